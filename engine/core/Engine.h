@@ -1,0 +1,90 @@
+#pragma once
+// The frame loop: one Engine runs the active scene frame by frame, with the subsystems that
+// live outside scenes (window, input, renderer, audio) plugged in as EngineSystems.
+#include <memory>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+/// A subsystem called at fixed points of every frame. All hooks are optional.
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  /// Start of a frame, before any clock moves (window events).
+  virtual void BeginFrame() {}
+  /// After the fixed steps, before Update (the touch-input layer samples here).
+  virtual void SampleInput() {}
+  /// After LateUpdate.
+  virtual void Render(Scene& /*scene*/) {}
+  /// Around the components' OnGUI calls.
+  virtual void BeginGUI() {}
+  virtual void EndGUI() {}
+  /// End of a frame, after destruction and scene loads (present the picture).
+  virtual void EndFrame() {}
+  /// A new scene has been built.
+  virtual void SceneLoaded(Scene& /*scene*/) {}
+};
+
+struct EngineOptions {
+  /// Seconds the unscaled clock advances per Step() without an argument (headless runs).
+  float fixedFrameTime = 1.0f / 60.0f;
+  /// Seed of the engine's random generator.
+  unsigned long long seed = 1;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  /// The engine being run; there is one at a time.
+  static Engine& Get();
+  static Engine* Current();
+
+  SceneManager& sceneManager() { return *scenes_; }
+  Scene& scene() { return scenes_->active(); }
+  const EngineOptions& options() const { return options_; }
+
+  /// Adds a subsystem; hooks run in the order systems were added.
+  template <class T>
+  T& AddSystem(std::unique_ptr<T> system) {
+    T& ref = *system;
+    systems_.push_back(std::move(system));
+    return ref;
+  }
+  template <class T>
+  T* GetSystem() const {
+    for (const auto& s : systems_) {
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    }
+    return nullptr;
+  }
+
+  /// Loads the first scene now. False for an unknown name.
+  bool Start(const std::string& sceneName);
+  /// Runs one frame whose unscaled length is the options' fixed frame time.
+  void Step() { Step(options_.fixedFrameTime); }
+  /// Runs one frame whose unscaled length is unscaledDelta seconds.
+  void Step(float unscaledDelta);
+  /// Runs frames until the given unscaled seconds have passed.
+  void RunFor(double seconds);
+  /// Tells every live component that the app went to the background or came back.
+  void NotifyApplicationPause(bool paused);
+
+  /// Asks the frame loop to stop.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  EngineOptions options_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  double fixedAccumulator_ = 0;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#pragma once
+// A scene owns its objects and runs their components' hooks phase by phase.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Scene;
+
+/// Per-scene state of an engine subsystem (the physics world, the animation list, ...), made on
+/// first use by Scene::Extension and destroyed after the scene's objects.
+class SceneExtension {
+ public:
+  explicit SceneExtension(Scene& scene) : scene_(&scene) {}
+  SceneExtension(const SceneExtension&) = delete;
+  SceneExtension& operator=(const SceneExtension&) = delete;
+  virtual ~SceneExtension() = default;
+  Scene& scene() const { return *scene_; }
+
+  /// One fixed step of dt seconds, after every FixedUpdate (physics and its callbacks).
+  virtual void PhysicsStep(float /*dt*/) {}
+  /// Once a frame after routines: animation sampling and clip events.
+  virtual void Animate(float /*dt*/) {}
+
+ private:
+  Scene* scene_;
+};
+
+class Scene {
+ public:
+  explicit Scene(std::string name);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  const std::string& name() const { return name_; }
+
+  // ---- Objects
+  /// Creates an active object at the origin, optionally under a parent (local pose zero).
+  GameObject& CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+  /// Destroys an object and its descendants at the end of the frame (OnDisable, OnDestroy).
+  void Destroy(GameObject& object);
+  /// Destroys one component at the end of the frame.
+  void Destroy(Component& component);
+  /// The first active object of that name, in creation order; null when none.
+  GameObject* Find(std::string_view name) const;
+  /// The first object of that name, active or not.
+  GameObject* FindIncludingInactive(std::string_view name) const;
+  /// The first active object with the tag; null when none.
+  GameObject* FindWithTag(std::string_view tag) const;
+  /// Every active object with the tag, in creation order.
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& o : objects_) {
+      if (o->destroyQueued_ || (!includeInactive && !o->activeInHierarchy())) continue;
+      if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (const auto& o : objects_) {
+      if (o->destroyQueued_ || (!includeInactive && !o->activeInHierarchy())) continue;
+      for (T* t : o->GetComponents<T>()) found.push_back(t);
+    }
+    return found;
+  }
+  /// Every object, in creation order (destroyed ones leave at the end of their frame).
+  std::vector<GameObject*> objects() const;
+
+  // ---- Subsystem state
+  template <class T>
+  T& Extension() {
+    auto it = extensions_.find(typeid(T));
+    if (it != extensions_.end()) return static_cast<T&>(*it->second);
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    extensionOrder_.push_back(made.get());
+    extensions_.emplace(typeid(T), std::move(made));
+    return ref;
+  }
+  template <class T>
+  T* FindExtension() const {
+    auto it = extensions_.find(typeid(T));
+    return it == extensions_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+  // ---- Building: while a builder runs, Awake waits until the whole scene exists.
+  void BeginBuild() { building_ = true; }
+  void EndBuild();
+  bool building() const { return building_; }
+
+  // ---- Frame phases, called by the engine
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunExtensionsPhysics(float dt);
+  void RunUpdate();
+  void RunRoutines(float gameDelta, float realDelta, long long frame);
+  void RunExtensionsAnimate(float dt);
+  void RunLateUpdate();
+  void RunOnGUI();
+  void NotifyApplicationPause(bool paused);
+  /// Runs OnDisable/OnDestroy and frees what was destroyed this frame.
+  void FlushDestroyed();
+  /// Hands over the objects marked to survive a scene load (with their descendants).
+  std::vector<std::unique_ptr<GameObject>> TakeSurvivors();
+  /// Takes in survivors of the previous scene; their components keep their state.
+  void Adopt(std::vector<std::unique_ptr<GameObject>> survivors);
+
+ private:
+  friend class GameObject;
+  void Register(Component& component);
+  void Unregister(Component& component);
+  void AwakePending(GameObject& object);
+  void Wake(Component& component);
+  void QueueDestroy(GameObject& object);
+  void DestroyNow(Component& component);
+  template <class F>
+  void ForEachLive(F&& f) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (c && c->live_ && c->started_ && !c->destroyed_) f(*c);
+    }
+  }
+
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::unordered_map<std::type_index, std::unique_ptr<SceneExtension>> extensions_;
+  std::vector<SceneExtension*> extensionOrder_;
+  bool building_ = false;
+  bool tearingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,2 @@
+#pragma once
+// The game: its components and its scenes.

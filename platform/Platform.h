@@ -1,0 +1,2 @@
+#pragma once
+// Stand-ins for the phone services the game talks to.
