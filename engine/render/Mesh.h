@@ -1,0 +1,39 @@
+#pragma once
+// Triangle meshes as plain data: built by code (primitives, generated models) and uploaded to the
+// GPU by the renderer on first draw. Headless runs keep the data and never upload.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// A range of the index list drawn with one material (material slot = submesh index).
+struct SubMesh {
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+};
+
+struct Mesh {
+  std::string name;
+  std::vector<Vector3> positions;
+  std::vector<Vector3> normals;
+  std::vector<Vector2> uvs;
+  /// Per vertex colour multiplier (optional; empty means white).
+  std::vector<Color> colors;
+  /// For skinned meshes: per vertex, the index of the one bone that moves it (rigid skinning).
+  std::vector<uint8_t> boneIndices;
+  /// For skinned meshes: bone names in the order boneIndices refer to.
+  std::vector<std::string> boneNames;
+  std::vector<uint32_t> indices;
+  std::vector<SubMesh> subMeshes;
+
+  /// Bumped by code that edits the data, so the GPU copy is refreshed.
+  uint32_t version = 0;
+  /// Renderer-owned GPU handle; opaque to everyone else.
+  std::shared_ptr<void> gpu;
+};
+
+}  // namespace engine
