@@ -1,0 +1,167 @@
+// Lifecycle order, activity, destruction and scene loads of the component model.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+using engine::Component;
+using engine::Engine;
+using engine::GameObject;
+using engine::Scene;
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::string id) : id_(std::move(id)) {}
+  void Awake() override { Log("Awake"); }
+  void OnEnable() override { Log("OnEnable"); }
+  void Start() override { Log("Start"); }
+  void FixedUpdate() override { Log("FixedUpdate"); }
+  void Update() override {
+    Log("Update");
+    if (onUpdate) onUpdate();
+  }
+  void LateUpdate() override { Log("LateUpdate"); }
+  void OnDisable() override { Log("OnDisable"); }
+  void OnDestroy() override { Log("OnDestroy"); }
+  std::function<void()> onUpdate;
+
+ private:
+  void Log(const char* hook) { g_calls.push_back(id_ + "." + hook); }
+  std::string id_;
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_calls.clear(); }
+  Scene& scene() { return engine_.scene(); }
+  std::vector<std::string> Calls() {
+    auto c = g_calls;
+    g_calls.clear();
+    return c;
+  }
+  Engine engine_;
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderWithinAFrame) {
+  GameObject& o = scene().CreateGameObject("a");
+  o.AddComponent<Recorder>("a");
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+
+  engine_.Step(0.02f);  // exactly one fixed step
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentMadeMidFrameStartsBeforeItsFirstUpdateNextFrame) {
+  GameObject& o = scene().CreateGameObject("a");
+  auto& a = o.AddComponent<Recorder>("a");
+  engine_.Step();
+  Calls();
+  a.onUpdate = [&] {
+    a.onUpdate = nullptr;
+    scene().CreateGameObject("b").AddComponent<Recorder>("b");
+  };
+  engine_.Step(0.001f);  // no fixed step this frame
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
+  engine_.Step(0.001f);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AwakeWaitsForTheWholeBuildAndForActivation) {
+  scene().BeginBuild();
+  GameObject& parent = scene().CreateGameObject("p");
+  GameObject& child = scene().CreateGameObject("c", &parent.transform());
+  parent.AddComponent<Recorder>("p");
+  child.AddComponent<Recorder>("c");
+  parent.SetActive(false);
+  EXPECT_TRUE(Calls().empty());
+  scene().EndBuild();
+  EXPECT_TRUE(Calls().empty()) << "inactive objects are not woken";
+  parent.SetActive(true);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, SwitchingAParentOffSwitchesChildrenOff) {
+  GameObject& parent = scene().CreateGameObject("p");
+  GameObject& child = scene().CreateGameObject("c", &parent.transform());
+  auto& rc = child.AddComponent<Recorder>("c");
+  engine_.Step();
+  Calls();
+  parent.SetActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  EXPECT_FALSE(rc.isActiveAndEnabled());
+  EXPECT_EQ(scene().Find("c"), nullptr) << "Find skips inactive objects";
+  EXPECT_EQ(scene().FindIncludingInactive("c"), &child);
+  engine_.Step();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"c.OnDisable"}));
+  parent.SetActive(true);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyHappensAtTheEndOfTheFrameChildrenToo) {
+  GameObject& parent = scene().CreateGameObject("p");
+  GameObject& child = scene().CreateGameObject("c", &parent.transform());
+  auto& rp = parent.AddComponent<Recorder>("p");
+  child.AddComponent<Recorder>("c");
+  engine_.Step();
+  Calls();
+  rp.onUpdate = [&] { scene().Destroy(parent); };
+  engine_.Step(0.001f);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable",
+                                               "p.OnDestroy", "c.OnDisable", "c.OnDestroy"}));
+  EXPECT_EQ(scene().FindIncludingInactive("p"), nullptr);
+  EXPECT_EQ(scene().FindIncludingInactive("c"), nullptr);
+}
+
+TEST_F(LifecycleTest, FindByTagKeepsCreationOrderAndSkipsInactive) {
+  for (const char* n : {"one", "two", "three"}) scene().CreateGameObject(n).SetTag("PlayerTeam1");
+  scene().Find("two")->SetActive(false);
+  auto tagged = scene().FindGameObjectsWithTag("PlayerTeam1");
+  ASSERT_EQ(tagged.size(), 2u);
+  EXPECT_EQ(tagged[0]->name(), "one");
+  EXPECT_EQ(tagged[1]->name(), "three");
+}
+
+class Live : public Component, public engine::LiveInstance<Live> {
+ public:
+  void Awake() override { MakeLive(this); }
+};
+
+TEST_F(LifecycleTest, LiveInstanceIsClearedWhenDestroyed) {
+  GameObject& o = scene().CreateGameObject("live");
+  Live& live = o.AddComponent<Live>();
+  EXPECT_EQ(Live::Instance, &live);
+  scene().Destroy(o);
+  engine_.Step();
+  EXPECT_EQ(Live::Instance, nullptr);
+}
+
+TEST_F(LifecycleTest, SceneLoadReplacesTheSceneAtFrameEndAndKeepsSurvivors) {
+  engine::SceneManager::Register("TestSceneA", [](Scene& s) { s.CreateGameObject("fromA"); });
+  engine::SceneManager::Register("TestSceneB", [](Scene& s) { s.CreateGameObject("fromB"); });
+  ASSERT_TRUE(engine_.Start("TestSceneA"));
+  GameObject& keeper = scene().CreateGameObject("keeper");
+  keeper.AddComponent<Recorder>("k");
+  keeper.SetDontDestroyOnLoad();
+  Calls();
+  engine_.sceneManager().LoadScene("TestSceneB");
+  EXPECT_NE(scene().Find("fromA"), nullptr) << "the load waits for the end of the frame";
+  engine_.Step(0.001f);
+  EXPECT_EQ(scene().name(), "TestSceneB");
+  EXPECT_EQ(scene().Find("fromA"), nullptr);
+  EXPECT_NE(scene().Find("fromB"), nullptr);
+  ASSERT_NE(scene().Find("keeper"), nullptr);
+  engine_.Step(0.001f);
+  auto calls = Calls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "k.Update"), 2) << "survivors keep running";
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "k.Awake"), 0) << "survivors are not woken again";
+}
+
+}  // namespace
