@@ -1,1 +1,21 @@
-int main() { return 0; }
+// Brenvolt: a football game for phones, played here on the desktop or headless.
+#include <iostream>
+
+#include "app/Options.h"
+#include "app/Runner.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << app::Usage();
+    return 0;
+  }
+  std::string error;
+  auto options = app::ParseOptions(args, error);
+  if (!options) {
+    std::cerr << "brenvolt: " << error << '\n' << app::Usage();
+    return 2;
+  }
+  app::Runner runner(std::move(*options), argc > 0 ? argv[0] : "brenvolt");
+  return runner.Run();
+}

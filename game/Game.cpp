@@ -1,1 +1,20 @@
 #include "game/Game.h"
+
+namespace game {
+
+void RegisterScenes() {}
+
+std::string FirstScene() { return "Demo"; }
+
+bool HasEnded() { return false; }
+
+void FillReport(engine::Json& report) {
+  report.Set("clock", nullptr);
+  report.Set("score", nullptr);
+  report.Set("result", nullptr);
+  report.Set("goals", engine::Json::MakeArray());
+}
+
+void EnableAutoplay() {}
+
+}  // namespace game

@@ -1,2 +1,20 @@
 #pragma once
-// The game: its components and its scenes.
+// What the app asks of the game: its scenes, whether play has ended, its report fields, the bot.
+#include <string>
+
+#include "engine/core/Json.h"
+
+namespace game {
+
+/// Registers the builder of every scene of the game.
+void RegisterScenes();
+/// The scene a plain start opens.
+std::string FirstScene();
+/// True once the match or exercise of the active scene has ended (its result panel shows).
+bool HasEnded();
+/// Adds the game's fields to the run report: clock, score, result, goals, analytics, ads.
+void FillReport(engine::Json& report);
+/// Lets a bot play the human's side through the touch-input layer, as a person would.
+void EnableAutoplay();
+
+}  // namespace game

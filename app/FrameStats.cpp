@@ -1,0 +1,29 @@
+#include "app/FrameStats.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+namespace {
+double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
+}  // namespace
+
+engine::Json FrameStats::ToJson(double wallSeconds) const {
+  std::vector<double> sorted = frames_;
+  std::sort(sorted.begin(), sorted.end());
+  auto at = [&](double q) {
+    if (sorted.empty()) return 0.0;
+    const size_t i = std::min(sorted.size() - 1, static_cast<size_t>(q * static_cast<double>(sorted.size())));
+    return sorted[i];
+  };
+  engine::Json ms = engine::Json::MakeObject();
+  ms.Set("median", Round3(at(0.5)));
+  ms.Set("p99", Round3(at(0.99)));
+  ms.Set("max", Round3(sorted.empty() ? 0.0 : sorted.back()));
+  engine::Json out = engine::Json::MakeObject();
+  out.Set("seconds", Round3(wallSeconds));
+  out.Set("frame_ms", std::move(ms));
+  return out;
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+// The command line of the game.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string scene;  ///< empty: the game's first scene
+  unsigned long long seed = 1;
+  bool autoplay = false;
+  std::string inputFile;
+  std::optional<double> seconds;  ///< stop after these unscaled seconds
+  bool untilEnd = false;          ///< stop when the match or exercise has ended
+  std::string storePath;
+  std::string assetsDir;
+  std::vector<std::string> prefs;  ///< KEY=VALUE, in order
+  std::string screenshotFile;
+  double screenshotAt = 0;
+  std::string reportFile;
+  int width = 1280;
+  int height = 720;
+  bool logOff = false;
+};
+
+/// Parses argv. On an error returns nothing and fills error with a one-line message.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+/// The usage text printed for --help and errors.
+const char* Usage();
+
+/// A --pref value: "i:5" is an integer, "f:0.5" a float, anything else text.
+struct PrefValue {
+  enum class Kind { Int, Float, Text } kind = Kind::Text;
+  int intValue = 0;
+  float floatValue = 0;
+  std::string text;
+};
+/// Splits KEY=VALUE; false (and a message) when there is no '=' or the key is empty or a typed
+/// value is not a number.
+bool ParsePref(const std::string& pref, std::string& key, PrefValue& value, std::string& error);
+
+}  // namespace app

@@ -1,0 +1,131 @@
+#include "app/Runner.h"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/Store.h"
+#include "game/Game.h"
+
+#ifndef BRENVOLT_SOURCE_ASSETS
+#define BRENVOLT_SOURCE_ASSETS ""
+#endif
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Headless runs with no end condition stop after this much play.
+constexpr double kDefaultHeadlessSeconds = 10;
+// A run waiting for the end of a match gives up after this long.
+constexpr double kUntilEndLimitSeconds = 3600;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+engine::Json StoreToJson() {
+  engine::Json store = engine::Json::MakeObject();
+  for (const auto& [key, value] : engine::Store::All()) {
+    std::visit([&, k = key](const auto& v) { store.Set(k, engine::Json(v)); }, value);
+  }
+  return store;
+}
+
+}  // namespace
+
+Runner::Runner(Options options, std::string executablePath)
+    : options_(std::move(options)), executablePath_(std::move(executablePath)) {}
+
+Runner::~Runner() {
+  engine_.reset();
+  engine::Store::Close();
+}
+
+bool Runner::SetUp() {
+  engine::Log::SetEnabled(!options_.logOff);
+  const std::string assets = engine::Resources::Locate(options_.assetsDir, executablePath_);
+  if (assets.empty()) engine::Log::Warning("no assets folder found; play goes on without resources");
+  engine::Resources::SetRoot(assets);
+
+  const std::string store = options_.storePath.empty() ? engine::Store::DefaultPath() : options_.storePath;
+  engine::Store::Open(store);
+  if (!ApplyPrefs()) return false;
+
+  engine::EngineOptions engineOptions;
+  engineOptions.seed = options_.seed;
+  engine_ = std::make_unique<engine::Engine>(engineOptions);
+  game::RegisterScenes();
+  if (options_.autoplay) game::EnableAutoplay();
+  const std::string scene = options_.scene.empty() ? game::FirstScene() : options_.scene;
+  return engine_->Start(scene);
+}
+
+bool Runner::ApplyPrefs() {
+  for (const std::string& pref : options_.prefs) {
+    std::string key, error;
+    PrefValue value;
+    if (!ParsePref(pref, key, value, error)) {
+      engine::Log::Error(error);
+      return false;
+    }
+    switch (value.kind) {
+      case PrefValue::Kind::Int: engine::Store::SetInt(key, value.intValue); break;
+      case PrefValue::Kind::Float: engine::Store::SetFloat(key, value.floatValue); break;
+      case PrefValue::Kind::Text: engine::Store::SetString(key, value.text); break;
+    }
+  }
+  return true;
+}
+
+bool Runner::ShouldStop() const {
+  if (engine_->quitRequested()) return true;
+  const double now = engine::Time::unscaledTime + 1e-9;
+  if (options_.seconds) return now >= *options_.seconds;
+  if (options_.untilEnd) {
+    if (game::HasEnded()) return true;
+    if (now < kUntilEndLimitSeconds) return false;
+    engine::Log::Warning("--until-end: nothing ended after ", kUntilEndLimitSeconds, " s; stopping");
+    return true;
+  }
+  return options_.headless && now >= kDefaultHeadlessSeconds;
+}
+
+void Runner::Loop() {
+  while (!ShouldStop()) {
+    const auto start = Clock::now();
+    engine_->Step();
+    stats_.Add(MillisecondsSince(start));
+  }
+}
+
+int Runner::Run() {
+  const auto start = Clock::now();
+  if (!SetUp()) return 2;
+  Loop();
+  const double wallSeconds = MillisecondsSince(start) / 1000.0;
+  return WriteReport(wallSeconds) ? 0 : 1;
+}
+
+bool Runner::WriteReport(double wallSeconds) const {
+  if (options_.reportFile.empty()) return true;
+  engine::Json report = engine::Json::MakeObject();
+  report.Set("scene", engine_->scene().name());
+  report.Set("seed", options_.seed);
+  report.Set("frames", engine::Time::frameCount);
+  report.Set("game_seconds", std::round(engine::Time::time * 1000.0) / 1000.0);
+  game::FillReport(report);
+  report.Set("store", StoreToJson());
+  report.Set("realtime", stats_.ToJson(wallSeconds));
+  std::ofstream out(options_.reportFile);
+  out << report.Dump() << '\n';
+  if (out) return true;
+  engine::Log::Error("cannot write the report to ", options_.reportFile);
+  return false;
+}
+
+}  // namespace app

@@ -1,2 +1,0 @@
-#pragma once
-// Stand-ins for the phone services the game talks to.

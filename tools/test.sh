@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what the project needs, builds it twice (optimised, and with AddressSanitizer +
+# UndefinedBehaviorSanitizer) and runs every test in both, under a virtual display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/bootstrap.sh
+jobs=$(nproc)
+
+run_suite() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  ninja -C "$dir" -j "$jobs"
+  # A virtual display lets the end-to-end tests open real windows.
+  xvfb-run -a -s "-screen 0 1280x720x24" \
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
+}
+
+echo "== optimised build"
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== sanitizer build"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DBRENVOLT_SANITIZE=ON -DBRENVOLT_BENCH=OFF
