@@ -1,27 +1,46 @@
 #pragma once
 // The resources folder (assets/): text, XML, textures and clips loaded by a path relative to it
 // ("Teams/France", "Textures/Numbers/10"). A name that would leave its folder is refused and logged.
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace pugi {
+class xml_document;
+}
 
 namespace engine {
 
 class Resources {
  public:
-  /// Sets the folder every path is relative to.
+  /// Sets the folder every path is relative to ("" means none: nothing is found).
   static void SetRoot(const std::string& folder);
+  /// The folder set last; valid until the next SetRoot.
   static const std::string& root();
-  /// Finds assets/ at --assets DIR, beside the executable, or in the source tree; "" when none.
-  static std::string Locate(const std::string& commandLineDir, const std::string& executablePath);
+  /// The first folder that exists of: the --assets dir, "assets" beside the executable, one or two
+  /// levels above its folder, and sourceTreeAssets; "" when none. Logs a --assets dir that is missing.
+  static std::string Locate(const std::string& commandLineDir, const std::string& executablePath,
+                            const std::string& sourceTreeAssets = "");
 
-  /// True for a relative name that stays inside the folder (no "..", no leading '/', no '\\').
+  /// True for a relative name that stays inside the folder: not empty, no leading or doubled '/',
+  /// no "." or ".." part, no '\\', no NUL or other control character.
   static bool IsSafeName(std::string_view name);
   /// The full file path for a resource name, trying the given extensions in order
-  /// ("" then ".xml", ".txt" ...); empty when refused or not found.
+  /// ("" then ".xml", ".txt" ...); empty (and logged) when refused or not found.
   static std::string ResolvePath(std::string_view name, std::initializer_list<std::string_view> extensions);
-  /// Text of a resource ("Teams/France" finds Teams/France.xml or .txt); empty optional when missing.
+  /// Text of a resource ("Teams/France" finds Teams/France.xml or .txt); empty optional (and logged)
+  /// when missing.
   static std::optional<std::string> LoadText(std::string_view name);
+  /// Raw bytes of a resource (a texture, a sound), trying the extensions in order; empty optional
+  /// (and logged) when missing.
+  static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view name,
+                                                       std::initializer_list<std::string_view> extensions = {""});
+  /// Parses a text resource as XML into doc, the XML declaration kept as the first node; false
+  /// (and logged with the parse error and where) when missing or malformed.
+  static bool LoadXml(std::string_view name, pugi::xml_document& doc);
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The persistent store: integer, float and text values per key, in an SQLite file.
-// Reads come from memory; every write reaches the file before it returns.
+// Reads come from memory; every write reaches the file before it returns. Main thread only.
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -11,25 +12,40 @@ class Store {
  public:
   using Value = std::variant<int, float, std::string>;
 
-  /// Opens (or creates) the store file. A file that cannot be opened or read is kept aside under
-  /// a new name, the log says so, and a fresh store is used. Returns false only if even a fresh
-  /// file cannot be made (then values live in memory for this run).
+  /// Opens (or creates) the store file, replacing the values in memory with the file's. A file
+  /// that cannot be opened or read is kept aside as "<path>.damaged-<n>", the log says so, and a
+  /// fresh store is made at the path. Returns false only if even a fresh file cannot be made (then
+  /// values live in memory for this run). The parent folder is created when missing.
   static bool Open(const std::string& path);
+  /// Releases the file. Values stay readable; later writes live in memory until the next Open.
   static void Close();
+  /// True while a file takes every write.
+  static bool IsOpen();
+  /// The path given to the last Open ("" before any); valid until the next Open.
   static const std::string& path();
+  /// The default store file, "brenvolt.db" in the data folder.
+  static std::string DefaultPath();
 
   static bool HasKey(const std::string& key);
   /// The stored integer, or the default when the key is absent or holds another kind.
   static int GetInt(const std::string& key, int defaultValue = 0);
+  /// The stored float, or the default when the key is absent or holds another kind.
   static float GetFloat(const std::string& key, float defaultValue = 0);
+  /// The stored text, or the default when the key is absent or holds another kind.
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  /// Each write replaces any value of any kind under the key and is in the file when it returns.
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
+  /// Removes one key (nothing when absent).
   static void DeleteKey(const std::string& key);
+  /// Removes every key.
   static void DeleteAll();
-  /// Every key with its value, sorted by key (for the report).
+  /// Every key with its value, sorted by key (for the report); a copy the caller owns.
   static std::vector<std::pair<std::string, Value>> All();
+
+ private:
+  static void Put(const std::string& key, Value value);
 };
 
 }  // namespace engine

@@ -1,0 +1,326 @@
+#include "engine/store/Store.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/store/DataFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DbClose {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalize {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Db = std::unique_ptr<sqlite3, DbClose>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalize>;
+
+// The kind column holds one of these, so the file reads plainly in any SQLite browser.
+constexpr const char* kKindNames[] = {"int", "float", "text"};
+
+// An open store file. Statements are declared after the connection so they are finalized first.
+struct Connection {
+  Db db;
+  Statement put;
+  Statement erase;
+  Statement eraseAll;
+};
+
+struct StoreState {
+  std::string path;
+  std::map<std::string, Store::Value> values;
+  Connection file;
+};
+
+StoreState& State() {
+  static StoreState state;
+  return state;
+}
+
+// Why a file could not be used (empty reason when it could). A damaged file is set aside; any
+// other failure (locked by another process, disk full, no permission) leaves the file alone.
+struct Failure {
+  bool damaged = false;
+  std::string reason;
+  explicit operator bool() const { return !reason.empty(); }
+};
+
+Failure SqliteFailure(sqlite3* db, int code) {
+  const int primary = code & 0xff;
+  const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN ||
+                       primary == SQLITE_FORMAT;
+  return {damaged, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+}
+
+Failure Damaged(std::string reason) { return {true, std::move(reason)}; }
+
+Statement Prepare(sqlite3* db, const char* sql, int& code) {
+  sqlite3_stmt* raw = nullptr;
+  code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  return Statement(raw);
+}
+
+// Runs a query and returns its first column of the first row as text ("" when no row).
+Failure QueryText(sqlite3* db, const char* sql, std::string& result) {
+  int code = SQLITE_OK;
+  Statement statement = Prepare(db, sql, code);
+  if (code != SQLITE_OK) return SqliteFailure(db, code);
+  code = sqlite3_step(statement.get());
+  if (code != SQLITE_ROW && code != SQLITE_DONE) return SqliteFailure(db, code);
+  const unsigned char* text = code == SQLITE_ROW ? sqlite3_column_text(statement.get(), 0) : nullptr;
+  result = text ? reinterpret_cast<const char*>(text) : "";
+  return {};
+}
+
+Failure Execute(sqlite3* db, const char* sql) {
+  const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  return code == SQLITE_OK ? Failure{} : SqliteFailure(db, code);
+}
+
+// The file must be a sound database holding our table, or no table at all (a new file).
+Failure CheckFile(sqlite3* db) {
+  std::string text;
+  if (Failure failure = QueryText(db, "PRAGMA quick_check", text)) return failure;
+  if (text != "ok") return Damaged("integrity check: " + text);
+  if (Failure failure = QueryText(db, "SELECT group_concat(name) FROM pragma_table_info('store')", text)) {
+    return failure;
+  }
+  if (text == "key,kind,value") return {};
+  if (!text.empty()) return Damaged("the store table has the columns " + text);
+  if (Failure failure = QueryText(db, "SELECT count(*) FROM sqlite_master", text)) return failure;
+  if (text != "0") return Damaged("the file holds other tables and no store table");
+  return Execute(db, "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)");
+}
+
+// One row as a value; false for a row no writer of ours makes (it is skipped).
+bool DecodeRow(sqlite3_stmt* row, Store::Value& value) {
+  const unsigned char* kind = sqlite3_column_text(row, 1);
+  if (!kind) return false;
+  const std::string_view kindName = reinterpret_cast<const char*>(kind);
+  const int type = sqlite3_column_type(row, 2);
+  if (kindName == kKindNames[0] && type == SQLITE_INTEGER) {
+    const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+    if (number < INT_MIN || number > INT_MAX) return false;
+    value = static_cast<int>(number);
+    return true;
+  }
+  if (kindName == kKindNames[1] && (type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL)) {
+    // SQLite stores a NaN as NULL.
+    value = type == SQLITE_NULL ? NAN : static_cast<float>(sqlite3_column_double(row, 2));
+    return true;
+  }
+  if (kindName == kKindNames[2] && type == SQLITE_TEXT) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+    value = std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 2)));
+    return true;
+  }
+  return false;
+}
+
+Failure LoadValues(sqlite3* db, std::map<std::string, Store::Value>& values) {
+  int code = SQLITE_OK;
+  Statement rows = Prepare(db, "SELECT key, kind, value FROM store", code);
+  if (code != SQLITE_OK) return SqliteFailure(db, code);
+  while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
+    if (!key) continue;
+    std::string name(key, static_cast<size_t>(sqlite3_column_bytes(rows.get(), 0)));
+    Store::Value value;
+    if (DecodeRow(rows.get(), value)) {
+      values[std::move(name)] = std::move(value);
+    } else {
+      Log::Warning("Store: skipped the unreadable value of \"", name, "\"");
+    }
+  }
+  return code == SQLITE_DONE ? Failure{} : SqliteFailure(db, code);
+}
+
+Failure PrepareWrites(Connection& file) {
+  sqlite3* db = file.db.get();
+  int code = SQLITE_OK;
+  file.put = Prepare(db,
+                     "INSERT INTO store (key, kind, value) VALUES (?1, ?2, ?3) "
+                     "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                     code);
+  if (code == SQLITE_OK) file.erase = Prepare(db, "DELETE FROM store WHERE key = ?1", code);
+  if (code == SQLITE_OK) file.eraseAll = Prepare(db, "DELETE FROM store", code);
+  return code == SQLITE_OK ? Failure{} : SqliteFailure(db, code);
+}
+
+// Opens the file at path and reads every value; on success fills file and values.
+Failure Attach(const std::string& path, Connection& file, std::map<std::string, Store::Value>& values) {
+  sqlite3* raw = nullptr;
+  // An absolute path keeps names such as ":memory:" or "file:..." meaning a file.
+  const std::string filename = fs::absolute(path).string();
+  const int code = sqlite3_open_v2(filename.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Connection opened{Db(raw), nullptr, nullptr, nullptr};
+  if (code != SQLITE_OK) return SqliteFailure(raw, code);
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, 1000);
+  // WAL with FULL sync: a commit is on disk when the write returns, even if the process dies next.
+  if (Failure failure = Execute(raw, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL")) return failure;
+  if (Failure failure = CheckFile(raw)) return failure;
+  std::map<std::string, Store::Value> loaded;
+  if (Failure failure = LoadValues(raw, loaded)) return failure;
+  if (Failure failure = PrepareWrites(opened)) return failure;
+  file = std::move(opened);
+  values = std::move(loaded);
+  return {};
+}
+
+// The SQLite files that belong to a store file and must move with it.
+constexpr const char* kCompanionSuffixes[] = {"", "-wal", "-shm", "-journal"};
+
+bool AnyExists(const std::string& base) {
+  std::error_code error;
+  for (const char* suffix : kCompanionSuffixes) {
+    if (fs::symlink_status(base + suffix, error).type() != fs::file_type::not_found) return true;
+  }
+  return false;
+}
+
+// Renames the file and its companions to "<path>.damaged-<n>", n the first free number.
+Failure SetAside(const std::string& path, std::string& aside) {
+  int n = 1;
+  while (AnyExists(path + ".damaged-" + std::to_string(n))) ++n;
+  aside = path + ".damaged-" + std::to_string(n);
+  for (const char* suffix : kCompanionSuffixes) {
+    std::error_code error;
+    if (fs::symlink_status(path + suffix, error).type() == fs::file_type::not_found) continue;
+    fs::rename(path + suffix, aside + suffix, error);
+    if (error) return {false, "cannot move " + path + suffix + " aside: " + error.message()};
+  }
+  return {};
+}
+
+Failure OpenOrReplace(const std::string& path, StoreState& s) {
+  Failure failure = Attach(path, s.file, s.values);
+  if (!failure.damaged) return failure;
+  std::string aside;
+  if (Failure moved = SetAside(path, aside)) return moved;
+  Log::Warning("Store: ", path, " could not be read (", failure.reason, "); kept it aside as ", aside,
+               " and started a fresh store");
+  return Attach(path, s.file, s.values);
+}
+
+void ReportWrite(sqlite3* db, int code, const std::string& key) {
+  if (code == SQLITE_DONE) return;
+  Log::Error("Store: could not write \"", key, "\" to the file (", sqlite3_errmsg(db), "); it is kept for this run");
+}
+
+// Runs a write statement whose parameters are bound, and makes it ready for the next use.
+void Run(sqlite3_stmt* statement, const std::string& key) {
+  const int code = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  ReportWrite(sqlite3_db_handle(statement), code, key);
+}
+
+void BindValue(sqlite3_stmt* statement, const Store::Value& value) {
+  sqlite3_bind_text(statement, 2, kKindNames[value.index()], -1, SQLITE_STATIC);
+  if (const int* number = std::get_if<int>(&value)) sqlite3_bind_int(statement, 3, *number);
+  if (const float* real = std::get_if<float>(&value)) sqlite3_bind_double(statement, 3, *real);
+  if (const std::string* text = std::get_if<std::string>(&value)) {
+    sqlite3_bind_text(statement, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+  }
+}
+
+void BindKey(sqlite3_stmt* statement, const std::string& key) {
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+template <class T>
+T Get(const std::string& key, const T& defaultValue) {
+  const auto& values = State().values;
+  const auto found = values.find(key);
+  if (found == values.end()) return defaultValue;
+  const T* value = std::get_if<T>(&found->second);
+  return value ? *value : defaultValue;
+}
+
+}  // namespace
+
+bool Store::Open(const std::string& path) {
+  Close();
+  StoreState& s = State();
+  s.values.clear();
+  s.path = path;
+  if (path.empty()) {
+    Log::Warning("Store: no file given; values are kept in memory for this run");
+    return false;
+  }
+  std::error_code ignored;  // A folder that cannot be made shows up as a file that cannot be opened.
+  if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path(), ignored);
+  const Failure failure = OpenOrReplace(path, s);
+  if (!failure) return true;
+  Log::Error("Store: cannot use ", path, " (", failure.reason, "); values are kept in memory for this run");
+  return false;
+}
+
+void Store::Close() { State().file = Connection{}; }
+
+bool Store::IsOpen() { return State().file.db != nullptr; }
+
+const std::string& Store::path() { return State().path; }
+
+std::string Store::DefaultPath() { return DataFolder() + "/brenvolt.db"; }
+
+bool Store::HasKey(const std::string& key) { return State().values.contains(key); }
+
+int Store::GetInt(const std::string& key, int defaultValue) { return Get(key, defaultValue); }
+
+float Store::GetFloat(const std::string& key, float defaultValue) { return Get(key, defaultValue); }
+
+std::string Store::GetString(const std::string& key, const std::string& defaultValue) {
+  return Get(key, defaultValue);
+}
+
+void Store::SetInt(const std::string& key, int value) { Put(key, value); }
+
+void Store::SetFloat(const std::string& key, float value) { Put(key, value); }
+
+void Store::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+
+void Store::Put(const std::string& key, Value value) {
+  StoreState& s = State();
+  sqlite3_stmt* statement = s.file.put.get();
+  if (statement) {
+    BindKey(statement, key);
+    BindValue(statement, value);
+    Run(statement, key);
+  }
+  s.values[key] = std::move(value);
+}
+
+void Store::DeleteKey(const std::string& key) {
+  StoreState& s = State();
+  s.values.erase(key);
+  sqlite3_stmt* statement = s.file.erase.get();
+  if (!statement) return;
+  BindKey(statement, key);
+  Run(statement, key);
+}
+
+void Store::DeleteAll() {
+  StoreState& s = State();
+  s.values.clear();
+  if (s.file.eraseAll) Run(s.file.eraseAll.get(), "every key");
+}
+
+std::vector<std::pair<std::string, Store::Value>> Store::All() {
+  const auto& values = State().values;
+  return {values.begin(), values.end()};
+}
+
+}  // namespace engine
