@@ -1,5 +1,7 @@
 #include "app/Runner.h"
 
+#include "app/DemoScene.h"
+
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -7,8 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/Store.h"
 #include "game/Game.h"
+#include "platform/analytics/EngineAnalytics.h"
 
 #ifndef BRENVOLT_SOURCE_ASSETS
 #define BRENVOLT_SOURCE_ASSETS ""
@@ -36,6 +40,22 @@ engine::Json StoreToJson() {
   return store;
 }
 
+engine::Json AnalyticsToJson() {
+  engine::Json events = engine::Json::MakeArray();
+  const auto* local = dynamic_cast<const platform::LocalEngineAnalytics*>(&platform::EngineAnalytics::Get());
+  if (!local) return events;
+  for (const platform::AnalyticsEvent& e : local->events()) {
+    engine::Json params = engine::Json::MakeObject();
+    for (const auto& [key, value] : e.params) {
+      std::visit([&, k = key](const auto& v) { params.Set(k, engine::Json(v)); }, value);
+    }
+    engine::Json event = engine::Json::MakeObject();
+    event.Set("service", e.service).Set("name", e.name).Set("params", std::move(params));
+    events.Push(std::move(event));
+  }
+  return events;
+}
+
 }  // namespace
 
 Runner::Runner(Options options, std::string executablePath)
@@ -48,7 +68,8 @@ Runner::~Runner() {
 
 bool Runner::SetUp() {
   engine::Log::SetEnabled(!options_.logOff);
-  const std::string assets = engine::Resources::Locate(options_.assetsDir, executablePath_);
+  engine::Log::SetFile(engine::DataFolder() + "/brenvolt.log");
+  const std::string assets = engine::Resources::Locate(options_.assetsDir, executablePath_, BRENVOLT_SOURCE_ASSETS);
   if (assets.empty()) engine::Log::Warning("no assets folder found; play goes on without resources");
   engine::Resources::SetRoot(assets);
 
@@ -59,6 +80,7 @@ bool Runner::SetUp() {
   engine::EngineOptions engineOptions;
   engineOptions.seed = options_.seed;
   engine_ = std::make_unique<engine::Engine>(engineOptions);
+  RegisterDemoScene();
   game::RegisterScenes();
   if (options_.autoplay) game::EnableAutoplay();
   const std::string scene = options_.scene.empty() ? game::FirstScene() : options_.scene;
@@ -119,6 +141,8 @@ bool Runner::WriteReport(double wallSeconds) const {
   report.Set("frames", engine::Time::frameCount);
   report.Set("game_seconds", std::round(engine::Time::time * 1000.0) / 1000.0);
   game::FillReport(report);
+  report.Set("analytics", AnalyticsToJson());
+  report.Set("ads", engine::Json::MakeArray());
   report.Set("store", StoreToJson());
   report.Set("realtime", stats_.ToJson(wallSeconds));
   std::ofstream out(options_.reportFile);
