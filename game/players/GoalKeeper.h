@@ -1,0 +1,77 @@
+#pragma once
+// A goalkeeper of either side: guards its line facing the ball, comes out for a loose or an
+// opponent's ball, catches by height, dives at fast shots and throws the ball back into play.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/core/ActorStates.h"
+
+namespace engine {
+class AudioClip;
+class CapsuleCollider;
+class ParticleSystem;
+class Transform;
+struct Collision;
+}  // namespace engine
+
+namespace game {
+
+class Ball;
+class CoreGame;
+class Goal;
+
+class GoalKeeper : public engine::Component {
+ public:
+  using GoalKeeper_State = game::GoalKeeper_State;
+
+  GoalKeeper();
+
+  std::shared_ptr<engine::AudioClip> hitGround;
+  std::shared_ptr<engine::AudioClip> kick;
+  float accelerationValue = 3;
+  GoalKeeper_State state = GoalKeeper_State::RESTING;
+  bool despeje = false;
+  game::Goal* goal = nullptr;
+  engine::Transform* centro_campo = nullptr;
+  game::Ball* Ball = nullptr;
+  engine::Vector3 initial_Position{0};
+  engine::Transform* hand_bone = nullptr;
+  float timeToSacar = 1;
+  engine::CapsuleCollider* capsuleCollider = nullptr;
+  engine::Transform* headTransform = nullptr;
+  float currentAcceleration = 0;
+  engine::ParticleSystem* smoke = nullptr;
+  float radiusCapsule = 0;
+  engine::Quaternion initialRotation{engine::kIdentity};
+  CoreGame* coreGame = nullptr;
+  float altura = 0;
+  float distanceToJump = 0;
+  std::vector<engine::GameObject*> players;
+  std::vector<engine::GameObject*> oponents;
+
+  // ---- Engine hooks
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnCollisionStay(const engine::Collision& collision) override;
+
+  GoalKeeper_State GetState() const { return state; }
+  void SetState(GoalKeeper_State s) { state = s; }
+
+  void _eventHitGround();
+  void TurnControlPlayer(engine::Vector3 target);
+  void SelectWalkOrPlay(float x);
+  /// The team-mate to throw to: see the throw rule.
+  engine::GameObject* SearchPlayerNearBall(const std::vector<engine::GameObject*>& list) const;
+  /// Chooses the throw's receiver and returns its position.
+  engine::Vector3 SetPlayerToPassWithHand();
+  /// Depth-first search for a bone by name under current.
+  static engine::Transform* SearchHierarchyForBone(engine::Transform* current, const std::string& name);
+};
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#pragma once
+// A field player of either side. One class serves the player the human steers and every
+// computer-driven one; which it is follows from its state and its tag.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/core/ActorStates.h"
+
+namespace engine {
+class AudioClip;
+class CapsuleCollider;
+class ParticleSystem;
+class Texture;
+class Transform;
+struct Collision;
+}  // namespace engine
+
+namespace game {
+
+class Ball;
+class CoreGame;
+class GoalKeeper;
+
+class Player : public engine::Component {
+ public:
+  using TypePlayer = game::TypePlayer;
+  using Player_State = game::Player_State;
+
+  static constexpr float STAMINA_DIVIDER = 64;
+  static constexpr float STAMINA_MIN = 0.5f;
+  static constexpr float STAMINA_MAX = 1;
+  static constexpr float initialDisplacement = 20;
+
+  Player();
+
+  engine::GameObject* core = nullptr;
+  float accelerationValue = 3;
+  std::shared_ptr<engine::AudioClip> skid;
+  std::shared_ptr<engine::AudioClip> pass_sound;
+  std::string Name;
+  TypePlayer type = TypePlayer::DEFENDER;
+  float Speed = 1;
+  engine::Vector3 actualVelocityPlayer{0};
+  game::Ball* Ball = nullptr;
+  std::vector<engine::GameObject*> players;
+  std::vector<engine::GameObject*> oponents;
+  engine::Vector3 initialPosition{0};
+  engine::Vector3 originalPosition{0};
+  engine::Transform* goalPosition = nullptr;
+  engine::Transform* headTransform = nullptr;
+  bool temporallyUnselectable = false;
+  float timeToBeSelectable = 1;
+  float maxDistanceFromPosition = 20;
+  float randomDistanceToShoot = 0;
+  float originalCapsuleHeight = 0;
+  Player_State state = Player_State::PREPARE_TO_KICK_OFF;
+  Player_State prevState = Player_State::PREPARE_TO_KICK_OFF;
+  float timeToPass = 1;
+  CoreGame* coreGame = nullptr;
+  std::shared_ptr<engine::Texture> barTexture;
+  std::shared_ptr<engine::Texture> barStaminaTexture;
+  int barPosition = 0;
+  engine::Quaternion initialRotation{engine::kIdentity};
+  float stamina = 1;
+  float currentAcceleration = 0;
+  engine::ParticleSystem* smoke = nullptr;
+  float radiusCapsule = 0;
+  engine::CapsuleCollider* capsuleCollider = nullptr;
+  float periodTimeToFinishWaitForPass = 10;
+  float timeToFinishWaitForPass = 1.5f;
+  float altura = 0;
+  float speedOfOponentAttack = 0;
+  float speedOfOponent = 0;
+  engine::Vector3 dirGeneral{0};
+  float periodTimeToWaitStole = 3;
+  float timeToWaitStole = 0;
+  GoalKeeper* goalKeeperOponent = nullptr;
+
+  // ---- Engine hooks
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnGUI() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnCollisionStay(const engine::Collision& collision) override;
+
+  // ---- States
+  Player_State GetState() const { return state; }
+  void SetState(Player_State s) {
+    prevState = state;
+    state = s;
+  }
+
+  // ---- Movement primitives
+  void TurnControlPlayer(engine::Vector3 target);
+  void SelectWalkOrPlay(float x);
+  void Reposo();
+  void MoveInsideLimits(float distBall);
+  void PlayerComeBack();
+
+  // ---- Kick events, called by the clips
+  void _eventPass();
+  void _eventShoot();
+  void _eventTackle();
+};
+
+}  // namespace game
