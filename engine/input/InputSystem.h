@@ -1,0 +1,82 @@
+#pragma once
+// The touch-input layer's engine system: samples every source once a frame, combines them and
+// keeps the previous frame to answer pressed- and released-this-frame. Input:: reads it.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/input/GamepadInput.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyboardInput.h"
+#include "engine/input/PointerInput.h"
+#include "engine/input/VirtualControls.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class InputSystem : public EngineSystem {
+ public:
+  /// Becomes the live input system, with the keyboard, gamepad and virtual-control sources added.
+  InputSystem();
+  InputSystem(const InputSystem&) = delete;
+  InputSystem& operator=(const InputSystem&) = delete;
+  /// Stops being the live system; Input:: then answers zero and false.
+  ~InputSystem() override;
+
+  /// The live system, or null.
+  static InputSystem* Current();
+
+  /// Adds a source; it is sampled from the next frame on, after those added before it.
+  void AddSource(std::shared_ptr<InputSource> source);
+  /// Removes a source; whatever it held is released in the next frame.
+  void RemoveSource(const InputSource& source);
+  /// Routes a window event to the keyboard, gamepad and pointer sources.
+  void HandleSdlEvent(const SDL_Event& event);
+  /// Sets the window size pointers are measured in (see PointerInput::SetScreenSize).
+  void SetScreenSize(int width, int height) { pointers_.SetScreenSize(width, height); }
+  /// Sets an on-screen control's axis (clamped to -1..1) until changed; seen from the next sampling.
+  void SetVirtualAxis(std::string_view name, float value) { virtual_->SetAxis(name, value); }
+  /// Holds or lets go an on-screen control's button until changed; seen from the next sampling.
+  void SetVirtualButton(std::string_view name, bool held) { virtual_->SetButton(name, held); }
+  /// Samples pointers and every source and makes this frame's state.
+  void SampleInput() override;
+
+  /// This frame's state; see Input:: for the meaning of each.
+  float GetAxis(std::string_view name) const;
+  bool GetButton(std::string_view name) const { return current_.buttons.contains(name); }
+  bool GetButtonDown(std::string_view name) const { return GetButton(name) && !previous_.buttons.contains(name); }
+  bool GetButtonUp(std::string_view name) const { return !GetButton(name) && previous_.buttons.contains(name); }
+  bool GetKey(KeyCode key) const { return current_.keys.contains(key); }
+  bool GetKeyDown(KeyCode key) const { return GetKey(key) && !previous_.keys.contains(key); }
+  bool GetKeyUp(KeyCode key) const { return !GetKey(key) && previous_.keys.contains(key); }
+  /// Active pointers; valid until the next SampleInput().
+  const std::vector<Pointer>& pointers() const { return pointers_.pointers(); }
+
+  /// The built-in sources, for feeding them directly (tests, on-screen controls).
+  KeyboardInput& keyboard() { return *keyboard_; }
+  GamepadInput& gamepads() { return *gamepads_; }
+  VirtualControls& virtualControls() { return *virtual_; }
+  PointerInput& pointerInput() { return pointers_; }
+
+ private:
+  struct State {
+    std::map<std::string, float, std::less<>> axes;
+    std::set<std::string, std::less<>> buttons;
+    std::set<KeyCode> keys;
+  };
+
+  std::shared_ptr<KeyboardInput> keyboard_ = std::make_shared<KeyboardInput>();
+  std::shared_ptr<GamepadInput> gamepads_ = std::make_shared<GamepadInput>();
+  std::shared_ptr<VirtualControls> virtual_ = std::make_shared<VirtualControls>();
+  std::vector<std::shared_ptr<InputSource>> sources_;
+  PointerInput pointers_;
+  InputFrame frame_;
+  State current_, previous_;
+};
+
+}  // namespace engine

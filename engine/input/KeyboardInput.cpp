@@ -1,0 +1,49 @@
+#include "engine/input/KeyboardInput.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+KeyCode FromScancode(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_A: return KeyCode::A;
+    case SDL_SCANCODE_D: return KeyCode::D;
+    case SDL_SCANCODE_P: return KeyCode::P;
+    case SDL_SCANCODE_S: return KeyCode::S;
+    case SDL_SCANCODE_W: return KeyCode::W;
+    case SDL_SCANCODE_X: return KeyCode::X;
+    case SDL_SCANCODE_Z: return KeyCode::Z;
+    case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
+    case SDL_SCANCODE_SPACE: return KeyCode::Space;
+    case SDL_SCANCODE_RETURN: return KeyCode::Return;
+    case SDL_SCANCODE_UP: return KeyCode::UpArrow;
+    case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
+    case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
+    case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
+    case SDL_SCANCODE_F11: return KeyCode::F11;
+    default: return KeyCode::None;
+  }
+}
+
+}  // namespace
+
+void KeyboardInput::HandleSdlEvent(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return;
+  if (event.key.repeat) return;
+  keys_.SetKey(FromScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
+}
+
+float KeyboardInput::AxisOf(KeyCode negativeA, KeyCode negativeB, KeyCode positiveA, KeyCode positiveB) const {
+  return (Held(positiveA, positiveB) ? 1.0f : 0.0f) - (Held(negativeA, negativeB) ? 1.0f : 0.0f);
+}
+
+void KeyboardInput::Sample(InputFrame& frame) {
+  keys_.Apply();
+  keys_.AddTo(frame);
+  frame.axes.emplace_back("Horizontal", AxisOf(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D));
+  frame.axes.emplace_back("Vertical", AxisOf(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W));
+  if (Held(KeyCode::Escape, KeyCode::P)) frame.buttons.emplace_back("Pause");
+}
+
+}  // namespace engine
