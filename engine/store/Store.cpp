@@ -207,6 +207,7 @@ Failure SetAside(const std::string& path, std::string& aside) {
 Failure OpenOrReplace(const std::string& path, StoreState& s) {
   Failure failure = Attach(path, s.file, s.values);
   if (!failure.damaged) return failure;
+  if (!AnyExists(path)) return {false, failure.reason};
   std::string aside;
   if (Failure moved = SetAside(path, aside)) return moved;
   Log::Warning("Store: ", path, " could not be read (", failure.reason, "); kept it aside as ", aside,

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/Store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::Store;
+
+// A private folder per test; the store is closed and emptied afterwards so tests stay apart.
+class StoreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::path(testing::TempDir()) / ("brenvolt_store_" + std::string(CurrentTestName()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    file = (folder / "brenvolt.db").string();
+    Log::SetCapture(100);
+  }
+  void TearDown() override {
+    Store::Close();
+    Store::DeleteAll();
+    Log::SetCapture(0);
+    fs::remove_all(folder);
+  }
+  static std::string CurrentTestName() {
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+  }
+  void Reopen() {
+    Store::Close();
+    ASSERT_TRUE(Store::Open(file));
+  }
+
+  fs::path folder;
+  std::string file;
+};
+
+TEST_F(StoreTest, ValuesOfEachKindSurviveReopening) {
+  ASSERT_TRUE(Store::Open(file));
+  Store::SetInt("Total_Coins", 300);
+  Store::SetInt("Lowest", INT_MIN);
+  Store::SetInt("Highest", INT_MAX);
+  Store::SetFloat("Music", 0.1f);
+  Store::SetFloat("Sound", -2.5e-8f);
+  Store::SetString("Local", "España ⚽");
+  Store::SetString("Empty", "");
+  Store::SetString("Changed", "text first");
+  Store::SetInt("Changed", 7);  // A write of another kind replaces the value.
+  Store::SetInt("Gone", 1);
+  Store::DeleteKey("Gone");
+  Reopen();
+
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 300);
+  EXPECT_EQ(Store::GetInt("Lowest"), INT_MIN);
+  EXPECT_EQ(Store::GetInt("Highest"), INT_MAX);
+  EXPECT_EQ(Store::GetFloat("Music"), 0.1f);
+  EXPECT_EQ(Store::GetFloat("Sound"), -2.5e-8f);
+  EXPECT_EQ(Store::GetString("Local"), "España ⚽");
+  EXPECT_TRUE(Store::HasKey("Empty"));
+  EXPECT_EQ(Store::GetString("Empty", "default"), "");
+  EXPECT_EQ(Store::GetInt("Changed"), 7);
+  EXPECT_EQ(Store::GetString("Changed", "none"), "none");
+  EXPECT_FALSE(Store::HasKey("Gone"));
+
+  Store::DeleteAll();
+  Reopen();
+  EXPECT_TRUE(Store::All().empty());
+}
+
+TEST_F(StoreTest, ReadsOfAnotherKindOrAnAbsentKeyGiveTheDefault) {
+  ASSERT_TRUE(Store::Open(file));
+  Store::SetInt("int", 5);
+  Store::SetFloat("float", 0.5f);
+  Store::SetString("text", "Hard");
+  for (const char* key : {"int", "float", "text", "absent"}) {
+    SCOPED_TRACE(key);
+    const std::string_view name = key;
+    EXPECT_EQ(Store::GetInt(key, -1), name == "int" ? 5 : -1);
+    EXPECT_EQ(Store::GetFloat(key, -1.0f), name == "float" ? 0.5f : -1.0f);
+    EXPECT_EQ(Store::GetString(key, "default"), name == "text" ? "Hard" : "default");
+    EXPECT_EQ(Store::HasKey(key), name != "absent");
+  }
+  EXPECT_EQ(Store::GetInt("absent"), 0);
+  EXPECT_EQ(Store::GetFloat("absent"), 0.0f);
+  EXPECT_EQ(Store::GetString("absent"), "");
+}
+
+TEST_F(StoreTest, KeysAndTextsThatLookLikeSqlAreStoredAsTheyAre) {
+  const std::vector<std::string> keys = {
+      "'; DROP TABLE store; --", "\" OR 1=1 --", "Robert'); DELETE FROM store; --", "a;b;c", "100%_done",
+      "Stadium3", "line\nbreak", "it's",
+  };
+  ASSERT_TRUE(Store::Open(file));
+  for (const std::string& key : keys) Store::SetString(key, key + "'); DROP TABLE store; --");
+  Reopen();
+
+  std::vector<std::string> sorted = keys;
+  std::sort(sorted.begin(), sorted.end());
+  const auto all = Store::All();
+  ASSERT_EQ(all.size(), keys.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    EXPECT_EQ(all[i].first, sorted[i]);
+    EXPECT_EQ(std::get<std::string>(all[i].second), sorted[i] + "'); DROP TABLE store; --");
+  }
+}
+
+TEST_F(StoreTest, WritesAfterCloseStayInMemoryOnly) {
+  ASSERT_TRUE(Store::Open(file));
+  Store::SetInt("Kept", 1);
+  Store::Close();
+  EXPECT_FALSE(Store::IsOpen());
+  EXPECT_EQ(Store::GetInt("Kept"), 1);
+  Store::SetInt("Lost", 2);
+  EXPECT_EQ(Store::GetInt("Lost"), 2);
+
+  ASSERT_TRUE(Store::Open(file));
+  EXPECT_EQ(Store::GetInt("Kept"), 1);
+  EXPECT_FALSE(Store::HasKey("Lost"));
+}
+
+TEST_F(StoreTest, AWriteIsInTheFileWhenItReturns) {
+  // The child dies by SIGKILL straight after the write: nothing can be flushed later.
+  EXPECT_EXIT(
+      {
+        Store::Open(file);
+        Store::SetInt("Total_Coins", 800);
+        std::raise(SIGKILL);
+      },
+      testing::KilledBySignal(SIGKILL), "");
+  ASSERT_TRUE(Store::Open(file));
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 800);
+}
+
+TEST_F(StoreTest, AFolderThatCannotHoldAFileKeepsValuesInMemory) {
+  std::ofstream(folder / "plain") << "a file, not a folder";
+  const std::string inside = (folder / "plain" / "brenvolt.db").string();
+  EXPECT_FALSE(Store::Open(inside));
+  EXPECT_FALSE(Store::IsOpen());
+  EXPECT_NE(Log::Captured().find("values are kept in memory for this run"), std::string::npos) << Log::Captured();
+  Store::SetString("Local", "Italy");
+  EXPECT_EQ(Store::GetString("Local"), "Italy");
+}
+
+// Ways a store file can be unusable; each must be kept aside and replaced by a fresh store.
+struct Damage {
+  const char* name;
+  void (*make)(const std::string& path);
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void SqliteExec(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+const Damage kDamages[] = {
+    {"RandomBytes",
+     [](const std::string& path) {
+       std::string bytes;
+       for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919 + 13) % 256);
+       WriteBytes(path, bytes);
+     }},
+    {"TruncatedDatabase",
+     [](const std::string& path) {
+       ASSERT_TRUE(Store::Open(path));
+       for (int i = 0; i < 400; ++i) Store::SetString("Key" + std::to_string(i), std::string(100, 'x'));
+       Store::Close();
+       Store::DeleteAll();
+       fs::resize_file(path, fs::file_size(path) / 2);
+     }},
+    {"DirectoryInItsPlace", [](const std::string& path) { fs::create_directories(fs::path(path) / "inside"); }},
+    {"TableWithOtherColumns",
+     [](const std::string& path) { SqliteExec(path, "CREATE TABLE store (name TEXT, amount INTEGER)"); }},
+    {"AnotherProgramsDatabase",
+     [](const std::string& path) { SqliteExec(path, "CREATE TABLE scores (player TEXT, points INTEGER)"); }},
+};
+
+class StoreDamageTest : public StoreTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(StoreDamageTest, IsKeptAsideAndPlayGoesOnWithAFreshStore) {
+  fs::create_directories(file + ".damaged-1");  // Taken already: the next free number is used.
+  GetParam().make(file);
+  Log::SetCapture(100);
+
+  ASSERT_TRUE(Store::Open(file));
+  const std::string aside = file + ".damaged-2";
+  EXPECT_TRUE(fs::exists(aside));
+  EXPECT_NE(Log::Captured().find("kept it aside as " + aside), std::string::npos) << Log::Captured();
+  EXPECT_TRUE(Store::All().empty());
+
+  Store::SetInt("Total_Coins", 500);
+  Reopen();
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 500);
+  EXPECT_FALSE(fs::exists(file + ".damaged-3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StoreDamageTest, testing::ValuesIn(kDamages),
+                         [](const testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
+
+TEST_F(StoreTest, AFreshStoreTakesNothingFromTheDamagedFilesLog) {
+  // A crash leaves rows in the write-ahead log; then the main file's header is overwritten.
+  const std::string crashed = (folder / "crashed.db").string();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(crashed.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+               "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
+               "PRAGMA wal_checkpoint(TRUNCATE); INSERT INTO store VALUES ('Old', 'int', 1);",
+               nullptr, nullptr, nullptr);
+  fs::copy_file(crashed, file);
+  fs::copy_file(crashed + "-wal", file + "-wal");
+  sqlite3_close(db);
+  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << std::string(16, 'z');
+
+  ASSERT_TRUE(Store::Open(file));
+  EXPECT_TRUE(fs::exists(file + ".damaged-1"));
+  EXPECT_FALSE(Store::HasKey("Old"));
+  Store::SetString("Visit", "Germany");
+  Reopen();
+  EXPECT_EQ(Store::GetString("Visit"), "Germany");
+  EXPECT_FALSE(Store::HasKey("Old"));
+}
+
+// Environment variables set for one test and put back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedEnv() { Set(old_); }
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name_, value->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(StoreTest, DataFolderFollowsXdgDataHomeElseHome) {
+  const std::string xdg = (folder / "xdg").string();
+  const std::string home = (folder / "home").string();
+  struct Case {
+    std::optional<std::string> xdgDataHome;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {xdg, xdg + "/brenvolt"},
+      {std::nullopt, home + "/.local/share/brenvolt"},
+      {"", home + "/.local/share/brenvolt"},
+      {"relative/data", home + "/.local/share/brenvolt"},  // Only an absolute path counts.
+  };
+  ScopedEnv homeVariable("HOME", home);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.xdgDataHome.value_or("(unset)"));
+    ScopedEnv xdgVariable("XDG_DATA_HOME", c.xdgDataHome);
+    EXPECT_EQ(engine::DataFolder(), c.expected);
+    EXPECT_TRUE(fs::is_directory(c.expected));
+  }
+  ScopedEnv xdgVariable("XDG_DATA_HOME", xdg);
+  EXPECT_EQ(Store::DefaultPath(), xdg + "/brenvolt/brenvolt.db");
+}
+
+}  // namespace
