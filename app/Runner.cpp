@@ -5,9 +5,13 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/InputTimeline.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Store.h"
@@ -80,11 +84,26 @@ bool Runner::SetUp() {
   engine::EngineOptions engineOptions;
   engineOptions.seed = options_.seed;
   engine_ = std::make_unique<engine::Engine>(engineOptions);
+  auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
+  if (!options_.inputFile.empty() && !AddTimeline(input)) return false;
   RegisterDemoScene();
   game::RegisterScenes();
   if (options_.autoplay) game::EnableAutoplay();
   const std::string scene = options_.scene.empty() ? game::FirstScene() : options_.scene;
   return engine_->Start(scene);
+}
+
+bool Runner::AddTimeline(engine::InputSystem& input) {
+  std::ifstream file(options_.inputFile);
+  if (!file) {
+    engine::Log::Error("cannot read the input timeline ", options_.inputFile);
+    return false;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  engine::InputTimeline timeline = engine::ParseInputTimeline(text.str(), options_.inputFile);
+  input.AddSource(std::make_shared<engine::ScriptedInput>(std::move(timeline.events)));
+  return true;
 }
 
 bool Runner::ApplyPrefs() {

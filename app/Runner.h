@@ -8,6 +8,10 @@
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 
+namespace engine {
+class InputSystem;
+}
+
 namespace app {
 
 class Runner {
@@ -20,6 +24,7 @@ class Runner {
  private:
   bool SetUp();
   bool ApplyPrefs();
+  bool AddTimeline(engine::InputSystem& input);
   bool ShouldStop() const;
   void Loop();
   bool WriteReport(double wallSeconds) const;

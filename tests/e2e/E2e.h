@@ -1,0 +1,39 @@
+#pragma once
+// Helpers for end-to-end tests that run the game's binary.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace e2e {
+
+/// A fresh folder for one test's files.
+inline std::filesystem::path TempFolder(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / ("brenvolt-e2e-" + name + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+/// Runs the game binary with arguments (a shell-quoted string) and returns its exit code.
+inline int RunGame(const std::string& args, const std::filesystem::path& logFile) {
+  const std::string command = std::string("'") + BRENVOLT_BINARY + "' " + args + " > '" + logFile.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// The report without its "realtime" figures, which differ from run to run.
+inline std::string WithoutRealtime(const std::string& report) {
+  const size_t at = report.find(", \"realtime\"");
+  return at == std::string::npos ? report : report.substr(0, at);
+}
+
+}  // namespace e2e
