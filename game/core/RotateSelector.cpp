@@ -1,0 +1,8 @@
+#include "game/core/RotateSelector.h"
+
+namespace game {
+
+void RotateSelector::Start() {}
+void RotateSelector::Update() {}
+
+}  // namespace game
