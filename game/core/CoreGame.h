@@ -85,6 +85,7 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   engine::GameObject* Opponent_Goal_Img = nullptr;
   std::vector<int> Level_Reward_Coins;
   std::vector<engine::GameObject*> Win_Stars;
+  bool IsWin = true;
   LevelOfDifficulty difficulty = LevelOfDifficulty::MEDIUM;
   std::array<engine::Color, 8> colorsTeamLocal{};
   std::array<engine::Color, 8> colorsTeamVisit{};
