@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,8 +36,8 @@ const char kFrance[] = R"(<?xml version="1.0" encoding="utf-8"?>
 class ResourcesTest : public testing::Test {
  protected:
   void SetUp() override {
-    base = fs::path(testing::TempDir()) /
-           ("brenvolt_resources_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    base = fs::path(testing::TempDir()) / ("brenvolt_resources_" + test + "_" + std::to_string(getpid()));
     fs::remove_all(base);
     assets = base / "assets";
     WriteFile(assets / "Teams" / "France.xml", kFrance);
