@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -52,8 +51,10 @@ bool IsFile(const fs::path& file) {
 
 std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad() || !in.eof()) {
+  std::error_code error;
+  const uintmax_t size = fs::file_size(path, error);
+  std::string text(error ? 0 : size, '\0');
+  if (error || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
     Log::Error("Resources: cannot read ", path);
     return std::nullopt;
   }
@@ -91,7 +92,8 @@ std::string Resources::Locate(const std::string& commandLineDir, const std::stri
       sourceTreeAssets,
   };
   for (const fs::path& folder : candidates) {
-    if (!folder.empty() && IsDirectory(folder)) return folder.lexically_normal().string();
+    std::error_code error;
+    if (!folder.empty() && IsDirectory(folder)) return fs::canonical(folder, error).string();
   }
   return "";
 }
@@ -109,7 +111,8 @@ bool Resources::IsSafeName(std::string_view name) {
 
 std::string Resources::ResolvePath(std::string_view name, std::initializer_list<std::string_view> extensions) {
   if (!IsSafeName(name)) {
-    Log::Error("Resources: refused name \"", Printable(name), "\": it would leave the resources folder");
+    Log::Error("Resources: refused name \"", Printable(name),
+               "\" (not a plain relative path inside the resources folder)");
     return "";
   }
   if (!Root().empty()) {

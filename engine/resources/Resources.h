@@ -21,7 +21,8 @@ class Resources {
   /// The folder set last; valid until the next SetRoot.
   static const std::string& root();
   /// The first folder that exists of: the --assets dir, "assets" beside the executable, one or two
-  /// levels above its folder, and sourceTreeAssets; "" when none. Logs a --assets dir that is missing.
+  /// levels above its folder, and sourceTreeAssets; as an absolute path, "" when none. Logs a
+  /// --assets dir that is missing.
   static std::string Locate(const std::string& commandLineDir, const std::string& executablePath,
                             const std::string& sourceTreeAssets = "");
 

@@ -162,7 +162,9 @@ Failure PrepareWrites(Connection& file) {
 Failure Attach(const std::string& path, Connection& file, std::map<std::string, Store::Value>& values) {
   sqlite3* raw = nullptr;
   // An absolute path keeps names such as ":memory:" or "file:..." meaning a file.
-  const std::string filename = fs::absolute(path).string();
+  std::error_code ignored;  // Without a current folder the path is used as given.
+  const fs::path absolute = fs::absolute(path, ignored);
+  const std::string filename = absolute.empty() ? path : absolute.string();
   const int code = sqlite3_open_v2(filename.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Connection opened{Db(raw), nullptr, nullptr, nullptr};
   if (code != SQLITE_OK) return SqliteFailure(raw, code);
@@ -215,17 +217,15 @@ Failure OpenOrReplace(const std::string& path, StoreState& s) {
   return Attach(path, s.file, s.values);
 }
 
-void ReportWrite(sqlite3* db, int code, const std::string& key) {
-  if (code == SQLITE_DONE) return;
-  Log::Error("Store: could not write \"", key, "\" to the file (", sqlite3_errmsg(db), "); it is kept for this run");
-}
-
-// Runs a write statement whose parameters are bound, and makes it ready for the next use.
-void Run(sqlite3_stmt* statement, const std::string& key) {
+// Runs a write statement whose parameters are bound, and makes it ready for the next use. A failed
+// write is logged; the change still holds in memory for this run.
+void Run(sqlite3_stmt* statement, std::string_view change) {
   const int code = sqlite3_step(statement);
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-  ReportWrite(sqlite3_db_handle(statement), code, key);
+  if (code == SQLITE_DONE) return;
+  Log::Error("Store: could not save ", change, " to the file (", sqlite3_errmsg(sqlite3_db_handle(statement)),
+             "); it holds for this run only");
 }
 
 void BindValue(sqlite3_stmt* statement, const Store::Value& value) {
@@ -299,7 +299,7 @@ void Store::Put(const std::string& key, Value value) {
   if (statement) {
     BindKey(statement, key);
     BindValue(statement, value);
-    Run(statement, key);
+    Run(statement, "\"" + key + "\"");
   }
   s.values[key] = std::move(value);
 }
@@ -310,13 +310,13 @@ void Store::DeleteKey(const std::string& key) {
   sqlite3_stmt* statement = s.file.erase.get();
   if (!statement) return;
   BindKey(statement, key);
-  Run(statement, key);
+  Run(statement, "the removal of \"" + key + "\"");
 }
 
 void Store::DeleteAll() {
   StoreState& s = State();
   s.values.clear();
-  if (s.file.eraseAll) Run(s.file.eraseAll.get(), "every key");
+  if (s.file.eraseAll) Run(s.file.eraseAll.get(), "the removal of every key");
 }
 
 std::vector<std::pair<std::string, Store::Value>> Store::All() {

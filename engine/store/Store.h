@@ -26,6 +26,7 @@ class Store {
   /// The default store file, "brenvolt.db" in the data folder.
   static std::string DefaultPath();
 
+  /// True when the key holds a value of any kind.
   static bool HasKey(const std::string& key);
   /// The stored integer, or the default when the key is absent or holds another kind.
   static int GetInt(const std::string& key, int defaultValue = 0);
@@ -33,11 +34,15 @@ class Store {
   static float GetFloat(const std::string& key, float defaultValue = 0);
   /// The stored text, or the default when the key is absent or holds another kind.
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
-  /// Each write replaces any value of any kind under the key and is in the file when it returns.
+  // Each write replaces the key's value of any kind and is in the file when it returns; a write
+  // the file refuses is logged and holds in memory for this run.
+  /// Stores an integer under the key.
   static void SetInt(const std::string& key, int value);
+  /// Stores a float under the key.
   static void SetFloat(const std::string& key, float value);
+  /// Stores a text under the key.
   static void SetString(const std::string& key, const std::string& value);
-  /// Removes one key (nothing when absent).
+  /// Removes one key (nothing when absent), from memory and the file.
   static void DeleteKey(const std::string& key);
   /// Removes every key.
   static void DeleteAll();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sqlite3.h>
 
 #include <climits>
@@ -22,7 +23,8 @@ using engine::Store;
 class StoreTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::path(testing::TempDir()) / ("brenvolt_store_" + std::string(CurrentTestName()));
+    const std::string name = "brenvolt_store_" + CurrentTestName() + "_" + std::to_string(getpid());
+    folder = fs::path(testing::TempDir()) / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     file = (folder / "brenvolt.db").string();

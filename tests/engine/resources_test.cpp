@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <pugixml.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::Resources;
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+const char kFrance[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<team>
+  <colors><shirt red="0" green="35" blue="149"/></colors>
+  <players><player name="Lucien Varre" skin="1" speed="4.5" type="Goalkeeper"/></players>
+</team>
+)";
+
+// A resources folder with a file of each kind, and a file just outside it.
+class ResourcesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    base = fs::path(testing::TempDir()) / ("brenvolt_resources_" + test + "_" + std::to_string(getpid()));
+    fs::remove_all(base);
+    assets = base / "assets";
+    WriteFile(assets / "Teams" / "France.xml", kFrance);
+    WriteFile(assets / "Teams" / "Broken.xml", "<?xml version=\"1.0\"?>\n<team>\n  <colors>\n</team>\n");
+    WriteFile(assets / "Notes.txt", "notes");
+    WriteFile(assets / "Ad ids", "ids");
+    WriteFile(assets / "Both", "bare");
+    WriteFile(assets / "Both.xml", "<xml/>");
+    WriteFile(assets / "Textures" / "Numbers" / "10.png", std::string("\x89PNG\0\r\n", 7));
+    WriteFile(base / "outside.txt", "secret");
+    Resources::SetRoot(assets.string());
+    Log::SetCapture(100);
+  }
+  void TearDown() override {
+    Resources::SetRoot("");
+    Log::SetCapture(0);
+    fs::remove_all(base);
+  }
+
+  fs::path base;
+  fs::path assets;
+};
+
+TEST_F(ResourcesTest, NamesThatWouldLeaveTheFolderAreRefused) {
+  const std::string refused[] = {
+      "", "../x", "..", "/etc/passwd", "Teams/../../x", "Teams/..", "a\\b", "..\\outside",
+      std::string("Teams/France\0.xml", 17), std::string("\0", 1), "Teams\n/France", "Teams//France",
+      "Teams/", "./Teams/France", "Teams/./France",
+  };
+  for (const std::string& name : refused) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    EXPECT_FALSE(Resources::IsSafeName(name));
+  }
+  const std::string accepted[] = {"Teams/France", "Textures/Numbers/10", "Ad ids", "Teams/France.xml", "..."};
+  for (const std::string& name : accepted) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(Resources::IsSafeName(name));
+  }
+}
+
+TEST_F(ResourcesTest, ARefusedNameLoadsNothingEvenWhenTheFileExists) {
+  EXPECT_EQ(Resources::LoadText("../outside"), std::nullopt);
+  EXPECT_EQ(Resources::LoadText((base / "outside.txt").string()), std::nullopt);
+  EXPECT_EQ(Resources::LoadBytes(std::string("Notes.txt\0", 10)), std::nullopt);
+  const std::string log = Log::Captured();
+  EXPECT_EQ(Count(log, "Resources: refused name"), 3u) << log;
+  EXPECT_NE(log.find("refused name \"Notes.txt\\x00\""), std::string::npos) << log;
+}
+
+TEST_F(ResourcesTest, TextIsFoundWithoutExtensionThenXmlThenTxt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Teams/France", kFrance}, {"Notes", "notes"}, {"Ad ids", "ids"}, {"Both", "bare"}, {"Both.xml", "<xml/>"},
+  };
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Resources::LoadText(name), text);
+  }
+  EXPECT_EQ(Resources::ResolvePath("Teams/France", {".txt", ".xml"}), (assets / "Teams" / "France.xml").string());
+}
+
+TEST_F(ResourcesTest, AMissingResourceIsEmptyAndLogged) {
+  EXPECT_EQ(Resources::LoadText("Teams/Atlantis"), std::nullopt);
+  EXPECT_EQ(Resources::LoadText("Teams"), std::nullopt);  // A folder is not a resource.
+  EXPECT_EQ(Resources::LoadBytes("Textures/Numbers/10"), std::nullopt);
+  const std::string log = Log::Captured();
+  EXPECT_NE(log.find("Resources: no resource \"Teams/Atlantis\""), std::string::npos) << log;
+  EXPECT_EQ(Count(log, "Resources: no resource"), 3u) << log;
+
+  Resources::SetRoot("");
+  EXPECT_EQ(Resources::LoadText("Notes"), std::nullopt);
+}
+
+TEST_F(ResourcesTest, BytesComeBackWhole) {
+  const auto bytes = Resources::LoadBytes("Textures/Numbers/10", {".png"});
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(*bytes, (std::vector<uint8_t>{0x89, 'P', 'N', 'G', 0, '\r', '\n'}));
+}
+
+TEST_F(ResourcesTest, XmlKeepsTheDeclarationAsItsFirstNode) {
+  pugi::xml_document doc;
+  ASSERT_TRUE(Resources::LoadXml("Teams/France", doc));
+  EXPECT_EQ(doc.first_child().type(), pugi::node_declaration);
+  const pugi::xml_node team = doc.first_child().next_sibling();
+  EXPECT_STREQ(team.name(), "team");
+  EXPECT_STREQ(team.child("players").first_child().attribute("name").value(), "Lucien Varre");
+}
+
+TEST_F(ResourcesTest, MalformedXmlIsLoggedWithWhere) {
+  pugi::xml_document doc;
+  EXPECT_FALSE(Resources::LoadXml("Teams/Broken", doc));
+  EXPECT_FALSE(Resources::LoadXml("Teams/Atlantis", doc));
+  const std::string log = Log::Captured();
+  EXPECT_NE(log.find("Resources: \"Teams/Broken\" is not valid XML: "), std::string::npos) << log;
+  EXPECT_NE(log.find("(line 4)"), std::string::npos) << log;
+}
+
+TEST_F(ResourcesTest, LocateTakesTheFirstFolderThatExists) {
+  const fs::path exe = base / "install" / "bin" / "tools" / "brenvolt";
+  const fs::path given = base / "given";
+  const fs::path source = base / "source" / "assets";
+  struct Case {
+    const char* what;
+    std::vector<fs::path> folders;
+    std::string commandLine;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"the --assets dir first", {given, exe.parent_path() / "assets", source}, given.string(), given},
+      {"beside the executable", {exe.parent_path() / "assets", base / "install" / "bin" / "assets"}, "",
+       exe.parent_path() / "assets"},
+      {"one level up", {base / "install" / "bin" / "assets", base / "install" / "assets"}, "",
+       base / "install" / "bin" / "assets"},
+      {"two levels up", {base / "install" / "assets", source}, "", base / "install" / "assets"},
+      {"a missing --assets dir falls through", {source}, (base / "missing").string(), source},
+      {"none", {}, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(base);
+    fs::create_directories(exe.parent_path());
+    for (const fs::path& folder : c.folders) fs::create_directories(folder);
+    EXPECT_EQ(Resources::Locate(c.commandLine, exe.string(), source.string()), c.expected.string());
+  }
+  EXPECT_NE(Log::Captured().find("Resources: the assets folder " + (base / "missing").string() + " does not exist"),
+            std::string::npos);
+}
+
+}  // namespace
