@@ -41,12 +41,11 @@ void QueuedControls::Apply() {
   std::vector<Change> changed;
   while (!queue_.empty()) {
     const Change& next = queue_.front();
-    const bool noOp = IsHeld(next) == next.held;
-    const bool touchedThisCall = std::any_of(changed.begin(), changed.end(), [&](const Change& c) {
-      return c.button == next.button && c.key == next.key;
-    });
-    if (touchedThisCall && !noOp) return;
-    if (!noOp) {
+    if (IsHeld(next) != next.held) {
+      const bool changedThisCall = std::any_of(changed.begin(), changed.end(), [&](const Change& c) {
+        return c.button == next.button && c.key == next.key;
+      });
+      if (changedThisCall) return;  // a second change to one control waits for the next frame
       Set(next);
       changed.push_back(next);
     }
