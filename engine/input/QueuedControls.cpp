@@ -37,6 +37,15 @@ void QueuedControls::SetKey(KeyCode key, bool held) {
   if (key != KeyCode::None) queue_.push_back({{}, key, held});
 }
 
+void QueuedControls::ReleaseAll() {
+  axes_.clear();
+  std::vector<Change> releases;
+  for (const auto& b : buttons_) releases.push_back({b, KeyCode::None, false});
+  for (KeyCode k : keys_) releases.push_back({{}, k, false});
+  for (const Change& c : queue_) releases.push_back({c.button, c.key, false});
+  queue_.insert(queue_.end(), releases.begin(), releases.end());
+}
+
 void QueuedControls::Apply() {
   std::vector<Change> changed;
   while (!queue_.empty()) {

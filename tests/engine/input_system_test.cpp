@@ -182,4 +182,18 @@ TEST(InputLifetime, VirtualControlsStayUntilChanged) {
   EXPECT_EQ(Input::GetAxis("Vertical"), 0);
 }
 
+TEST(InputLifetime, SceneLoadLetsGoOfVirtualControls) {
+  engine::SceneManager::Register("InputTest_Empty", [](engine::Scene&) {});
+  InputEngine rig;
+  Input::SetVirtualButton("Fire2", true);
+  Input::SetVirtualAxis("Horizontal", 0.5f);
+  rig.engine.Step();
+  rig.engine.sceneManager().LoadScene("InputTest_Empty");
+  rig.engine.Step();
+  EXPECT_TRUE(Input::GetButton("Fire2")) << "the load happens at the end of the frame";
+  rig.engine.Step();
+  EXPECT_TRUE(Input::GetButtonUp("Fire2"));
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+}
+
 }  // namespace
