@@ -15,6 +15,7 @@ class VirtualControls : public InputSource {
   void SetButton(std::string_view name, bool held) { controls_.SetButton(name, held); }
   /// Lets go of everything (the controls that held them are gone); releases show in the next frames.
   void ReleaseAll() { controls_.ReleaseAll(); }
+  /// Reports the axes and held buttons.
   void Sample(InputFrame& frame) override {
     controls_.Apply();
     controls_.AddTo(frame);
