@@ -175,9 +175,9 @@ STEP_LEFT = pose(READY, lthigh=(-30, 0, -3), lcalf=(15, 0, 0), rthigh=(25, 0, 3)
 STEP_RIGHT = mirror(STEP_LEFT)
 RECOVER = pose(READY, rthigh=(-20, 0, 4), rcalf=(30, 0, 0))
 
-SLIDE = pose(offset=(0, -0.55, 0.1), root=(-50, 0, 0), spine=(28, 0, 0), chest=(8, 0, 0), head=(12, 0, 0),
+SLIDE = pose(offset=(0, -0.5, 0.1), root=(-50, 0, 0), spine=(28, 0, 0), chest=(8, 0, 0), head=(12, 0, 0),
              rthigh=(-42, 0, 4), rcalf=(0, 0, 0), rfoot=(-20, 0, 0),
-             lthigh=(15, 0, -10), lcalf=(100, 0, 0), lfoot=(-20, 0, 0),
+             lthigh=(-35, 0, -25), lcalf=(115, 0, 0), lfoot=(-20, 0, 0),
              larm=(40, 0, -50), lfore=(-10, 0, 0), rarm=(-60, 0, 70), rfore=(-30, 0, 0))
 DROP = pose(offset=(0, -0.3, 0.05), root=(-25, 0, 0), spine=(20, 0, 0),
             rthigh=(-40, 0, 4), rcalf=(20, 0, 0), lthigh=(-10, 0, -6), lcalf=(70, 0, 0),
@@ -188,7 +188,7 @@ RISE = pose(offset=(0, -0.25, 0), root=(-10, 0, 0), spine=(25, 0, 0),
 
 # ---- Starts and turns
 
-RUN_PUSH = stride(40, 45, (20, 70), -80, 12, 0.04)(math.pi / 2)
+RUN_PUSH = stride(40, 45, (20, 60), -80, 12, 0.04)(math.pi / 2)
 BURST = pose(offset=(0, -0.06, 0), root=(10, 0, 0), spine=(18, 0, 0), head=(-18, 0, 0),
              rthigh=(-45, 0, 3), rcalf=(50, 0, 0), lthigh=(25, 0, -3), lcalf=(30, 0, 0), lfoot=(-15, 0, 0),
              larm=(-40, 0, -10), rarm=(35, 0, 10), lfore=(-80, 0, 0), rfore=(-80, 0, 0))
@@ -260,7 +260,7 @@ CLIPS = {
     "rest": (2.0, "Loop", cycle(2.0, breathing(STAND))),
     "tired": (1.6, "Loop", cycle(1.6, breathing(TIRED, chest_amp=4, arm_amp=0, bob=0.015))),
     "walk": (1.0, "Loop", cycle(1.0, stride(22, 15, (5, 25), -15, 3, 0.015))),
-    "running": (0.6, "Loop", cycle(0.6, stride(40, 45, (20, 70), -80, 12, 0.04))),
+    "running": (0.6, "Loop", cycle(0.6, stride(40, 45, (20, 60), -80, 12, 0.04))),
     "runtired": (0.8, "Loop", cycle(0.8, stride(30, 20, (15, 55), -50, 22, 0.03, twist=4))),
     "retroceder_bucle": (0.7, "Loop", cycle(0.7, stride(22, 12, (25, 35), -30, -4, 0.02, twist=3, back=8))),
     "alert": (1.0, "Loop", cycle(1.0, alert)),
