@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/AnimationWorld.h"
+#include "engine/animation/ClipSampling.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -259,7 +260,7 @@ void Animation::Sample() {
       if (e.trackSlots[i] < 0) continue;
       Slot& slot = slots_[static_cast<size_t>(e.trackSlots[i])];
       Quaternion q;
-      if (tracks[i].SampleRotation(e.sampleTime, q)) {
+      if (SampleRotationUnnormalized(tracks[i], e.sampleTime, q)) {
         if (glm::dot(slot.rotationSum, q) < 0) q = -q;
         slot.rotationSum += q * w;
         slot.rotationWeight += w;
@@ -279,8 +280,7 @@ void Animation::Sample() {
         const Quaternion rest = glm::dot(q, slot.restRotation) < 0 ? -slot.restRotation : slot.restRotation;
         q += rest * (1 - slot.rotationWeight);
       }
-      q = glm::dot(q, q) > 1e-12f ? glm::normalize(q) : slot.restRotation;
-      if (bone.localRotation() != q) bone.SetLocalRotation(q);
+      bone.SetLocalRotation(glm::dot(q, q) > 1e-12f ? q : slot.restRotation);  // it normalises
     }
     if (slot.animatesPosition) {
       const float w = slot.positionWeight;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/ClipSampling.h"
 
 namespace engine {
 namespace {
@@ -32,13 +33,23 @@ bool BoneTrack::SamplePosition(float t, Vector3& out) const {
 }
 
 bool BoneTrack::SampleRotation(float t, Quaternion& out) const {
-  if (rotationTimes.empty() || rotations.size() != rotationTimes.size()) return false;
-  const KeySpan s = FindSpan(rotationTimes, t);
-  const Quaternion& a = rotations[s.a];
-  Quaternion b = rotations[s.b];
-  if (glm::dot(a, b) < 0) b = -b;
+  if (!SampleRotationUnnormalized(*this, t, out)) return false;
+  out = glm::normalize(out);
+  return true;
+}
+
+bool SampleRotationUnnormalized(const BoneTrack& track, float t, Quaternion& out) {
+  if (track.rotationTimes.empty() || track.rotations.size() != track.rotationTimes.size()) return false;
+  const KeySpan s = FindSpan(track.rotationTimes, t);
+  const Quaternion& a = track.rotations[s.a];
+  if (s.blend == 0) {
+    out = a;
+    return true;
+  }
+  const Quaternion& b = track.rotations[s.b];
   // Keys are close together, so a normalised lerp is as good as a slerp and much cheaper.
-  out = glm::normalize(a * (1 - s.blend) + b * s.blend);
+  const float along = glm::dot(a, b) < 0 ? -s.blend : s.blend;
+  out = a * (1 - s.blend) + b * along;
   return true;
 }
 
