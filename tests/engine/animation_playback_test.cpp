@@ -99,7 +99,7 @@ TEST(AnimationEventsPaused, NothingFiresWhileTheTimeScaleIsZero) {
   EXPECT_EQ(rig.recorder.calls["Middle"], 1);
 }
 
-TEST(AnimationEventsPaused, AnEventMayPlayAnotherClipOfTheSameObject) {
+TEST(AnimationEventCalls, AnEventMayPlayAnotherClipOfTheSameObject) {
   Rig rig;
   auto kick = Swing("kick", 0.5f, WrapMode::Once);
   kick->AddEvent({0.5f, "Done"});
