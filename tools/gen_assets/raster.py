@@ -153,11 +153,11 @@ def grow(shape, amount):
 
 
 def half_plane(ax, ay, bx, by):
-    """Everything to the right of the directed line a->b (y down), as a distance."""
+    """Everything on the right hand of the directed line a->b as seen on screen (y down)."""
     nx, ny = by - ay, -(bx - ax)
     length = math.hypot(nx, ny)
     nx, ny = nx / length, ny / length
-    return lambda x, y: -((x - ax) * nx + (y - ay) * ny)
+    return lambda x, y: (x - ax) * nx + (y - ay) * ny
 
 
 def arc_points(cx, cy, rx, ry, start_deg, end_deg, steps=24):
