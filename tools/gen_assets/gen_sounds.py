@@ -257,10 +257,12 @@ def tone(freq, seconds, harmonics, env, vibrato=0.0):
     n = samples(seconds)
     shape = adsr(n, *env)
     out = []
+    phase = 0.0
     for i in range(n):
         t = i / RATE
-        f = freq * (1.0 + vibrato * math.sin(TAU * 5.5 * t) * min(1.0, t / 0.3))
-        out.append(shape[i] * sum(level * math.sin(TAU * f * k * t) for k, level in harmonics))
+        # Integrating the frequency keeps the vibrato depth constant over long notes.
+        phase += TAU * freq * (1.0 + vibrato * math.sin(TAU * 5.5 * t) * min(1.0, t / 0.3)) / RATE
+        out.append(shape[i] * sum(level * math.sin(k * phase) for k, level in harmonics))
     return out
 
 
