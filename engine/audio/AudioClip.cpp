@@ -54,7 +54,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     Log::Warning("audio: cannot load ", path, ": no audio decoder (", SDL_GetError(), ")");
     return nullptr;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) {
+    Log::Warning("audio: cannot load ", path, ": ", SDL_GetError());
+    return nullptr;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
   if (!chunk) {
     Log::Warning("audio: cannot load ", path, ": ", Mix_GetError());
     return nullptr;
