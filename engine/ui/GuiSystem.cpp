@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
+#include <filesystem>
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -37,9 +37,10 @@ ImU32 ToImColor(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g
 ImVec2 Min(const Rect& r) { return {r.x, r.y}; }
 ImVec2 Max(const Rect& r) { return {r.xMax(), r.yMax()}; }
 
-FontSet LoadFonts(ImFontAtlas& atlas, std::string_view name) {
+FontSet LoadFonts(ImFontAtlas& atlas, const std::string& folder, const std::string& file) {
   FontSet set;
-  const std::string path = Resources::ResolvePath(name, {".ttf"});
+  std::string path = folder + "/" + file;
+  if (!std::filesystem::is_regular_file(path)) path.clear();
   for (size_t i = 0; i < kFontSizes.size(); ++i) {
     ImFontConfig config;
     config.OversampleH = 2;
@@ -49,7 +50,7 @@ FontSet LoadFonts(ImFontAtlas& atlas, std::string_view name) {
       set.sizes[i] = atlas.AddFontDefault(&config);
     }
   }
-  if (path.empty()) Log::Warning("gui: font ", name, " not found, using the built-in font");
+  if (path.empty()) Log::Warning("gui: font ", file, " not found in ", folder, ", using the built-in font");
   return set;
 }
 
@@ -118,13 +119,13 @@ struct GuiSystem::ImGuiState {
 
 GuiSystem::GuiSystem() = default;
 
-GuiSystem::GuiSystem(SDL_Window* window, void* glContext) : imgui_(std::make_unique<ImGuiState>()) {
+GuiSystem::GuiSystem(SDL_Window* window, void* glContext, const std::string& fontFolder) : imgui_(std::make_unique<ImGuiState>()) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // the game keeps no ImGui window layout
-  imgui_->regular = LoadFonts(*io.Fonts, "Fonts/DejaVuSans");
-  imgui_->bold = LoadFonts(*io.Fonts, "Fonts/DejaVuSans-Bold");
+  imgui_->regular = LoadFonts(*io.Fonts, fontFolder, "DejaVuSans.ttf");
+  imgui_->bold = LoadFonts(*io.Fonts, fontFolder, "DejaVuSans-Bold.ttf");
   ImGui_ImplSDL2_InitForOpenGL(window, glContext);
   ImGui_ImplOpenGL3_Init("#version 330 core");
 }

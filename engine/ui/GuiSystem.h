@@ -3,6 +3,7 @@
 // the window and its OpenGL context for a windowed run, or with nothing for a headless one (the
 // commands are then only kept for tests).
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 
@@ -14,9 +15,10 @@ class GuiSystem : public EngineSystem {
  public:
   /// Headless: nothing is drawn.
   GuiSystem();
-  /// Windowed: draws into the window's OpenGL 3.3 context; loads the bundled fonts from the
-  /// resources folder ("Fonts/DejaVuSans", "Fonts/DejaVuSans-Bold").
-  GuiSystem(SDL_Window* window, void* glContext);
+  /// Windowed: draws into the window's OpenGL 3.3 context with the fonts DejaVuSans.ttf and
+  /// DejaVuSans-Bold.ttf of fontFolder (the resources folder's "Fonts"); a missing font falls back
+  /// to ImGui's built-in one, with a log line.
+  GuiSystem(SDL_Window* window, void* glContext, const std::string& fontFolder);
   ~GuiSystem() override;
   GuiSystem(const GuiSystem&) = delete;
   GuiSystem& operator=(const GuiSystem&) = delete;
