@@ -2,7 +2,9 @@
 // Invariants every generated mesh must hold, shared by the model tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 
@@ -23,7 +25,7 @@ inline Bounds BoundsOf(const engine::Mesh& mesh) {
   return b;
 }
 
-// Attribute arrays agree, indices are whole triangles in range, submeshes tile the index list,
+// Attribute arrays agree, every vertex is used, indices are whole triangles in range, submeshes tile the index list,
 // normals are unit, and every triangle winds counter-clockwise as seen from the side its normals
 // face on the left-handed screen (its right-hand cross product opposes them).
 inline void ExpectValidMesh(const engine::Mesh& mesh) {
@@ -45,7 +47,12 @@ inline void ExpectValidMesh(const engine::Mesh& mesh) {
   }
   EXPECT_EQ(next, mesh.indices.size());
 
-  for (uint32_t i : mesh.indices) ASSERT_LT(i, n);
+  std::vector<bool> used(n, false);
+  for (uint32_t i : mesh.indices) {
+    ASSERT_LT(i, n);
+    used[i] = true;
+  }
+  EXPECT_EQ(std::count(used.begin(), used.end(), false), 0) << "vertices no triangle uses";
   for (const engine::Vector3& normal : mesh.normals) ASSERT_NEAR(glm::length(normal), 1.0f, 1e-3f);
 
   int wrong = 0;

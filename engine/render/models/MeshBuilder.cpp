@@ -132,18 +132,19 @@ void MeshBuilder::AddLoft(const std::vector<LoftSection>& sections, Vector3 axis
   if (sections.size() < 2 || sides < 3) return;
   const std::vector<Vector3> grid = LoftPositions(sections, axisU, axisV, sides);
   const bool inward = LoftRunsInward(sections, grid, sides);
-  const int columns = sides + 1;
   const int count = static_cast<int>(sections.size());
-  const uint32_t first = static_cast<uint32_t>(positions_.size());
+  // Rings carry a seam column so uvs can wrap; a pole needs one vertex per side only.
+  std::vector<uint32_t> ringStart;
   for (int i = 0; i < count; ++i) {
+    ringStart.push_back(static_cast<uint32_t>(positions_.size()));
     const bool pole = IsPole(sections[i]);
-    for (int j = 0; j < columns; ++j) {
+    for (int j = 0; j < (pole ? sides : sides + 1); ++j) {
       const float u = (pole ? j + 0.5f : static_cast<float>(j)) / sides;
       const Vector2 uv = withUvs ? Vector2{u, static_cast<float>(i) / (count - 1)} : kNoUv;
       AddVertex(grid[i * sides + j % sides], LoftNormal(sections, grid, sides, i, j % sides), uv);
     }
   }
-  auto at = [&](int i, int j) { return first + static_cast<uint32_t>(i * columns + j); };
+  auto at = [&](int i, int j) { return ringStart[i] + static_cast<uint32_t>(j); };
   auto triangle = [&](uint32_t a, uint32_t b, uint32_t c) { inward ? AddTriangle(a, c, b) : AddTriangle(a, b, c); };
   for (int i = 0; i + 1 < count; ++i) {
     const bool poleHere = IsPole(sections[i]);
