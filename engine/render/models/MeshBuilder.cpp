@@ -97,18 +97,27 @@ void MeshBuilder::AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
   AddTriangle(a, c, d);
 }
 
-void MeshBuilder::AddRect(Vector3 corner, Vector3 edgeU, Vector3 edgeV, Vector2 uvMin, Vector2 uvMax) {
-  const Vector3 n = glm::cross(edgeU, edgeV);
+void MeshBuilder::AddRectSide(Vector3 corner, Vector3 edgeU, Vector3 edgeV, Vector2 uvMin, Vector2 uvMax, bool back) {
+  const Vector3 n = glm::cross(edgeU, edgeV) * (back ? -1.0f : 1.0f);
   const uint32_t a = AddVertex(corner, n, uvMin);
   const uint32_t b = AddVertex(corner + edgeU, n, {uvMax.x, uvMin.y});
   const uint32_t c = AddVertex(corner + edgeU + edgeV, n, uvMax);
   const uint32_t d = AddVertex(corner + edgeV, n, {uvMin.x, uvMax.y});
-  AddQuad(a, b, c, d);
+  back ? AddQuad(a, d, c, b) : AddQuad(a, b, c, d);
+}
+
+void MeshBuilder::AddRect(Vector3 corner, Vector3 edgeU, Vector3 edgeV, Vector2 uvMin, Vector2 uvMax) {
+  AddRectSide(corner, edgeU, edgeV, uvMin, uvMax, false);
 }
 
 void MeshBuilder::AddDoubleSidedRect(Vector3 corner, Vector3 edgeU, Vector3 edgeV, Vector2 uvMin, Vector2 uvMax) {
-  AddRect(corner, edgeU, edgeV, uvMin, uvMax);
-  AddRect(corner, edgeV, edgeU, {uvMin.y, uvMin.x}, {uvMax.y, uvMax.x});
+  AddRectSide(corner, edgeU, edgeV, uvMin, uvMax, false);
+  AddRectSide(corner, edgeU, edgeV, uvMin, uvMax, true);
+}
+
+void MeshBuilder::AddRectFacing(Vector3 corner, Vector3 edgeA, Vector3 edgeB, Vector3 facing) {
+  const bool flip = glm::dot(glm::cross(edgeA, edgeB), facing) < 0;
+  AddRectSide(corner, edgeA, edgeB, kNoUv, kNoUv, flip);
 }
 
 void MeshBuilder::AddBox(Vector3 centre, Vector3 halfSize, bool withUvs) {

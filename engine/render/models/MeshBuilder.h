@@ -49,8 +49,11 @@ class MeshBuilder {
   /// A flat rectangle from corner along edgeU and edgeV; it faces cross(edgeU, edgeV).
   /// uvs run from uvMin at the corner to uvMax at the far corner.
   void AddRect(Vector3 corner, Vector3 edgeU, Vector3 edgeV, Vector2 uvMin = kNoUv, Vector2 uvMax = kNoUv);
-  /// The same rectangle facing both ways (nets, thin panels seen from either side).
+  /// The same rectangle facing both ways (nets, thin panels seen from either side); both faces
+  /// share the uvs at each corner.
   void AddDoubleSidedRect(Vector3 corner, Vector3 edgeU, Vector3 edgeV, Vector2 uvMin, Vector2 uvMax);
+  /// A flat rectangle spanned by two edges from corner, turned to face `facing`; no uvs.
+  void AddRectFacing(Vector3 corner, Vector3 edgeA, Vector3 edgeB, Vector3 facing);
   /// An axis-aligned box with flat faces; uvs 0..1 on every face when withUvs.
   void AddBox(Vector3 centre, Vector3 halfSize, bool withUvs = false);
   /// A smooth tube through the sections, each an ellipse spanned by axisU and axisV, with
@@ -79,6 +82,8 @@ class MeshBuilder {
   std::shared_ptr<Mesh> Finish(std::vector<std::string> boneNames = {});
 
  private:
+  void AddRectSide(Vector3 corner, Vector3 edgeU, Vector3 edgeV, Vector2 uvMin, Vector2 uvMax, bool back);
+
   std::string name_;
   std::vector<std::vector<uint32_t>> slots_;
   size_t slot_ = 0;
