@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-constexpr int kPostSides = 10;
+constexpr int kPostSides = 12;
 constexpr float kSupportRadius = 0.025f;
 
 // A net panel from corner along two edges, uvs in net cells.
@@ -34,7 +34,7 @@ std::shared_ptr<Mesh> BuildGoal(const GoalSize& size) {
   for (float side : {-netX, netX}) {
     b.AddCylinder({side, 0, back}, {side, netTop, back}, kSupportRadius, 6);
     b.AddCylinder({side, netTop, 0}, {side, netTop, back}, kSupportRadius, 6);
-    b.AddCylinder({side, 0, 0}, {side, 0, back}, kSupportRadius, 6);
+    b.AddCylinder({side, kSupportRadius, 0}, {side, kSupportRadius, back}, kSupportRadius, 6);
   }
   b.AddCylinder({-netX, netTop, back}, {netX, netTop, back}, kSupportRadius, 6);
 
