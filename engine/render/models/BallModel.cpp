@@ -1,7 +1,6 @@
 #include "engine/render/models/BallModel.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/render/models/Primitives.h"

@@ -36,7 +36,7 @@ struct BodyStyle {
 
 class BodyBuilder {
  public:
-  BodyBuilder(std::string name) : b_(std::move(name), kKitSlotCount) {}
+  explicit BodyBuilder(std::string name) : b_(std::move(name), kKitSlotCount) {}
 
   void Part(std::string_view bone, size_t slot) {
     b_.SetBone(static_cast<uint8_t>(HumanoidBoneIndex(bone)));

@@ -31,7 +31,7 @@ void AddSpot(MeshBuilder& b, const PitchMarkings& m, Vector2 at) {
 }
 
 // An area in front of the goal whose goal line is at z = end: depth into the pitch, width across.
-void AddBox(MeshBuilder& b, float lineWidth, float end, float depth, float width) {
+void AddArea(MeshBuilder& b, float lineWidth, float end, float depth, float width) {
   const float front = end - std::copysign(depth, end);
   const float x = width * 0.5f;
   AddLine(b, lineWidth, {-x, end}, {-x, front});
@@ -41,8 +41,8 @@ void AddBox(MeshBuilder& b, float lineWidth, float end, float depth, float width
 
 void AddEnd(MeshBuilder& b, const PitchMarkings& m, float sign) {
   const float end = sign * m.length * 0.5f;
-  AddBox(b, m.lineWidth, end, m.penaltyAreaDepth, m.penaltyAreaWidth);
-  AddBox(b, m.lineWidth, end, m.goalAreaDepth, m.goalAreaWidth);
+  AddArea(b, m.lineWidth, end, m.penaltyAreaDepth, m.penaltyAreaWidth);
+  AddArea(b, m.lineWidth, end, m.goalAreaDepth, m.goalAreaWidth);
   const Vector2 spot{0, end - sign * m.penaltySpotDistance};
   AddSpot(b, m, spot);
   // The arc outside the penalty area, centred on the spot, bulging toward the halfway line.
