@@ -324,8 +324,19 @@ struct PhysicsWorld::Impl {
     body.activate(true);
   }
 
+  // Bodies resting on a collider that changes must not sleep on in the air.
+  void WakeTouching(const GameObject& object) {
+    for (const Pair& p : previous) {
+      const bool onA = &p.a->gameObject() == &object;
+      if (!onA && &p.b->gameObject() != &object) continue;
+      const ColliderEntry* other = EntryOf(onA ? *p.b : *p.a);
+      if (other && other->owner) other->owner->body->activate(true);
+    }
+  }
+
   // Rebuilds every Bullet object of one scene object from its current colliders and body.
   void Restructure(GameObject& object) {
+    WakeTouching(object);
     BodyEntry* body = FindBody(object);
     if (body) {
       if (body->body->isInWorld()) world.removeRigidBody(body->body.get());
@@ -392,6 +403,7 @@ struct PhysicsWorld::Impl {
     e.lone->setWorldTransform(PoseOf(t) * Offset(e.center));
     if (e.lone->getActivationState() == ISLAND_SLEEPING) e.lone->forceActivationState(ACTIVE_TAG);
     world.updateSingleAabb(e.lone.get());
+    if (!e.trigger) WakeTouching(e.collider->gameObject());
   }
 
   void Sync() {
