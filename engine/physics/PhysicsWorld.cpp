@@ -132,7 +132,7 @@ struct PhysicsWorld::Impl {
     gCalculateCombinedFrictionCallback = &AverageFriction;
     world.setGravity(ToBullet(gravity));
     world.getPairCache()->setOverlapFilterCallback(&filter);
-    // Static colliders rest; the ones code moves get their bounds updated when they move.
+    // Only active objects get their bounds refreshed each step; static colliders rest until moved.
     world.setForceUpdateAllAabbs(false);
     current.reserve(64);
     previous.reserve(64);
@@ -401,8 +401,9 @@ struct PhysicsWorld::Impl {
     if (t.version() == e.syncedVersion) return;
     e.syncedVersion = t.version();
     e.lone->setWorldTransform(PoseOf(t) * Offset(e.center));
+    // Once moved it counts as active: Bullet then refreshes its bounds and tests it against
+    // sleeping bodies too.
     if (e.lone->getActivationState() == ISLAND_SLEEPING) e.lone->forceActivationState(ACTIVE_TAG);
-    world.updateSingleAabb(e.lone.get());
     if (!e.trigger) WakeTouching(e.collider->gameObject());
   }
 

@@ -189,6 +189,37 @@ TEST_F(Physics, ObjectSwitchedOffInsideItsOwnTriggerCallbackLeavesCleanly) {
   EXPECT_EQ(Log(zone).triggerStay, 0);
 }
 
+TEST_F(Physics, ChildTriggerOfAnObjectMovedByCodeFollowsItOntoARestingBall) {
+  Floor();
+  GameObject& ball = Ball({0, 0.5f, 0});
+  RunSeconds(3);
+  ASSERT_TRUE(Body(ball).IsSleeping());
+  GameObject& keeper = scene().CreateGameObject("Keeper");
+  keeper.transform().SetPosition({-10, 0, 0});
+  GameObject& reach = Box("Reach", {0, 0, 0}, {2, 2, 2});
+  reach.transform().SetParent(&keeper.transform(), false);
+  reach.transform().SetLocalPosition({2, 1, 0});
+  reach.GetComponent<BoxCollider>()->SetTrigger(true);
+
+  for (int frame = 0; frame < 120; ++frame) {
+    keeper.transform().Translate({0.1f, 0, 0});  // walks to x = 2: the trigger passes over the ball
+    engine.Step();
+  }
+  EXPECT_EQ(Log(reach).triggerEnter, 1);
+  EXPECT_EQ(Log(ball).triggerEnter, 1);
+  EXPECT_EQ(Log(reach).triggerExit, 1);
+}
+
+TEST_F(Physics, ScaleAppliesToShapes) {
+  GameObject& floor = Box("Floor", {0, -1, 0}, {1, 1, 1});
+  floor.transform().SetLocalScale({40, 2, 40});
+  GameObject& ball = Ball({0, 3, 0});
+  ball.transform().SetLocalScale({1, -2, 1});  // a sphere takes the largest absolute scale
+  EXPECT_NEAR(ball.GetComponent<SphereCollider>()->bounds().extents.x, 1.0f, 1e-6f);
+  RunSeconds(2);
+  EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.02f);
+}
+
 TEST_F(Physics, BallHittingACapsuleReportsOnBothWithNormalsAndImpactSpeed) {
   GameObject& player = scene().CreateGameObject("Player");
   player.transform().SetPosition({3, 0, 0});
