@@ -266,6 +266,18 @@ TEST_F(Physics, KinematicBodyMovedByCodePushesADynamicOne) {
   EXPECT_NEAR(pusher.transform().position().x, 3.0f, 1e-5f);
 }
 
+TEST_F(Physics, KinematicFlagSwitchedAtRunTimeHoldsAndReleasesTheBody) {
+  GameObject& ball = Ball({0, 10, 0});
+  RunSeconds(0.2);
+  Body(ball).SetKinematic(true);
+  const float heldAt = ball.transform().position().y;
+  RunSeconds(1);
+  EXPECT_EQ(ball.transform().position().y, heldAt);
+  Body(ball).SetKinematic(false);
+  RunSeconds(0.5);
+  EXPECT_LT(ball.transform().position().y, heldAt - 0.5f);
+}
+
 TEST_F(Physics, TransformWrittenByCodeTeleportsADynamicBody) {
   GameObject& ball = Ball({0, 10, 0});
   RunSeconds(0.5);
