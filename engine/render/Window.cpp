@@ -80,7 +80,8 @@ std::unique_ptr<Window> Window::Create(int width, int height, const std::string&
   return std::unique_ptr<Window>(new Window(window, context));
 }
 
-Window::Window(SDL_Window* window, void* context) : window_(window), context_(context) {
+Window::Window(SDL_Window* window, void* context)
+    : window_(window), context_(context), previousScreenWidth_(Screen::width), previousScreenHeight_(Screen::height) {
   gl::ContextCreated();
   UpdateScreenSize();
 }
@@ -90,6 +91,8 @@ Window::~Window() {
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  Screen::width = previousScreenWidth_;
+  Screen::height = previousScreenHeight_;
 }
 
 void Window::AddEventHandler(EventHandler handler) { handlers_.push_back(std::move(handler)); }

@@ -52,6 +52,9 @@ class Window {
   std::vector<EventHandler> handlers_;
   bool fullscreen_ = false;
   bool paused_ = false;
+  // Screen goes back to what it was when the window closes (headless code after it expects the default).
+  int previousScreenWidth_;
+  int previousScreenHeight_;
 };
 
 }  // namespace engine
