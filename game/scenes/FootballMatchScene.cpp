@@ -304,7 +304,7 @@ void BuildGameplayButtons(GameObject& canvas, CoreGame& core) {
   core.gameplay = &gameplay;
   auto& pause = uikit::CreateButton(gameplay, "PauseButton", {{1, 1}, {-24, -20}, {84, 84}}, "", kPanelColor);
   uikit::CreatePicture(pause.gameObject(), "PauseIcon", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, UiTexture("icon_pause"));
-  uikit::CreateButton(gameplay, "HomeButton", {{0, 1}, {24, -20}, {84, 84}}, "\xE2\x8C\x82", kPanelColor);
+  uikit::CreateButton(gameplay, "HomeButton", {{0, 1}, {24, -20}, {120, 84}}, "MENU", kPanelColor);
 }
 
 GameObject& Banner(GameObject& canvas, const std::string& name, const std::string& text, Color color) {
