@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
+
 namespace app {
 namespace {
 double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
 }  // namespace
 
-engine::Json FrameStats::ToJson(double wallSeconds) const {
+engine::Json FrameStats::ToJson(double wallSeconds, const engine::FrameProfile& profile) const {
   std::vector<double> sorted = frames_;
   std::sort(sorted.begin(), sorted.end());
   auto at = [&](double q) {
@@ -23,6 +25,16 @@ engine::Json FrameStats::ToJson(double wallSeconds) const {
   engine::Json out = engine::Json::MakeObject();
   out.Set("seconds", Round3(wallSeconds));
   out.Set("frame_ms", std::move(ms));
+  const double frames = std::max<double>(1, static_cast<double>(frames_.size()));
+  auto perFrame = [&](double seconds) { return std::round(seconds / frames * 1e6) / 1000.0; };
+  engine::Json cpu = engine::Json::MakeObject();
+  cpu.Set("physics", perFrame(profile.physics));
+  cpu.Set("components", perFrame(profile.components));
+  cpu.Set("animation", perFrame(profile.animation));
+  cpu.Set("systems", perFrame(profile.systems));
+  cpu.Set("total", perFrame(profile.total));
+  out.Set("cpu_ms_per_frame", std::move(cpu));
+  out.Set("game_seconds_per_second", wallSeconds > 0 ? std::round(engine::Time::time / wallSeconds) : 0.0);
   return out;
 }
 

@@ -2,6 +2,7 @@
 // Real-time cost of frames, for the report's "realtime" figures.
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 
 namespace app {
@@ -9,8 +10,9 @@ namespace app {
 class FrameStats {
  public:
   void Add(double milliseconds) { frames_.push_back(milliseconds); }
-  /// {"seconds": wall time, "frame_ms": {"median", "p99", "max"}}
-  engine::Json ToJson(double wallSeconds) const;
+  /// {"seconds": wall time, "frame_ms": {"median", "p99", "max"},
+  ///  "cpu_ms_per_frame": {"physics", "components", "animation", "systems", "total"}}
+  engine::Json ToJson(double wallSeconds, const engine::FrameProfile& profile) const;
 
  private:
   std::vector<double> frames_;

@@ -224,7 +224,7 @@ bool Runner::WriteReport(double wallSeconds) const {
   report.Set("analytics", AnalyticsToJson());
   report.Set("ads", engine::Json::MakeArray());
   report.Set("store", StoreToJson());
-  report.Set("realtime", stats_.ToJson(wallSeconds));
+  report.Set("realtime", stats_.ToJson(wallSeconds, engine_->profile()));
   std::ofstream out(options_.reportFile);
   out << report.Dump() << '\n';
   if (out) return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -10,7 +11,22 @@
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
-}
+
+using Clock = std::chrono::steady_clock;
+
+// Adds the time since the last mark to one bucket of the profile.
+class PhaseTimer {
+ public:
+  void Charge(double& bucket) {
+    const auto now = Clock::now();
+    bucket += std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+  }
+
+ private:
+  Clock::time_point last_ = Clock::now();
+};
+}  // namespace
 
 Engine::Engine(EngineOptions options) : options_(options), scenes_(std::make_unique<SceneManager>()) {
   assert(!g_current && "one Engine at a time");
@@ -39,7 +55,10 @@ Engine* Engine::Current() { return g_current; }
 bool Engine::Start(const std::string& sceneName) { return scenes_->LoadSceneNow(sceneName); }
 
 void Engine::Step(float unscaledDelta) {
+  const auto frameStart = Clock::now();
+  PhaseTimer timer;
   for (auto& s : systems_) s->BeginFrame();
+  timer.Charge(profile_.systems);
 
   Time::unscaledDeltaTime = unscaledDelta;
   Time::unscaledTime += unscaledDelta;
@@ -50,6 +69,7 @@ void Engine::Step(float unscaledDelta) {
 
   Scene& scene = scenes_->active();
   scene.RunStarts();
+  timer.Charge(profile_.components);
 
   // Fixed steps from the scaled time that has built up; none while the time scale is 0.
   fixedAccumulator_ += frameDelta;
@@ -58,25 +78,37 @@ void Engine::Step(float unscaledDelta) {
   while (fixedAccumulator_ >= Time::fixedDeltaTime - 1e-7) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     scene.RunFixedUpdate();
+    timer.Charge(profile_.components);
     scene.RunExtensionsPhysics(Time::fixedDeltaTime);
+    timer.Charge(profile_.physics);
   }
   Time::inFixedStep = false;
   Time::deltaTime = frameDelta;
 
   for (auto& s : systems_) s->SampleInput();
+  timer.Charge(profile_.systems);
   scene.RunStarts();  // components made in physics callbacks start before their first Update
   scene.RunUpdate();
   scene.RunRoutines(frameDelta, unscaledDelta, Time::frameCount);
+  timer.Charge(profile_.components);
   scene.RunExtensionsAnimate(frameDelta);
+  timer.Charge(profile_.animation);
   scene.RunLateUpdate();
+  timer.Charge(profile_.components);
   for (auto& s : systems_) s->Render(scene);
   for (auto& s : systems_) s->BeginGUI();
+  timer.Charge(profile_.systems);
   scene.RunOnGUI();
+  timer.Charge(profile_.components);
   for (auto& s : systems_) s->EndGUI();
+  timer.Charge(profile_.systems);
 
   scene.FlushDestroyed();
   scenes_->ApplyPending();
+  timer.Charge(profile_.components);
   for (auto& s : systems_) s->EndFrame();
+  timer.Charge(profile_.systems);
+  profile_.total += std::chrono::duration<double>(Clock::now() - frameStart).count();
 }
 
 void Engine::RunFor(double seconds) {

@@ -27,6 +27,15 @@ class EngineSystem {
   virtual void SceneLoaded(Scene& /*scene*/) {}
 };
 
+/// CPU seconds spent in each part of the frame since the engine started.
+struct FrameProfile {
+  double physics = 0;     ///< physics steps and their contact callbacks
+  double components = 0;  ///< Start, FixedUpdate, Update, routines, LateUpdate, OnGUI
+  double animation = 0;   ///< clip sampling and clip events
+  double systems = 0;     ///< input, rendering, GUI, audio and the rest of the subsystems
+  double total = 0;       ///< whole frames
+};
+
 struct EngineOptions {
   /// Seconds the unscaled clock advances per Step() without an argument (headless runs).
   float fixedFrameTime = 1.0f / 60.0f;
@@ -75,6 +84,9 @@ class Engine {
   /// Tells every live component that the app went to the background or came back.
   void NotifyApplicationPause(bool paused);
 
+  /// Where the frames' time went, summed since start.
+  const FrameProfile& profile() const { return profile_; }
+
   /// Asks the frame loop to stop.
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -84,6 +96,7 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   double fixedAccumulator_ = 0;
+  FrameProfile profile_;
   bool quitRequested_ = false;
 };
 
