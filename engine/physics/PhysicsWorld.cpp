@@ -12,6 +12,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeGeometry.h"
+#include "engine/physics/TriggerOverlap.h"
 
 namespace engine {
 namespace {
@@ -132,6 +133,7 @@ struct PhysicsWorld::Impl {
     gCalculateCombinedFrictionCallback = &AverageFriction;
     world.setGravity(ToBullet(gravity));
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    dispatcher.setNearCallback(&TriggerAwareNearCallback);
     // Only active objects get their bounds refreshed each step; static colliders rest until moved.
     world.setForceUpdateAllAabbs(false);
     current.reserve(64);
