@@ -172,8 +172,9 @@ void EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(EngineFrame);
 
-// A headless run of 6,000 frames (100 s of play); the counter "run_s" is the run's seconds.
+// A headless run of 6,000 frames (100 s of play); the counter "run_s" is a run's seconds, on average.
 void HeadlessRun(benchmark::State& state) {
+  double total = 0;
   for (auto _ : state) {
     engine::Engine e;
     BuildMatch(e.scene());
@@ -181,8 +182,9 @@ void HeadlessRun(benchmark::State& state) {
     for (int i = 0; i < kRunFrames; ++i) e.Step();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(elapsed.count());
-    state.counters["run_s"] = elapsed.count();
+    total += elapsed.count();
   }
+  state.counters["run_s"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(HeadlessRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
