@@ -18,9 +18,23 @@ Transform::~Transform() {
 }
 
 void Transform::MarkDirty() {
-  dirty_ = true;
   version_ = ++g_versionCounter;
-  for (Transform* child : children_) child->MarkDirty();
+  MarkSubtreeDirty();
+}
+
+// A clean pose has clean ancestors (a world matrix is built from its parent's), so a dirty one
+// has dirty descendants: the walk stops there. Animation writes every bone of a rig in a frame
+// and would otherwise walk each bone's subtree again.
+void Transform::MarkSubtreeDirty() {
+  if (dirty_) return;
+  dirty_ = true;
+  for (Transform* child : children_) child->MarkSubtreeDirty();
+}
+
+unsigned long long Transform::version() const {
+  unsigned long long v = version_;
+  for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->version_);
+  return v;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -40,8 +54,11 @@ void Transform::SetLocalScale(Vector3 s) {
 
 const Matrix4& Transform::localToWorldMatrix() const {
   if (!dirty_) return world_;
-  Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(Matrix4(1), localScale_);
+  Matrix4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = Vector4(localPosition_, 1);
   world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
   dirty_ = false;
   return world_;

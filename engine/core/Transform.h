@@ -82,10 +82,11 @@ class Transform {
   Transform& root();
 
   /// Bumped on every change to this pose or an ancestor's; lets caches see writes by code.
-  unsigned long long version() const { return version_; }
+  unsigned long long version() const;
 
  private:
   void MarkDirty();
+  void MarkSubtreeDirty();
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -95,7 +96,7 @@ class Transform {
   Vector3 localScale_{1};
   mutable Matrix4 world_{1};
   mutable bool dirty_ = true;
-  unsigned long long version_ = 0;
+  unsigned long long version_ = 0;  // of the last write to this pose; ancestors keep their own
 };
 
 }  // namespace engine

@@ -8,10 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/CapsuleBoxContact.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeGeometry.h"
+#include "engine/physics/TriggerOverlap.h"
 
 namespace engine {
 namespace {
@@ -132,6 +134,8 @@ struct PhysicsWorld::Impl {
     gCalculateCombinedFrictionCallback = &AverageFriction;
     world.setGravity(ToBullet(gravity));
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    dispatcher.setNearCallback(&TriggerAwareNearCallback);
+    capsuleBox.Register(dispatcher);
     // Only active objects get their bounds refreshed each step; static colliders rest until moved.
     world.setForceUpdateAllAabbs(false);
     current.reserve(64);
@@ -597,6 +601,7 @@ struct PhysicsWorld::Impl {
 
   Vector3 gravity{0, -9.81f, 0};
   btDefaultCollisionConfiguration configuration;
+  CapsuleBoxContact capsuleBox;  // before the dispatcher, which keeps pointers into it
   btCollisionDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
