@@ -24,6 +24,7 @@ class GamepadInput : public InputSource {
 
   /// Opens added pads, forgets removed ones, and takes button and stick events of any pad.
   void HandleSdlEvent(const SDL_Event& event);
+  /// Reports every pad's held buttons and stick.
   void Sample(InputFrame& frame) override;
   /// Pads that have sent events or been opened.
   size_t PadCount() const { return pads_.size(); }

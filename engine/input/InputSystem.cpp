@@ -46,6 +46,8 @@ void InputSystem::SampleInput() {
   current_.keys.insert(frame_.keys.begin(), frame_.keys.end());
 }
 
+void InputSystem::SceneLoaded(Scene& /*scene*/) { virtual_->ReleaseAll(); }
+
 float InputSystem::GetAxis(std::string_view name) const {
   const auto it = current_.axes.find(name);
   return it == current_.axes.end() ? 0.0f : it->second;

@@ -45,6 +45,8 @@ class InputSystem : public EngineSystem {
   void SetVirtualButton(std::string_view name, bool held) { virtual_->SetButton(name, held); }
   /// Samples pointers and every source and makes this frame's state.
   void SampleInput() override;
+  /// Lets go of the virtual controls: the on-screen controls holding them went with the old scene.
+  void SceneLoaded(Scene& scene) override;
 
   /// This frame's state; see Input:: for the meaning of each.
   float GetAxis(std::string_view name) const;

@@ -54,20 +54,22 @@ Pointer* PointerInput::Find(long long id) {
 
 bool PointerInput::Apply(const Change& change, std::vector<long long>& changedIds) {
   Pointer* pointer = Find(change.id);
-  const bool live = pointer && !pointer->releasedThisFrame;
-  if (change.kind == Change::Kind::Move || (change.kind == Change::Kind::Press && live)) {
-    if (live) pointer->position = change.position;
+  const bool down = pointer && !pointer->releasedThisFrame;
+  // Moves, and presses and releases that change nothing, only update the position.
+  const bool changesState = (change.kind == Change::Kind::Press) != down && change.kind != Change::Kind::Move;
+  if (!changesState) {
+    if (down) pointer->position = change.position;
     return true;
   }
-  if (change.kind == Change::Kind::Release && !live) return true;
+  // A pointer goes down or up at most once a frame; a second change waits for the next frame.
   if (std::find(changedIds.begin(), changedIds.end(), change.id) != changedIds.end()) return false;
   changedIds.push_back(change.id);
-  if (change.kind == Change::Kind::Release) {
+  if (change.kind == Change::Kind::Press) {
+    pointers_.push_back({change.id, change.position, change.position, true, false});
+  } else {
     pointer->position = change.position;
     pointer->releasedThisFrame = true;
-    return true;
   }
-  pointers_.push_back({change.id, change.position, change.position, true, false});
   return true;
 }
 

@@ -37,16 +37,24 @@ void QueuedControls::SetKey(KeyCode key, bool held) {
   if (key != KeyCode::None) queue_.push_back({{}, key, held});
 }
 
+void QueuedControls::ReleaseAll() {
+  axes_.clear();
+  std::vector<Change> releases;
+  for (const auto& b : buttons_) releases.push_back({b, KeyCode::None, false});
+  for (KeyCode k : keys_) releases.push_back({{}, k, false});
+  for (const Change& c : queue_) releases.push_back({c.button, c.key, false});
+  queue_.insert(queue_.end(), releases.begin(), releases.end());
+}
+
 void QueuedControls::Apply() {
   std::vector<Change> changed;
   while (!queue_.empty()) {
     const Change& next = queue_.front();
-    const bool noOp = IsHeld(next) == next.held;
-    const bool touchedThisCall = std::any_of(changed.begin(), changed.end(), [&](const Change& c) {
-      return c.button == next.button && c.key == next.key;
-    });
-    if (touchedThisCall && !noOp) return;
-    if (!noOp) {
+    if (IsHeld(next) != next.held) {
+      const bool changedThisCall = std::any_of(changed.begin(), changed.end(), [&](const Change& c) {
+        return c.button == next.button && c.key == next.key;
+      });
+      if (changedThisCall) return;  // a second change to one control waits for the next frame
       Set(next);
       changed.push_back(next);
     }

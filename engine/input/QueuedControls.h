@@ -19,6 +19,8 @@ class QueuedControls {
   void SetButton(std::string_view name, bool held);
   /// Queues a key press (held) or release; applied by the next Apply(). KeyCode::None is ignored.
   void SetKey(KeyCode key, bool held);
+  /// Sets every axis to 0 now and queues a release of every button and key held or about to be.
+  void ReleaseAll();
   /// Applies queued changes in order, stopping before the first one that would undo a change
   /// already applied in this call; the rest wait for the next call (the next frame).
   void Apply();

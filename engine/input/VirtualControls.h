@@ -13,6 +13,9 @@ class VirtualControls : public InputSource {
   /// Holds or lets go a named button; it stays until changed. A hold and let-go before the next
   /// sampling still give a press in one frame and a release in the next.
   void SetButton(std::string_view name, bool held) { controls_.SetButton(name, held); }
+  /// Lets go of everything (the controls that held them are gone); releases show in the next frames.
+  void ReleaseAll() { controls_.ReleaseAll(); }
+  /// Reports the axes and held buttons.
   void Sample(InputFrame& frame) override {
     controls_.Apply();
     controls_.AddTo(frame);
