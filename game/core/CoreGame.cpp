@@ -16,7 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/resources/Resources.h"
+#include "engine/resources/Assets.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -466,8 +466,7 @@ void CoreGame::PaintKit(engine::SkinnedMeshRenderer& mesh, const std::array<engi
 }
 
 std::shared_ptr<engine::Texture> CoreGame::LoadNumberTexture(const std::string& skin) {
-  const std::string path = engine::Resources::ResolvePath("Textures/Numbers/" + skin, {"", ".png"});
-  return path.empty() ? nullptr : engine::Texture::Load(path);
+  return engine::LoadTexture("Textures/Numbers/" + skin);
 }
 
 }  // namespace game
