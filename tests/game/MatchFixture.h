@@ -83,6 +83,12 @@ struct MatchScene {
 inline constexpr float kHalfPitch = 50;
 inline constexpr engine::Vector3 kGoalMouth{7, 2, 2};
 
+/// One second of silence under a name.
+inline std::shared_ptr<engine::AudioClip> SilentClip(std::string name) {
+  const std::vector<int16_t> samples(22050, 0);
+  return engine::AudioClip::FromSamples(std::move(name), samples, 22050, 1);
+}
+
 /// A rigged body with its eight kit materials, every generated clip and an upright capsule, as
 /// players and keepers have.
 inline void AddBody(engine::GameObject& object, std::shared_ptr<engine::Mesh> model) {
@@ -137,7 +143,9 @@ inline game::Goal& MakeGoal(engine::Scene& scene, const std::string& name, float
   engine::GameObject& object = MakeObject(scene, name);
   object.transform().SetPosition({0, 1, z});
   if (z > 0) object.transform().SetEulerAngles({0, 180, 0});
-  object.AddComponent<engine::AudioSource>().playOnAwake = false;
+  auto& cheer = object.AddComponent<engine::AudioSource>();
+  cheer.playOnAwake = false;
+  cheer.clip = SilentClip("goal_cheer");
   auto& mouth = object.AddComponent<engine::BoxCollider>();
   mouth.SetSize(kGoalMouth);
   mouth.SetTrigger(true);
@@ -198,8 +206,7 @@ inline MatchScene BuildMatchScene(engine::Scene& scene, const MatchOptions& opti
   camera.AddComponent<engine::Camera>();
   camera.AddComponent<engine::AudioSource>().playOnAwake = false;
   out.core = &camera.AddComponent<game::CoreGame>();
-  const std::vector<int16_t> whistle(22050, 0);
-  out.core->finalSound = engine::AudioClip::FromSamples("final_whistle", whistle, 22050, 1);
+  out.core->finalSound = SilentClip("final_whistle");
   camera.transform().SetPosition({0, 20, -30});
 
   if (options.ball) {
