@@ -39,10 +39,6 @@ constexpr int kFinalMinute = 30;
 constexpr const char* kDiveClips[] = {"gk_clear_right_up", "gk_clear_right_down", "gk_clear_left_up",
                                       "gk_clear_left_down"};
 
-std::vector<GameObject*> ObjectsTagged(engine::Scene& scene, const char* tag) {
-  return scene.FindGameObjectsWithTag(tag);
-}
-
 template <class F>
 void ForEachPlayer(const std::vector<GameObject*>& list, F&& f) {
   for (GameObject* object : list) {
@@ -72,8 +68,8 @@ void CoreGame::Awake() {
   if (level == "Medium") difficulty = LevelOfDifficulty::MEDIUM;
   if (level == "Hard") difficulty = LevelOfDifficulty::HARD;
 
-  players = ObjectsTagged(scene(), "PlayerTeam1");
-  oponents = ObjectsTagged(scene(), "OponentTeam");
+  players = scene().FindGameObjectsWithTag("PlayerTeam1");
+  oponents = scene().FindGameObjectsWithTag("OponentTeam");
   goalkeeper = scene().FindWithTag("GoalKeeper");
   GoalKeeper_Opponent = scene().FindWithTag("GoalKeeper_Opponent");
   // A scene that does not list the sides in team-file order gets them in tag order.
