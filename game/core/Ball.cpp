@@ -5,7 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/CoreGame.h"
 #include "game/core/RotateSelector.h"
 #include "game/match_ui/Joystick_Script.h"
@@ -270,12 +272,23 @@ void Ball::SetAllPlayersBall() {
 
 // ---- The rigid body and colliders
 
-void Ball::StopSpinning() {}
+void Ball::StopSpinning() {
+  if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) body->SetAngularVelocity(Vector3(0));
+}
 
-void Ball::PullToward(Vector3 /*force*/) {}
+void Ball::PullToward(Vector3 force) {
+  if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) body->AddForce(force, engine::ForceMode::Force);
+}
 
-void Ball::SetCapsuleHeight(Player& /*carrier*/, float /*height*/) {}
+void Ball::SetCapsuleHeight(Player& carrier, float height) {
+  engine::CapsuleCollider* capsule = carrier.capsuleCollider;
+  if (!capsule) capsule = carrier.gameObject().GetComponent<engine::CapsuleCollider>();
+  if (capsule) capsule->SetHeight(height);
+}
 
-float Ball::OwnRadius() const { return 0.5f; }
+float Ball::OwnRadius() const {
+  const auto* sphere = gameObject().GetComponent<engine::SphereCollider>();
+  return sphere ? sphere->radius() : 0;
+}
 
 }  // namespace game
