@@ -4,11 +4,15 @@
 
 #include "engine/input/InputSystem.h"
 #include "game/match_ui/AutoplayBot.h"
+#include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/PreviewScene.h"
 
 namespace game {
 
-void RegisterScenes() { RegisterPreviewScene(); }
+void RegisterScenes() {
+  RegisterPreviewScene();
+  RegisterFootballMatchScene();
+}
 
 std::string FirstScene() { return "Demo"; }
 
