@@ -1,5 +1,9 @@
 #include "game/Game.h"
 
+#include <memory>
+
+#include "engine/input/InputSystem.h"
+#include "game/match_ui/AutoplayBot.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/PreviewScene.h"
 
@@ -21,6 +25,8 @@ void FillReport(engine::Json& report) {
   report.Set("goals", engine::Json::MakeArray());
 }
 
-void EnableAutoplay() {}
+void EnableAutoplay() {
+  if (engine::InputSystem* input = engine::InputSystem::Current()) input->AddSource(std::make_shared<AutoplayBot>());
+}
 
 }  // namespace game

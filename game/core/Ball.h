@@ -2,6 +2,8 @@
 // The match ball: the physical ball, the meeting point of the human's input and the players
 // (it samples the touch controls into plain fields), the chooser of the controlled home player
 // and of the computer's chaser, and the carrier that keeps the ball at its owner's feet.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -14,6 +16,8 @@ namespace game {
 
 class CoreGame;
 class Joystick_Script;
+class Player;
+class RotateSelector;
 
 class Ball : public engine::Component, public engine::LiveInstance<Ball> {
  public:
@@ -57,6 +61,27 @@ class Ball : public engine::Component, public engine::LiveInstance<Ball> {
   void ChangeOwnerPhoton() {}
 
  private:
+  // Each frame
+  void SampleControls();
+  void FollowTrainingPlayer();
+  void SelectHomePlayer();
+  void SendAwayChaser();
+  engine::GameObject* NearestSelectable(const std::vector<engine::GameObject*>& list, float bound) const;
+  float LocalDistance(const engine::GameObject& player) const;
+  void PlaceMarkerAt(const engine::GameObject& player);
+  RotateSelector* MarkerSelector() const;
+  // Physics step and contacts
+  void CarryAtOwnersFeet();
+  void CountTrainingTouch();
+  void PlayContactSound(float speed);
+  void SwitchOffMatchControls();
+  void HideTrainingCoinBars();
+  // What the ball asks of its rigid body and colliders
+  void StopSpinning();
+  void PullToward(engine::Vector3 force);
+  static void SetCapsuleHeight(Player& carrier, float height);
+  float OwnRadius() const;
+
   engine::GameObject* playerPressing_ = nullptr;
 };
 

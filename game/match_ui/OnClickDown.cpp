@@ -1,0 +1,7 @@
+#include "game/match_ui/OnClickDown.h"
+
+namespace game {
+
+OnClickDown::OnClickDown() { DefineOperation("OnPointerClick", [this] { OnPointerClick(); }); }
+
+}  // namespace game

@@ -1,0 +1,80 @@
+// The autoplay bot plays through the stick and the buttons only.
+#include <gtest/gtest.h>
+
+#include "MatchFixture.h"
+#include "game/match_ui/AutoplayBot.h"
+#include "game/match_ui/Shoot.h"
+
+namespace {
+
+using engine::Input;
+using engine::Vector3;
+using game_test::MatchTest;
+
+class Autoplay : public MatchTest {
+ protected:
+  void SetUp() override {
+    MatchTest::SetUp();
+    Load({.goals = false, .hud = false});
+    input->AddSource(bot);
+    // A view turned a quarter to the right and tilted down, as a match camera is.
+    match.core->transform().SetEulerAngles({30, 90, 0});
+    Step(32);  // the ball has chosen the controlled player
+    me = match.ball->inputPlayer;
+    ASSERT_NE(me, nullptr);
+  }
+  // The world direction the controlled player runs for this frame's stick.
+  Vector3 StickDirection() const {
+    const engine::Transform& view = match.core->transform();
+    Vector3 d = view.right() * Input::GetAxis("Horizontal") + view.forward() * Input::GetAxis("Vertical");
+    d.y = 0;
+    return engine::Normalized(d);
+  }
+
+  std::shared_ptr<game::AutoplayBot> bot = std::make_shared<game::AutoplayBot>();
+  engine::GameObject* me = nullptr;
+};
+
+TEST_F(Autoplay, SteersTheControlledPlayerAtTheBall) {
+  match.ball->transform().SetPosition({6, 0.11f, 4});
+  Step(2);
+  Vector3 toBall = match.ball->transform().position() - me->transform().position();
+  toBall.y = 0;
+  EXPECT_GT(glm::dot(StickDirection(), engine::Normalized(toBall)), 0.999f);
+  EXPECT_FALSE(Input::GetButton(game::kPassButton));
+  EXPECT_FALSE(Input::GetButton(game::kShootButton));
+}
+
+TEST_F(Autoplay, CarriesTowardTheOpponentsGoalAndChargesAShotInRange) {
+  match.ball->owner = me;
+  me->transform().SetPosition({0, 0, 10});
+  Step(2);
+  Vector3 toGoal = match.awayKeeper->initial_Position - me->transform().position();
+  toGoal.y = 0;
+  EXPECT_GT(glm::dot(StickDirection(), engine::Normalized(toGoal)), 0.999f);
+
+  me->transform().SetPosition({0, 0, match.awayKeeper->initial_Position.z - 10});
+  Step(2);
+  EXPECT_TRUE(Input::GetButton(game::kShootButton));
+  Step(40);  // released after at most 0.45 s
+  EXPECT_FALSE(Input::GetButton(game::kShootButton));
+  EXPECT_TRUE(match.ball->pressiPhoneShootButtonEnded);
+}
+
+TEST_F(Autoplay, PassesWhenAnOpponentBlocksTheWayAndTacklesACarrierInReach) {
+  match.ball->owner = me;
+  const Vector3 at{0, 0, -5};
+  me->transform().SetPosition(at);
+  match.away[0]->transform().SetPosition(at + Vector3{0.5f, 0, 2});
+  match.home[0]->transform().SetPosition(at + Vector3{-6, 0, 6});
+  Step(2);
+  EXPECT_TRUE(Input::GetButton(game::kPassButton));
+
+  Step(120);  // past the pause after the pass
+  match.ball->owner = &match.away[0]->gameObject();
+  match.away[0]->transform().SetPosition(me->transform().position() + Vector3{1, 0, 0});
+  Step(2);
+  EXPECT_TRUE(Input::GetButton(game::kPassButton));
+}
+
+}  // namespace
