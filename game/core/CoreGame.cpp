@@ -1,26 +1,366 @@
 #include "game/core/CoreGame.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/store/Store.h"
+#include "game/core/Ball.h"
+#include "game/core/TeamFile.h"
+#include "game/match_ui/ScorerTimeHUD.h"
+#include "game/menus/MainMenu.h"
+#include "game/players/GoalKeeper.h"
+#include "game/players/Player.h"
+#include "platform/analytics/EngineAnalytics.h"
+
 namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Store;
+
+constexpr float kGoalPause = 4;
+constexpr int kFinalMinute = 30;
+constexpr const char* kDiveClips[] = {"gk_clear_right_up", "gk_clear_right_down", "gk_clear_left_up",
+                                      "gk_clear_left_down"};
+
+std::vector<GameObject*> ObjectsTagged(engine::Scene& scene, const char* tag) {
+  return scene.FindGameObjectsWithTag(tag);
+}
+
+template <class F>
+void ForEachPlayer(const std::vector<GameObject*>& list, F&& f) {
+  for (GameObject* object : list) {
+    if (Player* player = object ? object->GetComponent<Player>() : nullptr) f(*player);
+  }
+}
+
+void FillSideFromTag(std::vector<Player*>& side, const std::vector<GameObject*>& objects) {
+  if (!side.empty()) return;
+  for (GameObject* object : objects) {
+    if (Player* player = object->GetComponent<Player>()) side.push_back(player);
+  }
+}
+
+}  // namespace
 
 CoreGame::CoreGame() = default;
 
-void CoreGame::Awake() { MakeLive(this); }
-void CoreGame::Start() {}
-void CoreGame::Update() {}
+void CoreGame::Awake() {
+  MakeLive(this);
+  DefineOperations();
+  if (MainMenu::is_Training_Mode) SetActiveIfSet(Score_Card, false);
 
-bool CoreGame::CheckIfGKisFlying(const GoalKeeper*) { return false; }
-engine::GameObject* CoreGame::SearchPlayerNearBall(const std::vector<engine::GameObject*>&) const { return nullptr; }
+  if (!Store::HasKey("LevelOfDifficulty")) Store::SetString("LevelOfDifficulty", "Medium");
+  const std::string level = Store::GetString("LevelOfDifficulty");
+  if (level == "Easy") difficulty = LevelOfDifficulty::EASY;
+  if (level == "Medium") difficulty = LevelOfDifficulty::MEDIUM;
+  if (level == "Hard") difficulty = LevelOfDifficulty::HARD;
+
+  players = ObjectsTagged(scene(), "PlayerTeam1");
+  oponents = ObjectsTagged(scene(), "OponentTeam");
+  goalkeeper = scene().FindWithTag("GoalKeeper");
+  GoalKeeper_Opponent = scene().FindWithTag("GoalKeeper_Opponent");
+  // A scene that does not list the sides in team-file order gets them in tag order.
+  FillSideFromTag(playersLocal, players);
+  FillSideFromTag(playersVisit, oponents);
+
+  const std::string kind = Store::GetString("KindCompetition");
+  if (kind != "Training" && kind != "Online") LoadTeams(Store::GetString("Local"), Store::GetString("Visit"));
+}
+
+void CoreGame::Start() {
+  SendLevelEvent("Level_Start");
+  if (!MainMenu::is_Training_Mode) ShowLevelTime("LEVEL TIME: " + std::to_string(kFinalMinute) + " : 00");
+  Invoke("Disable_Level_No_Text", 2);
+  SetMasterVolume(1);
+  if (Store::GetString("KindCompetition") == "Friendly") {
+    kindCompetition = eKindCompetition::FRIENDLY;
+    Store::SetString("NeverPlayed", "Yes");
+  }
+}
+
+void CoreGame::DefineOperations() {
+  DefineOperation("Disable_Level_No_Text", [this] { Disable_Level_No_Text(); });
+  DefineOperation("Level_Win", [this] { Level_Win(); });
+  DefineOperation("wingame1", [this] { wingame1(); });
+  DefineOperation("TrainingUnlockLevel", [this] { TrainingUnlockLevel(); });
+  DefineOperation("finishShieldTween", [this] { finishShieldTween(); });
+  DefineOperation("SetTeamColorsToPlayer", [this] { SetTeamColorsToPlayer(); });
+  DefineOperation("Nothing", [] {});
+}
+
+// ---- State machine
+
+void CoreGame::Update() {
+  // The gate only holds the machine until it first runs out; after that every state runs each
+  // frame, so the one-pass states last one frame each.
+  timeToChangeState -= engine::Time::deltaTime;
+  if (timeToChangeState >= 0) return;
+
+  switch (state) {
+    case InGameState::PLAYING: UpdatePlaying(); break;
+    case InGameState::PRE_GOAL: StartCelebration(); break;
+    case InGameState::GOAL: UpdateGoalPause(); break;
+    case InGameState::PREPARE_TO_KICK_OFF: PrepareKickOff(); break;
+    case InGameState::KICK_OFF: KickOff(); break;
+    case InGameState::TRAINING: engine::Log::Info("InGameState.TRAINING"); break;
+    case InGameState::TRAINING_FINISH: engine::Log::Info("InGameState.TRAINING_FINISH"); break;
+    case InGameState::CAMERA_SHOW: break;
+  }
+}
+
+void CoreGame::UpdatePlaying() {
+  if (!scorerTime || scorerTime->minutes <= kFinalMinute) return;
+  if (!playedFinalSound) {
+    playedFinalSound = true;
+    StartRoutine(FinalWhistle());
+  }
+  if (!end) EndMatch();
+}
+
+void CoreGame::StartCelebration() {
+  const Player_State home = scoredbylocal ? Player_State::CELEBRATION : Player_State::SAD;
+  const Player_State away = scoredbylocal ? Player_State::SAD : Player_State::CELEBRATION;
+  ForEachPlayer(players, [&](Player& p) {
+    PlayClip(p.gameObject(), "rest");
+    p.SetState(home);
+  });
+  ForEachPlayer(oponents, [&](Player& p) {
+    PlayClip(p.gameObject(), "rest");
+    p.SetState(away);
+  });
+  state = InGameState::GOAL;
+}
+
+void CoreGame::UpdateGoalPause() {
+  for (GameObject* keeperObject : {GoalKeeper_Opponent, goalkeeper}) {
+    GoalKeeper* keeper = keeperObject ? keeperObject->GetComponent<GoalKeeper>() : nullptr;
+    if (keeper && !CheckIfGKisFlying(keeper)) keeper->state = GoalKeeper_State::RESTING;
+  }
+  timeToKickOff -= engine::Time::deltaTime;
+  if (timeToKickOff >= 0) return;
+  timeToKickOff = kGoalPause;
+  state = InGameState::PREPARE_TO_KICK_OFF;
+}
+
+void CoreGame::PrepareKickOff() {
+  if (Ball) {
+    const engine::Vector3 ball = Ball->transform().position();
+    const auto faceBall = [&](Player& p) {
+      engine::Transform& t = p.transform();
+      t.LookAt(engine::Vector3(ball.x, t.position().y, ball.z));
+    };
+    ForEachPlayer(players, faceBall);
+    ForEachPlayer(oponents, faceBall);
+  }
+  // The side that conceded restarts play from its keeper's hands.
+  if (scoredbyvisiting) GiveBallToKeeper(goalkeeper);
+  if (scoredbylocal) GiveBallToKeeper(GoalKeeper_Opponent);
+  scoredbylocal = false;
+  scoredbyvisiting = false;
+  state = InGameState::KICK_OFF;
+}
+
+void CoreGame::GiveBallToKeeper(GameObject* keeperObject) {
+  GoalKeeper* keeper = keeperObject ? keeperObject->GetComponent<GoalKeeper>() : nullptr;
+  if (!keeper || !Ball) return;
+  Ball->owner = keeperObject;
+  HoldBallStill();
+  PlayClip(*keeperObject, "gk_throw_up");
+  keeper->state = GoalKeeper_State::PASS_HAND;
+}
+
+void CoreGame::KickOff() {
+  const auto backHome = [](Player& p) {
+    p.SetState(Player_State::MOVE_AUTOMATIC);
+    p.transform().SetPosition(p.initialPosition);
+  };
+  ForEachPlayer(players, backHome);
+  ForEachPlayer(oponents, backHome);
+  state = InGameState::PLAYING;
+}
+
+// ---- End of the match
+
+engine::Routine CoreGame::FinalWhistle() {
+  PlayFinalWhistle();
+  co_await engine::Wait(100);
+}
+
+void CoreGame::EndMatch() {
+  Store::SetInt("ScoreLocal", score_local);
+  Store::SetInt("ScoreVisit", score_visiting);
+  StopWhistleLoop();
+  end = true;
+  DualJoystick = scene().Find("DualJoysticks");
+  SetActiveIfSet(DualJoystick, false);
+  ShowResult(score_local > score_visiting);
+}
+
+void CoreGame::ShowResult(bool won) {
+  SetActiveIfSet(Level_failed_Screen, !won);
+  if (won) SetActiveIfSet(completepanel, true);
+  SetActiveIfSet(gameplay, false);
+  DisableMatchCamera();
+  SetActiveIfSet(scorecbaord, false);
+  if (won) {
+    SetActiveIfSet(winaudio, true);
+  } else {
+    SendLevelEvent("LevelFail");
+  }
+}
+
+void CoreGame::SendLevelEvent(const std::string& name) const {
+  platform::EngineAnalytics::Get().CustomEvent(name, {{"GamePlay", Store::GetInt("Unlocked_Levels_Of_Panel1")}});
+}
+
+// ---- Queries and helpers offered to the scene
+
+bool CoreGame::CheckIfGKisFlying(const GoalKeeper* gk) {
+  if (!gk) return false;
+  for (const char* clip : kDiveClips) {
+    if (IsPlayingClip(gk->gameObject(), clip)) return true;
+  }
+  return false;
+}
+
+GameObject* CoreGame::SearchPlayerNearBall(const std::vector<GameObject*>& list) const {
+  if (!Ball) return nullptr;
+  GameObject* nearest = nullptr;
+  float bound = 1000;
+  for (GameObject* candidate : list) {
+    const Player* player = candidate->GetComponent<Player>();
+    if (player && player->temporallyUnselectable) continue;
+    const float distance = glm::length(Ball->transform().InverseTransformPoint(candidate->transform().position()));
+    if (distance < bound) {
+      bound = distance;
+      nearest = candidate;
+    }
+  }
+  return nearest;
+}
+
+void CoreGame::LoadScene(const std::string& name) { StartRoutine(LoadSceneAfter(name, 0.1f)); }
+
+engine::Routine CoreGame::LoadSceneAfter(std::string name, float seconds) {
+  co_await engine::Wait(seconds);
+  engine::Engine::Get().sceneManager().LoadScene(name);
+}
+
+// ---- Team files
+
+void CoreGame::LoadTeams(const std::string& _localTeam, const std::string& _visitTeam) {
+  LoadSide(Store::HasKey("Local") ? _localTeam : "EEUU", true);
+  LoadSide(Store::HasKey("Visit") ? _visitTeam : "Germany", false);
+}
+
+void CoreGame::LoadSide(const std::string& teamName, bool local) {
+  const TeamFile file = LoadTeamFile(teamName);
+  std::array<engine::Color, 8>& colors = local ? colorsTeamLocal : colorsTeamVisit;
+  for (size_t i = 0; i < file.colors.size(); ++i) colors[i] = file.colors[i];
+
+  std::vector<Player*>& side = local ? playersLocal : playersVisit;
+  for (size_t k = 0; k < file.players.size(); ++k) {
+    const TeamPlayerEntry& entry = file.players[k];
+    if (!ApplyEntry(static_cast<int>(k), entry, local)) return;
+    if (k >= 1) side[k - 1]->Speed = entry.speed;
+  }
+  if (!file.ok()) engine::Log::Error("Team file Teams/", teamName, ": ", file.error);
+}
+
+void CoreGame::ChoosePlayerSingle(int i, const std::string& name, const std::string& skin, const std::string& type,
+                                  GameObject*) {
+  ApplyEntry(i, {name, skin, 0, type}, true);
+}
+
+void CoreGame::ChooseOponentSingle(int i, const std::string& name, const std::string& skin, const std::string& type,
+                                   GameObject*) {
+  ApplyEntry(i, {name, skin, 0, type}, false);
+}
+
+bool CoreGame::ApplyEntry(int k, const TeamPlayerEntry& entry, bool local) {
+  if (k < 1) return true;  // the goalkeeper's entry is read, never applied
+  std::vector<Player*>& side = local ? playersLocal : playersVisit;
+  const size_t index = static_cast<size_t>(k - 1);
+  const char* sideName = local ? "home" : "away";
+  if (index >= side.size() || !side[index]) {
+    engine::Log::Error("Team file: player entry ", k, " has no ", sideName, " field player to dress (the side has ",
+                       side.size(), ")");
+    return false;
+  }
+  Player& player = *side[index];
+  if (!DressPlayer(player, local ? colorsTeamLocal : colorsTeamVisit, entry.skin)) return false;
+  if (const auto role = RoleFromTeamWord(entry.type)) player.type = *role;
+  player.Name = entry.name;
+  return true;
+}
+
+// ---- Level result
+
+void CoreGame::Level_Win() {
+  if (game::Ball::Instance) game::Ball::Instance->gameWin = true;
+  SendLevelEvent("LevelWin");
+  if (GameObject* panel = scene().Find("Win_Panel")) {
+    completepanel = panel;
+    completepanel->transform().SetLocalScale(engine::Vector3(1));
+  }
+  SetActiveIfSet(Player_Team_to_Off, false);
+  SetActiveIfSet(Opponent_Team_to_Off, false);
+  if (!MainMenu::is_Training_Mode) {
+    Store::SetInt("Total_Coins", Store::GetInt("Total_Coins") + kLevelWinCoins);
+    SetActiveIfSet(Score_Bar_Img, false);
+    ShowRewardCoins(kLevelWinCoins);
+    return;
+  }
+  TrainingUnlockLevel();
+  for (GameObject* star : Win_Stars) SetActiveIfSet(star, true);
+  SetActiveIfSet(Control_Input, false);
+  SetActiveIfSet(Level_failed_Screen, false);
+  IsWin = false;
+  engine::Time::timeScale = 0.01f;
+}
+
+void CoreGame::TrainingUnlockLevel() {
+  constexpr int kExercises = 5;
+  const int unlocked = Store::GetInt("Unlocked_Levels_Of_Training_Mode");
+  if (unlocked < kExercises) Store::SetInt("Unlocked_Levels_Of_Training_Mode", unlocked + 1);
+}
+
+void CoreGame::wingame1() { StartRoutine(WinSequence()); }
+
+engine::Routine CoreGame::WinSequence() {
+  co_await engine::Wait(0.01);
+  fifaaudio = scene().Find("fifaaudio");
+  SetActiveIfSet(fifaaudio, false);
+  co_await engine::Wait(0.1);
+  co_await engine::Wait(1);
+  if (game::Ball::Instance) game::Ball::Instance->gameWin = true;
+  Level_Win();
+}
+
+void CoreGame::Disable_Level_No_Text() { ShowLevelTime(""); }
+
+}  // namespace game
+
+namespace game {
+
+// ---- Engine pieces
+
+void CoreGame::PlayClip(engine::GameObject&, const std::string&) {}
+bool CoreGame::IsPlayingClip(const engine::GameObject&, const std::string&) { return false; }
+void CoreGame::HoldBallStill() {}
+void CoreGame::PlayFinalWhistle() {}
+void CoreGame::StopWhistleLoop() {}
+void CoreGame::DisableMatchCamera() {}
+void CoreGame::ShowLevelTime(const std::string&) {}
+void CoreGame::ShowRewardCoins(int) {}
+void CoreGame::SetMasterVolume(float) {}
+bool CoreGame::DressPlayer(Player&, const std::array<engine::Color, 8>&, const std::string&) { return true; }
 void CoreGame::PutPlayersInCornerArea(const std::vector<engine::GameObject*>&, TypePlayer) {}
-void CoreGame::LoadScene(const std::string&) {}
 void CoreGame::finishShieldTween() {}
-void CoreGame::LoadTeams(const std::string&, const std::string&) {}
 void CoreGame::SetTeamColorsToPlayer() {}
-void CoreGame::ChoosePlayerSingle(int, const std::string&, const std::string&, const std::string&, engine::GameObject*) {}
-void CoreGame::ChooseOponentSingle(int, const std::string&, const std::string&, const std::string&, engine::GameObject*) {}
 void CoreGame::ChangeMaterialMacOX(engine::GameObject*) {}
-void CoreGame::Level_Win() {}
-void CoreGame::wingame1() {}
-void CoreGame::TrainingUnlockLevel() {}
-void CoreGame::Disable_Level_No_Text() {}
 
 }  // namespace game

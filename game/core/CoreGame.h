@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "game/core/ActorStates.h"
 
@@ -23,6 +24,12 @@ class Ball;
 class GoalKeeper;
 class Player;
 class ScorerTimeHUD;
+struct TeamPlayerEntry;
+
+/// Switches a scene object on or off; an unset reference is left alone.
+inline void SetActiveIfSet(engine::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
 
 class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame> {
  public:
@@ -122,6 +129,39 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   void wingame1();
   void TrainingUnlockLevel();
   void Disable_Level_No_Text();
+
+  /// Coins a won career match pays at once.
+  static constexpr int kLevelWinCoins = 300;
+
+ private:
+  void DefineOperations();
+  // One pass of each state of the match state machine.
+  void UpdatePlaying();
+  void StartCelebration();
+  void UpdateGoalPause();
+  void PrepareKickOff();
+  void KickOff();
+  void EndMatch();
+  engine::Routine FinalWhistle();
+  void GiveBallToKeeper(engine::GameObject* keeper);
+  void ShowResult(bool won);
+  void SendLevelEvent(const std::string& name) const;
+  engine::Routine WinSequence();
+  engine::Routine LoadSceneAfter(std::string name, float seconds);
+  // Team files: false when the entry cannot be applied (the loading stops there).
+  void LoadSide(const std::string& teamName, bool local);
+  bool ApplyEntry(int k, const TeamPlayerEntry& entry, bool local);
+  // What the match shows and plays through the engine's animation, physics, audio, render and UI.
+  static void PlayClip(engine::GameObject& object, const std::string& clip);
+  static bool IsPlayingClip(const engine::GameObject& object, const std::string& clip);
+  void HoldBallStill();
+  void PlayFinalWhistle();
+  void StopWhistleLoop();
+  void DisableMatchCamera();
+  void ShowLevelTime(const std::string& text);
+  void ShowRewardCoins(int coins);
+  static void SetMasterVolume(float volume);
+  bool DressPlayer(Player& player, const std::array<engine::Color, 8>& colors, const std::string& skin);
 };
 
 }  // namespace game

@@ -1,0 +1,79 @@
+#include "game/core/Goal.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/store/Store.h"
+#include "game/core/Ball.h"
+#include "game/core/CoreGame.h"
+#include "game/players/GoalKeeper.h"
+#include "game/players/Player.h"
+#include "platform/BuildSettings.h"
+#include "platform/leaderboard/Leaderboard.h"
+
+namespace game {
+
+void Goal::Awake() { DefineOperation("Disable_Goal_Img", [this] { Disable_Goal_Img(); }); }
+
+void Goal::Start() {
+  Ball = scene().FindObjectOfType<game::Ball>();
+  if (!goalKeeper) return;
+  if (GoalKeeper* keeper = goalKeeper->GetComponent<GoalKeeper>()) keeper->goal = this;
+}
+
+void Goal::OnTriggerEnter(engine::Collider&) {}
+
+void Goal::BallEntered(engine::GameObject& ballObject, engine::Vector3 velocity) {
+  game::Ball* ball = ballObject.GetComponent<game::Ball>();
+  const bool inward = transform().InverseTransformDirection(velocity).z < -kMinInwardSpeed;
+  const bool dribbled = ball && ball->owner && ball->owner->GetComponent<Player>();
+  if (!inward && !dribbled) return;
+  if (ball) ball->owner = nullptr;
+
+  const bool duringPause = ingame && ingame->state == CoreGame::InGameState::GOAL;
+  if (goalKeeper && ingame && !duringPause) {
+    if (goalKeeper->CompareTag("GoalKeeper_Opponent")) ScoreForHome();
+    if (goalKeeper->CompareTag("GoalKeeper")) ScoreForAway();
+  }
+  // Also a ball back in the net during the pause restarts the celebration.
+  engine::GameObject* camera = scene().FindWithTag("MainCamera");
+  if (CoreGame* controller = camera ? camera->GetComponent<CoreGame>() : nullptr) {
+    controller->timeToChangeState = 0;
+    controller->state = CoreGame::InGameState::PRE_GOAL;
+  }
+}
+
+void Goal::ScoreForHome() {
+  ++ingame->score_local;
+  ingame->scoredbylocal = true;
+  ingame->scoredbyvisiting = false;
+  PlayGoalSound();
+  ShowBanner(ingame->User_Goal_Img);
+  engine::Store::SetInt("Goals", engine::Store::GetInt("Goals") + 1);
+  platform::Leaderboard::Get().ReportScore(engine::Store::GetInt("Goals"), platform::kGoalsLeaderboardId,
+                                           [](bool success) {
+                                             engine::Log::Info(success ? "Score post Success" : "Score post Failed");
+                                           });
+}
+
+void Goal::ScoreForAway() {
+  ++ingame->score_visiting;
+  ingame->scoredbylocal = false;
+  ingame->scoredbyvisiting = true;
+  ShowBanner(ingame->Opponent_Goal_Img);
+  PlayGoalSound();
+}
+
+void Goal::ShowBanner(engine::GameObject* banner) {
+  SetActiveIfSet(banner, true);
+  Invoke("Disable_Goal_Img", 2);
+}
+
+void Goal::Disable_Goal_Img() {
+  if (!ingame) return;
+  SetActiveIfSet(ingame->User_Goal_Img, false);
+  SetActiveIfSet(ingame->Opponent_Goal_Img, false);
+}
+
+void Goal::PlayGoalSound() {}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/match_ui/HomeButtonHUD.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace game {
+
+void HomeButtonHUD::Awake() { DefineOperation("OnClick", [this] { OnClick(); }); }
+
+void HomeButtonHUD::OnClick() {
+  engine::Time::timeScale = 1;
+  StartRoutine(BackToMenu());
+}
+
+engine::Routine HomeButtonHUD::BackToMenu() {
+  co_await engine::Wait(1);
+  engine::Engine::Get().sceneManager().LoadScene("MainMenu");
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/match_ui/PauseScript.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/core/CoreGame.h"
+
+namespace game {
+
+void PauseScript::Awake() {
+  DefineOperation("pause", [this] { pause(); });
+  DefineOperation("Showpanels", [this] { Showpanels(); });
+  DefineOperation("Increasetime", [this] { Increasetime(); });
+  DefineOperation("Normalime", [this] { Normalime(); });
+  DefineOperation("Showadss", [] {});
+}
+
+void PauseScript::Start() {
+  engine::Time::timeScale = 1;
+  SetMasterVolume(1);
+  paused = false;
+}
+
+void PauseScript::Update() {
+  if (engine::Input::GetButtonDown("Pause")) pause();
+}
+
+void PauseScript::pause() {
+  paused = !paused;
+  if (!paused) {
+    engine::Time::timeScale = 1;
+    ShowMatchGroups(true);
+    SetMasterVolume(1);
+    SetActiveIfSet(pausemenu, false);
+    return;
+  }
+  // The menu waits 0.1 s of game time, which still runs at this point.
+  Invoke("Showpanels", 0.1f);
+  if (showInterstitialAd) showInterstitialAd();
+}
+
+void PauseScript::Showpanels() {
+  SetActiveIfSet(pausemenu, true);
+  ShowMatchGroups(false);
+  engine::Time::timeScale = 0;
+}
+
+void PauseScript::ShowMatchGroups(bool visible) {
+  for (engine::GameObject* group : {Player_Team_to_Off, Opponent_Team_to_Off, Control_Input, Score_Bar_Img}) {
+    SetActiveIfSet(group, visible);
+  }
+}
+
+void PauseScript::Increasetime() { engine::Time::timeScale *= 2; }
+
+void PauseScript::Normalime() { engine::Time::timeScale = 1; }
+
+void PauseScript::SetMasterVolume(float) {}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/match_ui/ScoreHUD.h"
+
+#include "engine/core/Scene.h"
+#include "game/core/CoreGame.h"
+
+namespace game {
+
+void ScoreHUD::Start() { coreGame = scene().FindObjectOfType<CoreGame>(); }
+
+void ScoreHUD::LateUpdate() {}
+
+std::string ScoreHUD::ScoreText() const {
+  if (!coreGame) return "";
+  return std::to_string(coreGame->score_local) + "  " + std::to_string(coreGame->score_visiting);
+}
+
+}  // namespace game

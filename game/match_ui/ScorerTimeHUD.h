@@ -1,0 +1,32 @@
+#pragma once
+// The match clock on a text element: counts match time in the physics step while the match is in
+// open play, on a 90-minute scale that a whole match covers in "TimeMatch" real minutes.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class CoreGame;
+
+class ScorerTimeHUD : public engine::Component {
+ public:
+  static constexpr int kDefaultTimeMatch = 5;
+
+  float timeMatch = 0;
+  int minutes = 0;
+  int seconds = 0;
+  CoreGame* coreGame = nullptr;
+  int timeMatchOptions = kDefaultTimeMatch;
+
+  void Start() override;
+  void FixedUpdate() override;
+
+  /// The reading as the clock shows it, "mm:ss".
+  std::string ClockText() const;
+
+ private:
+  void ShowClock();
+};
+
+}  // namespace game
