@@ -1,6 +1,10 @@
 #include "app/Runner.h"
 
 #include "app/DemoScene.h"
+#include "app/PointerBridge.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/GuiSystem.h"
+#include "engine/ui/UiSystem.h"
 
 #include <chrono>
 #include <cmath>
@@ -84,16 +88,25 @@ bool Runner::SetUp() {
   engine::EngineOptions engineOptions;
   engineOptions.seed = options_.seed;
   engine_ = std::make_unique<engine::Engine>(engineOptions);
-  auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
-  if (!options_.inputFile.empty() && !AddTimeline(input)) return false;
+  AddSystems();
   RegisterDemoScene();
   game::RegisterScenes();
   if (options_.autoplay) game::EnableAutoplay();
+  if (!options_.inputFile.empty() && !AddTimeline()) return false;
   const std::string scene = options_.scene.empty() ? game::FirstScene() : options_.scene;
   return engine_->Start(scene);
 }
 
-bool Runner::AddTimeline(engine::InputSystem& input) {
+void Runner::AddSystems() {
+  auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
+  input.SetScreenSize(options_.width, options_.height);
+  ui_ = &engine_->AddSystem(std::make_unique<engine::UiSystem>(options_.width, options_.height));
+  engine_->AddSystem(std::make_unique<PointerBridge>(*ui_));
+  engine_->AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioOutput::Silent));
+  engine_->AddSystem(std::make_unique<engine::GuiSystem>());
+}
+
+bool Runner::AddTimeline() {
   std::ifstream file(options_.inputFile);
   if (!file) {
     engine::Log::Error("cannot read the input timeline ", options_.inputFile);
@@ -102,7 +115,9 @@ bool Runner::AddTimeline(engine::InputSystem& input) {
   std::stringstream text;
   text << file.rdbuf();
   engine::InputTimeline timeline = engine::ParseInputTimeline(text.str(), options_.inputFile);
-  input.AddSource(std::make_shared<engine::ScriptedInput>(std::move(timeline.events)));
+  engine::UiSystem* ui = ui_;
+  engine::InputSystem::Current()->AddSource(std::make_shared<engine::ScriptedInput>(
+      std::move(timeline.events), [ui](const std::string& name) { ui->ClickByName(name); }));
   return true;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 
 namespace engine {
-class InputSystem;
+class UiSystem;
 }
 
 namespace app {
@@ -24,7 +24,8 @@ class Runner {
  private:
   bool SetUp();
   bool ApplyPrefs();
-  bool AddTimeline(engine::InputSystem& input);
+  void AddSystems();
+  bool AddTimeline();
   bool ShouldStop() const;
   void Loop();
   bool WriteReport(double wallSeconds) const;
@@ -33,6 +34,7 @@ class Runner {
   std::string executablePath_;
   std::unique_ptr<engine::Engine> engine_;
   FrameStats stats_;
+  engine::UiSystem* ui_ = nullptr;
 };
 
 }  // namespace app

@@ -1,11 +1,16 @@
 #include "game/core/CoreGame.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/Ball.h"
 #include "game/core/TeamFile.h"
 #include "game/match_ui/ScorerTimeHUD.h"
@@ -348,18 +353,47 @@ namespace game {
 
 // ---- Engine pieces
 
-void CoreGame::PlayClip(engine::GameObject&, const std::string&) {}
-bool CoreGame::IsPlayingClip(const engine::GameObject&, const std::string&) { return false; }
+void CoreGame::PlayClip(engine::GameObject& object, const std::string& clip) {
+  if (auto* animation = object.GetComponent<engine::Animation>()) animation->Play(clip);
+}
+
+bool CoreGame::IsPlayingClip(const engine::GameObject& object, const std::string& clip) {
+  const auto* animation = object.GetComponent<engine::Animation>();
+  return animation && animation->IsPlaying(clip);
+}
+
 void CoreGame::HoldBallStill() {}
-void CoreGame::PlayFinalWhistle() {}
-void CoreGame::StopWhistleLoop() {}
+
+void CoreGame::PlayFinalWhistle() {
+  auto* source = gameObject().GetComponent<engine::AudioSource>();
+  if (!source) return;
+  source->clip = finalSound;
+  source->loop = true;
+  source->Play();
+}
+
+void CoreGame::StopWhistleLoop() {
+  if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->loop = false;
+}
+
 void CoreGame::DisableMatchCamera() {}
-void CoreGame::ShowLevelTime(const std::string&) {}
-void CoreGame::ShowRewardCoins(int) {}
-void CoreGame::SetMasterVolume(float) {}
+
+void CoreGame::ShowLevelTime(const std::string& text) {
+  if (Level_time_Text) Level_time_Text->text = text;
+}
+
+void CoreGame::ShowRewardCoins(int coins) {
+  if (Level_Reward_Coin_Text) Level_Reward_Coin_Text->text = std::to_string(coins);
+}
+
+void CoreGame::SetMasterVolume(float volume) { engine::AudioListener::SetVolume(volume); }
 bool CoreGame::DressPlayer(Player&, const std::array<engine::Color, 8>&, const std::string&) { return true; }
 void CoreGame::PutPlayersInCornerArea(const std::vector<engine::GameObject*>&, TypePlayer) {}
-void CoreGame::finishShieldTween() {}
+void CoreGame::finishShieldTween() {
+  for (engine::Image* shield : {spriteShieldLocal, spriteShieldVisit}) {
+    if (shield) shield->transform().SetLocalScale(engine::Vector3(1));
+  }
+}
 void CoreGame::SetTeamColorsToPlayer() {}
 void CoreGame::ChangeMaterialMacOX(engine::GameObject*) {}
 

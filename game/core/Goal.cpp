@@ -1,5 +1,6 @@
 #include "game/core/Goal.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/Store.h"
@@ -74,6 +75,8 @@ void Goal::Disable_Goal_Img() {
   SetActiveIfSet(ingame->Opponent_Goal_Img, false);
 }
 
-void Goal::PlayGoalSound() {}
+void Goal::PlayGoalSound() {
+  if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->Play();
+}
 
 }  // namespace game

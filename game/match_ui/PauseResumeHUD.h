@@ -4,10 +4,17 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Image;
+class UiTexture;
+}  // namespace engine
+
 namespace game {
 
 class PauseResumeHUD : public engine::Component {
  public:
+  std::shared_ptr<engine::UiTexture> pauseSprite;
+  std::shared_ptr<engine::UiTexture> continueSprite;
   bool bPaused = false;
 
   void Awake() override;
@@ -16,7 +23,7 @@ class PauseResumeHUD : public engine::Component {
   void OnClick();
 
  private:
-  void ShowFace(bool pausedFace);
+  engine::Image* image_ = nullptr;
 };
 
 }  // namespace game

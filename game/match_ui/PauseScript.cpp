@@ -1,5 +1,6 @@
 #include "game/match_ui/PauseScript.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/core/CoreGame.h"
@@ -54,6 +55,6 @@ void PauseScript::Increasetime() { engine::Time::timeScale *= 2; }
 
 void PauseScript::Normalime() { engine::Time::timeScale = 1; }
 
-void PauseScript::SetMasterVolume(float) {}
+void PauseScript::SetMasterVolume(float volume) { engine::AudioListener::SetVolume(volume); }
 
 }  // namespace game

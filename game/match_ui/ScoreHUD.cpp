@@ -1,13 +1,16 @@
 #include "game/match_ui/ScoreHUD.h"
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
 #include "game/core/CoreGame.h"
 
 namespace game {
 
 void ScoreHUD::Start() { coreGame = scene().FindObjectOfType<CoreGame>(); }
 
-void ScoreHUD::LateUpdate() {}
+void ScoreHUD::LateUpdate() {
+  if (auto* text = gameObject().GetComponent<engine::Text>()) text->text = ScoreText();
+}
 
 std::string ScoreHUD::ScoreText() const {
   if (!coreGame) return "";

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Text.h"
 #include "game/core/CoreGame.h"
 
 namespace game {
@@ -37,6 +38,8 @@ std::string ScorerTimeHUD::ClockText() const {
   return text;
 }
 
-void ScorerTimeHUD::ShowClock() {}
+void ScorerTimeHUD::ShowClock() {
+  if (auto* text = gameObject().GetComponent<engine::Text>()) text->text = ClockText();
+}
 
 }  // namespace game
