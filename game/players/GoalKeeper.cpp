@@ -69,7 +69,6 @@ GoalKeeper::GoalKeeper() = default;
 void GoalKeeper::Awake() {
   DefineOperation("_eventHitGround", [this] { _eventHitGround(); });
   animation_ = gameObject().GetComponent<engine::Animation>();
-  audio_ = gameObject().GetComponent<engine::AudioSource>();
   smoke = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
   StopSmoke();
 }
@@ -403,9 +402,10 @@ void GoalKeeper::Play(const char* clip) {
 }
 
 void GoalKeeper::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
-  if (!audio_) return;
-  audio_->clip = clip;
-  audio_->Play();
+  auto* audio = gameObject().GetComponent<engine::AudioSource>();
+  if (!audio) return;
+  audio->clip = clip;
+  audio->Play();
 }
 
 void GoalKeeper::StartSmoke() {

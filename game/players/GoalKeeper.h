@@ -12,7 +12,6 @@
 namespace engine {
 class Animation;
 class AudioClip;
-class AudioSource;
 class CapsuleCollider;
 class Rigidbody;
 class ParticleSystem;
@@ -119,7 +118,6 @@ class GoalKeeper : public engine::Component {
   void OwnBall();
 
   engine::Animation* animation_ = nullptr;
-  engine::AudioSource* audio_ = nullptr;
 };
 
 }  // namespace game

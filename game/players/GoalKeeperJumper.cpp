@@ -71,6 +71,8 @@ void GoalKeeperJumper::OnTriggerEnter(engine::Collider& other) {
   const State dive = left ? (low ? State::JUMP_LEFT_RASO : State::JUMP_LEFT) : (low ? State::JUMP_RIGHT_RASO : State::JUMP_RIGHT);
   if (auto* animation = goalKeeper->gameObject().GetComponent<engine::Animation>()) animation->Play(GoalKeeper::DiveClip(dive));
   goalKeeper->state = dive;
+  // A touch is counted per dive.
+  goalKeeper->despeje = false;
 }
 
 }  // namespace game
