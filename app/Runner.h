@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 
 namespace engine {
+class RenderSystem;
 class UiSystem;
 }
 
@@ -26,6 +27,7 @@ class Runner {
   bool ApplyPrefs();
   void AddSystems();
   bool AddTimeline();
+  void RequestScreenshotWhenDue();
   bool ShouldStop() const;
   void Loop();
   bool WriteReport(double wallSeconds) const;
@@ -35,6 +37,9 @@ class Runner {
   std::unique_ptr<engine::Engine> engine_;
   FrameStats stats_;
   engine::UiSystem* ui_ = nullptr;
+  engine::RenderSystem* render_ = nullptr;
+  bool headless_ = true;
+  bool screenshotTaken_ = false;
 };
 
 }  // namespace app

@@ -1,8 +1,14 @@
 #include "game/Game.h"
 
+#include "game/scenes/FootballMatchScene.h"
+#include "game/scenes/PreviewScene.h"
+
 namespace game {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+  RegisterPreviewScene();
+  RegisterFootballMatchScene();
+}
 
 std::string FirstScene() { return "Demo"; }
 

@@ -22,6 +22,7 @@ struct Bounds {
 class Collider : public Component {
  public:
   ~Collider() override;
+  /// Whether overlaps are reported instead of collided with.
   bool isTrigger() const { return isTrigger_; }
   /// A trigger reports overlaps (OnTrigger*) and takes no collision response.
   void SetTrigger(bool trigger);

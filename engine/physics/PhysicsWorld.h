@@ -34,6 +34,7 @@ class PhysicsWorld : public SceneExtension {
 
   /// World gravity in units per second squared; (0, -9.81, 0) at start.
   Vector3 gravity() const;
+  /// Changes gravity for every body that uses it.
   void SetGravity(Vector3 g);
 
   /// The nearest collider along a ray from origin in direction (any length) within maxDistance.
@@ -42,12 +43,17 @@ class PhysicsWorld : public SceneExtension {
   /// Stops (or allows again) contacts and trigger reports between two colliders. For a body made
   /// of several colliders it applies to the whole body.
   void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+  /// Whether IgnoreCollision is in force for the two.
   bool IsIgnoringCollision(const Collider& a, const Collider& b) const;
 
   // ---- Internal: called by the physics components
+  /// Puts an enabled collider into the world (static, part of its object's body, or a trigger).
   void AddCollider(Collider& collider);
+  /// Takes a collider out; its contacts end at once with Exit reports.
   void RemoveCollider(Collider& collider);
+  /// Puts an enabled body into the world with the colliders of its object.
   void AddBody(Rigidbody& body);
+  /// Takes a body out; its colliders stay as static ones.
   void RemoveBody(Rigidbody& body);
   /// The body's kinematic flag changed; rebuilds it.
   void BodyChanged(Rigidbody& body);

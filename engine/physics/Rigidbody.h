@@ -40,7 +40,9 @@ class Rigidbody : public Component {
   void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
   /// Stops the body and lets it rest until something touches or wakes it.
   void Sleep();
+  /// Lets a resting body move again at the next step.
   void WakeUp();
+  /// Whether the body rests (it then costs nothing until something touches it).
   bool IsSleeping() const;
   /// Moves a kinematic body (or teleports a dynamic one) to a world position at the next step.
   void MovePosition(Vector3 p);

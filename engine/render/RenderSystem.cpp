@@ -1,15 +1,22 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/render/Texture.h"
+
 #include "engine/render/gl/SceneDrawer.h"
 #include "engine/render/gl/Screenshot.h"
 
 namespace engine {
 
 RenderSystem::RenderSystem(std::unique_ptr<Window> window)
-    : window_(std::move(window)), drawer_(std::make_unique<gl::SceneDrawer>()) {}
+    : window_(std::move(window)), drawer_(std::make_unique<gl::SceneDrawer>()) {
+  Texture::gpuAvailable = true;
+}
 
 // The drawer's GPU programs go before the window takes the context with it.
-RenderSystem::~RenderSystem() { drawer_.reset(); }
+RenderSystem::~RenderSystem() {
+  Texture::gpuAvailable = false;
+  drawer_.reset();
+}
 
 void RenderSystem::RequestScreenshot(std::string path) { pendingScreenshot_ = std::move(path); }
 

@@ -8,11 +8,14 @@
 
 #include "engine/core/Math.h"
 
+#include "engine/ui/UiTexture.h"
+
 namespace engine {
 
-class Texture {
+class Texture : public UiTexture {
  public:
-  /// A texture of width × height pixels, 4 bytes each (R, G, B, A), rows from the top.
+  /// A texture of width × height pixels, 4 bytes each (R, G, B, A), rows from the top; pixel data
+  /// of the wrong size gives a transparent black image (FromPixels reports it instead).
   Texture(int width, int height, std::vector<uint8_t> rgba, std::string name = "");
 
   /// Loads an image file (PNG); null, with a log line, when it cannot be read. Named after the file's stem.
@@ -26,8 +29,8 @@ class Texture {
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  int width() const { return width_; }
-  int height() const { return height_; }
+  int width() const override { return width_; }
+  int height() const override { return height_; }
   /// The pixels, rows from the top; valid until the next SetPixels.
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   /// The colour at column x and row y (row 0 is the top); transparent black outside the image.
@@ -40,6 +43,11 @@ class Texture {
   /// The OpenGL texture name, uploading now if needed; needs the window's GL context to be current.
   /// Stored bottom row first, so uv (0, 0) is the image's bottom-left corner. Lives as long as this texture.
   unsigned GlTexture();
+  /// For the GUI: the GL name while a renderer owns a GL context (uploading on first use), else 0.
+  uint32_t glTextureId() const override;
+  bool bottomRowFirst() const override { return true; }
+  /// Set while the window's GL context exists; the renderer keeps it.
+  static inline bool gpuAvailable = false;
 
   /// Renderer-owned GPU copy; opaque to everyone else.
   std::shared_ptr<void> gpu;

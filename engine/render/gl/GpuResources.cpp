@@ -171,4 +171,7 @@ namespace engine {
 
 unsigned Texture::GlTexture() { return gl::Upload(*this); }
 
+// Uploading fills the GPU copy only; the pixels and what they mean stay the same.
+uint32_t Texture::glTextureId() const { return gpuAvailable ? const_cast<Texture*>(this)->GlTexture() : 0; }
+
 }  // namespace engine
