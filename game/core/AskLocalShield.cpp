@@ -1,17 +1,18 @@
 #include "game/core/AskLocalShield.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/store/Store.h"
-#include "engine/ui/Image.h"
 
 namespace game {
 
 void AskLocalShield::Start() {
   const std::string team = engine::Store::GetString(storeKey_);
-  auto* image = gameObject().GetComponent<engine::Image>();
-  if (team.empty() || !image) return;
-  for (const TeamShield& shield : shields) {
-    if (shield.name == team) image->texture = shield.sprite;
+  auto* renderer = gameObject().GetComponent<engine::SpriteRenderer>();
+  if (team.empty() || !renderer) return;
+  for (const auto& shield : shields) {
+    if (shield && shield->name() == team) renderer->sprite = shield;
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Shows the shield of the home team (the stored "Local") on the object's image.
+// Shows the shield of the home team (the stored "Local") on the object's sprite renderer.
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,23 +7,17 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-class UiTexture;
+class Texture;
 }
 
 namespace game {
-
-/// A shield picture under the name of its team.
-struct TeamShield {
-  std::string name;
-  std::shared_ptr<engine::UiTexture> sprite;
-};
 
 class AskLocalShield : public engine::Component {
  public:
   AskLocalShield() : AskLocalShield("Local") {}
 
-  /// Ten empty slots; the scene fills them.
-  std::vector<TeamShield> shields = std::vector<TeamShield>(10);
+  /// Shield pictures, each named after its team; ten empty slots that the scene fills.
+  std::vector<std::shared_ptr<engine::Texture>> shields = std::vector<std::shared_ptr<engine::Texture>>(10);
 
   void Start() override;
 

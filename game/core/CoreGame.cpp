@@ -1,5 +1,7 @@
 #include "game/core/CoreGame.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -8,6 +10,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Assets.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -267,39 +276,43 @@ void CoreGame::LoadSide(const std::string& teamName, bool local) {
   for (size_t i = 0; i < file.colors.size(); ++i) colors[i] = file.colors[i];
 
   std::vector<Player*>& side = local ? playersLocal : playersVisit;
-  for (size_t k = 0; k < file.players.size(); ++k) {
+  std::string error;
+  for (size_t k = 0; k < file.players.size() && error.empty(); ++k) {
     const TeamPlayerEntry& entry = file.players[k];
-    if (!ApplyEntry(static_cast<int>(k), entry, local)) return;
-    if (k >= 1) side[k - 1]->Speed = entry.speed;
+    error = ApplyEntry(static_cast<int>(k), entry, local);
+    if (error.empty() && k >= 1) side[k - 1]->Speed = entry.speed;
   }
-  if (!file.ok()) engine::Log::Error("Team file Teams/", teamName, ": ", file.error);
+  if (error.empty()) error = file.error;
+  if (!error.empty()) engine::Log::Error("Team file Teams/", teamName, ": ", error);
 }
 
 void CoreGame::ChoosePlayerSingle(int i, const std::string& name, const std::string& skin, const std::string& type,
                                   GameObject*) {
-  ApplyEntry(i, {name, skin, 0, type}, true);
+  const std::string error = ApplyEntry(i, {name, skin, 0, type}, true);
+  if (!error.empty()) engine::Log::Error("Home team: ", error);
 }
 
 void CoreGame::ChooseOponentSingle(int i, const std::string& name, const std::string& skin, const std::string& type,
                                    GameObject*) {
-  ApplyEntry(i, {name, skin, 0, type}, false);
+  const std::string error = ApplyEntry(i, {name, skin, 0, type}, false);
+  if (!error.empty()) engine::Log::Error("Away team: ", error);
 }
 
-bool CoreGame::ApplyEntry(int k, const TeamPlayerEntry& entry, bool local) {
-  if (k < 1) return true;  // the goalkeeper's entry is read, never applied
+std::string CoreGame::ApplyEntry(int k, const TeamPlayerEntry& entry, bool local) {
+  if (k < 1) return "";  // the goalkeeper's entry is read, never applied
   std::vector<Player*>& side = local ? playersLocal : playersVisit;
   const size_t index = static_cast<size_t>(k - 1);
-  const char* sideName = local ? "home" : "away";
   if (index >= side.size() || !side[index]) {
-    engine::Log::Error("Team file: player entry ", k, " has no ", sideName, " field player to dress (the side has ",
-                       side.size(), ")");
-    return false;
+    return "player entry " + std::to_string(k) + " has no " + (local ? "home" : "away") +
+           " field player to dress (the side has " + std::to_string(side.size()) + ")";
   }
   Player& player = *side[index];
-  if (!DressPlayer(player, local ? colorsTeamLocal : colorsTeamVisit, entry.skin)) return false;
+  if (std::string error = DressPlayer(player, local ? colorsTeamLocal : colorsTeamVisit, entry.skin); !error.empty()) {
+    return error;
+  }
   if (const auto role = RoleFromTeamWord(entry.type)) player.type = *role;
   player.Name = entry.name;
-  return true;
+  return "";
 }
 
 // ---- Level result
@@ -362,7 +375,9 @@ bool CoreGame::IsPlayingClip(const engine::GameObject& object, const std::string
   return animation && animation->IsPlaying(clip);
 }
 
-void CoreGame::HoldBallStill() {}
+void CoreGame::HoldBallStill() {
+  if (auto* body = Ball->gameObject().GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
+}
 
 void CoreGame::PlayFinalWhistle() {
   auto* source = gameObject().GetComponent<engine::AudioSource>();
@@ -376,7 +391,10 @@ void CoreGame::StopWhistleLoop() {
   if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->loop = false;
 }
 
-void CoreGame::DisableMatchCamera() {}
+void CoreGame::DisableMatchCamera() {
+  auto* camera = cameraingame ? cameraingame->GetComponent<engine::Camera>() : nullptr;
+  if (camera) camera->SetEnabled(false);
+}
 
 void CoreGame::ShowLevelTime(const std::string& text) {
   if (Level_time_Text) Level_time_Text->text = text;
@@ -387,14 +405,68 @@ void CoreGame::ShowRewardCoins(int coins) {
 }
 
 void CoreGame::SetMasterVolume(float volume) { engine::AudioListener::SetVolume(volume); }
-bool CoreGame::DressPlayer(Player&, const std::array<engine::Color, 8>&, const std::string&) { return true; }
-void CoreGame::PutPlayersInCornerArea(const std::vector<engine::GameObject*>&, TypePlayer) {}
+std::string CoreGame::DressPlayer(Player& player, const std::array<engine::Color, 8>& colors, const std::string& skin) {
+  auto* mesh = player.gameObject().GetComponentInChildren<engine::SkinnedMeshRenderer>();
+  if (!mesh) return "";
+  if (mesh->materials().size() > colors.size()) {
+    return "the mesh of " + player.gameObject().name() + " has more than 8 materials";
+  }
+  PaintKit(*mesh, colors, LoadNumberTexture(skin));
+  return "";
+}
+
+void CoreGame::PutPlayersInCornerArea(const std::vector<engine::GameObject*>& list, TypePlayer type) {
+  const auto* box = areaCorner ? areaCorner->GetComponent<engine::BoxCollider>() : nullptr;
+  if (!box) return;
+  const engine::Bounds area = box->bounds();
+  ForEachPlayer(list, [&](Player& p) {
+    if (p.type != type) return;
+    engine::Transform& t = p.transform();
+    const float x = engine::Random::Range(area.min().x, area.max().x);
+    const float z = engine::Random::Range(area.min().z, area.max().z);
+    t.SetPosition({x, t.position().y, z});
+  });
+}
 void CoreGame::finishShieldTween() {
   for (engine::Image* shield : {spriteShieldLocal, spriteShieldVisit}) {
     if (shield) shield->transform().SetLocalScale(engine::Vector3(1));
   }
 }
-void CoreGame::SetTeamColorsToPlayer() {}
-void CoreGame::ChangeMaterialMacOX(engine::GameObject*) {}
+void CoreGame::SetTeamColorsToPlayer() {
+  const auto paintSide = [](const std::vector<Player*>& side, const std::array<engine::Color, 8>& colors) {
+    for (Player* p : side) {
+      auto* mesh = p ? p->gameObject().GetComponentInChildren<engine::SkinnedMeshRenderer>() : nullptr;
+      if (mesh) PaintKit(*mesh, colors, nullptr);
+    }
+  };
+  paintSide(playersLocal, colorsTeamLocal);
+  paintSide(playersVisit, colorsTeamVisit);
+}
+
+void CoreGame::ChangeMaterialMacOX(engine::GameObject* _go) {
+  auto* mesh = _go ? _go->GetComponentInChildren<engine::SkinnedMeshRenderer>() : nullptr;
+  if (!mesh) return;
+  const auto& materials = mesh->materials();
+  for (size_t j = 0; j < std::min<size_t>(2, materials.size()); ++j) {
+    materials[j]->SetShader("Specular");
+    materials[j]->SetColor("_Color", engine::Color(0.8f, 0.8f, 0.8f, 1));
+    materials[j]->SetColor("_SpecColor", engine::Color::White());
+    materials[j]->SetFloat("_Shininess", 0);
+  }
+}
+
+void CoreGame::PaintKit(engine::SkinnedMeshRenderer& mesh, const std::array<engine::Color, 8>& colors,
+                        const std::shared_ptr<engine::Texture>& number) {
+  const auto& materials = mesh.materials();
+  for (size_t j = 0; j < std::min(materials.size(), colors.size()); ++j) {
+    materials[j]->SetColor("_Color", colors[j]);
+    materials[j]->SetColor("_UnlitColor", colors[j]);
+    if (number) materials[j]->SetTexture("_DetailMaskTex", number);
+  }
+}
+
+std::shared_ptr<engine::Texture> CoreGame::LoadNumberTexture(const std::string& skin) {
+  return engine::LoadTexture("Textures/Numbers/" + skin);
+}
 
 }  // namespace game

@@ -15,7 +15,9 @@
 namespace engine {
 class AudioClip;
 class Image;
+class SkinnedMeshRenderer;
 class Text;
+class Texture;
 }  // namespace engine
 
 namespace game {
@@ -148,9 +150,9 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   void SendLevelEvent(const std::string& name) const;
   engine::Routine WinSequence();
   engine::Routine LoadSceneAfter(std::string name, float seconds);
-  // Team files: false when the entry cannot be applied (the loading stops there).
   void LoadSide(const std::string& teamName, bool local);
-  bool ApplyEntry(int k, const TeamPlayerEntry& entry, bool local);
+  // Team files: an empty text when the entry is applied, else why it cannot be (loading stops there).
+  std::string ApplyEntry(int k, const TeamPlayerEntry& entry, bool local);
   // What the match shows and plays through the engine's animation, physics, audio, render and UI.
   static void PlayClip(engine::GameObject& object, const std::string& clip);
   static bool IsPlayingClip(const engine::GameObject& object, const std::string& clip);
@@ -161,7 +163,10 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   void ShowLevelTime(const std::string& text);
   void ShowRewardCoins(int coins);
   static void SetMasterVolume(float volume);
-  bool DressPlayer(Player& player, const std::array<engine::Color, 8>& colors, const std::string& skin);
+  std::string DressPlayer(Player& player, const std::array<engine::Color, 8>& colors, const std::string& skin);
+  static void PaintKit(engine::SkinnedMeshRenderer& mesh, const std::array<engine::Color, 8>& colors,
+                       const std::shared_ptr<engine::Texture>& number);
+  static std::shared_ptr<engine::Texture> LoadNumberTexture(const std::string& skin);
 };
 
 }  // namespace game

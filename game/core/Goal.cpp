@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/store/Store.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
@@ -21,7 +23,11 @@ void Goal::Start() {
   if (GoalKeeper* keeper = goalKeeper->GetComponent<GoalKeeper>()) keeper->goal = this;
 }
 
-void Goal::OnTriggerEnter(engine::Collider&) {}
+void Goal::OnTriggerEnter(engine::Collider& other) {
+  if (!other.gameObject().CompareTag("Ball")) return;
+  const engine::Rigidbody* body = other.attachedRigidbody();
+  BallEntered(other.gameObject(), body ? body->velocity() : engine::Vector3(0));
+}
 
 void Goal::BallEntered(engine::GameObject& ballObject, engine::Vector3 velocity) {
   game::Ball* ball = ballObject.GetComponent<game::Ball>();

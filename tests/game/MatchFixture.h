@@ -1,7 +1,8 @@
 #pragma once
-// A small headless match scene for game tests: the controller on "InGame", the ball, five field
-// players a side and the two keepers (rigged, with the generated clips), the two goals and the
-// HUD, each piece optional. The fixture
+// A small headless match scene for game tests: the controller on "InGame", the ball (a body
+// without gravity), five field players a side and the two keepers (rigged, kit materials, the
+// generated clips, a capsule), the two goals with their trigger boxes, and the HUD, each piece
+// optional. The fixture
 // gives every test a fresh store file, the source tree's assets, recording analytics and
 // leaderboard, and a fixed seed.
 //
@@ -21,13 +22,19 @@
 #include <vector>
 
 #include "engine/animation/Animation.h"
-#include "engine/animation/ClipFile.h"
 #include "engine/animation/HumanoidRig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/models/HumanoidModel.h"
+#include "engine/resources/Assets.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
@@ -72,26 +79,37 @@ struct MatchScene {
   game::PauseScript* pause = nullptr;
 };
 
-/// Half the pitch's length; each goal line lies this far from the centre spot.
+/// Half the pitch's length; each goal's trigger box is centred this far from the centre spot.
 inline constexpr float kHalfPitch = 50;
+inline constexpr engine::Vector3 kGoalMouth{7, 2, 2};
 
-/// Every clip of assets/Animations, read once per test program.
-inline const std::vector<std::shared_ptr<engine::AnimationClip>>& GeneratedClips() {
-  static const std::vector<std::shared_ptr<engine::AnimationClip>> clips = [] {
-    std::vector<std::shared_ptr<engine::AnimationClip>> loaded;
-    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(BRENVOLT_SOURCE_ASSETS) / "Animations")) {
-      if (auto clip = engine::LoadAnimationClipFile(file.path().string())) loaded.push_back(std::move(clip));
-    }
-    return loaded;
-  }();
-  return clips;
+/// One second of silence under a name.
+inline std::shared_ptr<engine::AudioClip> SilentClip(std::string name) {
+  const std::vector<int16_t> samples(22050, 0);
+  return engine::AudioClip::FromSamples(std::move(name), samples, 22050, 1);
 }
 
-/// A rigged body with every generated clip, as players and keepers have.
-inline void AddRigAndClips(engine::GameObject& object) {
-  engine::BuildHumanoidRig(object);
+/// A rigged body with its eight kit materials, every generated clip and an upright capsule, as
+/// players and keepers have.
+inline void AddBody(engine::GameObject& object, std::shared_ptr<engine::Mesh> model) {
+  engine::Transform& root = engine::BuildHumanoidRig(object);
+  auto& skin = object.AddComponent<engine::SkinnedMeshRenderer>();
+  skin.Bind(std::move(model), root);
+  std::vector<std::shared_ptr<engine::Material>> kit;
+  for (size_t i = 0; i < engine::kKitSlotCount; ++i) kit.push_back(std::make_shared<engine::Material>("Kit"));
+  skin.SetSharedMaterials(kit);
+
   auto& animation = object.AddComponent<engine::Animation>();
-  for (const auto& clip : GeneratedClips()) animation.AddClip(clip);
+  const auto folder = std::filesystem::path(BRENVOLT_SOURCE_ASSETS) / "Animations";
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (auto clip = engine::LoadAnimationClipResource("Animations/" + file.path().stem().string())) {
+      animation.AddClip(clip);
+    }
+  }
+  auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+  capsule.SetRadius(0.3f);
+  capsule.SetHeight(1.8f);
+  capsule.SetCenter({0, 0.9f, 0});
 }
 
 inline engine::GameObject& MakeObject(engine::Scene& scene, const std::string& name, const std::string& tag = "") {
@@ -103,7 +121,7 @@ inline engine::GameObject& MakeObject(engine::Scene& scene, const std::string& n
 inline game::Player& MakeFieldPlayer(engine::Scene& scene, const std::string& name, const std::string& tag,
                                      engine::Vector3 home) {
   engine::GameObject& object = MakeObject(scene, name, tag);
-  AddRigAndClips(object);
+  AddBody(object, engine::BuildFieldPlayer());
   object.transform().SetPosition(home);
   game::Player& player = object.AddComponent<game::Player>();
   player.initialPosition = home;
@@ -112,7 +130,7 @@ inline game::Player& MakeFieldPlayer(engine::Scene& scene, const std::string& na
 
 inline game::GoalKeeper& MakeKeeper(engine::Scene& scene, const std::string& tag, float z) {
   engine::GameObject& object = MakeObject(scene, tag, tag);
-  AddRigAndClips(object);
+  AddBody(object, engine::BuildGoalkeeper());
   object.transform().SetPosition({0, 0, z});
   game::GoalKeeper& keeper = object.AddComponent<game::GoalKeeper>();
   keeper.initial_Position = {0, 0, z};
@@ -125,7 +143,12 @@ inline game::Goal& MakeGoal(engine::Scene& scene, const std::string& name, float
   engine::GameObject& object = MakeObject(scene, name);
   object.transform().SetPosition({0, 1, z});
   if (z > 0) object.transform().SetEulerAngles({0, 180, 0});
-  object.AddComponent<engine::AudioSource>().playOnAwake = false;
+  auto& cheer = object.AddComponent<engine::AudioSource>();
+  cheer.playOnAwake = false;
+  cheer.clip = SilentClip("goal_cheer");
+  auto& mouth = object.AddComponent<engine::BoxCollider>();
+  mouth.SetSize(kGoalMouth);
+  mouth.SetTrigger(true);
   game::Goal& goal = object.AddComponent<game::Goal>();
   goal.goalKeeper = keeper ? &keeper->gameObject() : nullptr;
   goal.ingame = &core;
@@ -180,15 +203,17 @@ inline void BuildHud(engine::Scene& scene, game::CoreGame& core, MatchScene& out
 inline MatchScene BuildMatchScene(engine::Scene& scene, const MatchOptions& options) {
   MatchScene out;
   engine::GameObject& camera = MakeObject(scene, "InGame", "MainCamera");
+  camera.AddComponent<engine::Camera>();
   camera.AddComponent<engine::AudioSource>().playOnAwake = false;
   out.core = &camera.AddComponent<game::CoreGame>();
-  const std::vector<int16_t> whistle(22050, 0);
-  out.core->finalSound = engine::AudioClip::FromSamples("final_whistle", whistle, 22050, 1);
+  out.core->finalSound = SilentClip("final_whistle");
   camera.transform().SetPosition({0, 20, -30});
 
   if (options.ball) {
     engine::GameObject& ball = MakeObject(scene, "Ball", "Ball");
     ball.transform().SetPosition({0, 0.11f, 0});
+    ball.AddComponent<engine::Rigidbody>().useGravity = false;
+    ball.AddComponent<engine::SphereCollider>().SetRadius(0.11f);
     out.ball = &ball.AddComponent<game::Ball>();
     out.core->Ball = out.ball;
   }
@@ -224,6 +249,7 @@ class MatchTest : public testing::Test {
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(engine::Store::Open((folder / "store.db").string()));
     engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
+    engine::ClearAssetCache();
     platform::EngineAnalytics::Set(analytics);
     platform::Leaderboard::Set(leaderboard);
     game::MainMenu::is_Training_Mode = false;
@@ -238,6 +264,7 @@ class MatchTest : public testing::Test {
     platform::EngineAnalytics::Set(nullptr);
     platform::Leaderboard::Set(nullptr);
     engine::Resources::SetRoot("");
+    engine::ClearAssetCache();
     engine::Log::SetCapture(0);
     engine::Store::Close();
     std::filesystem::remove_all(folder);

@@ -1,0 +1,61 @@
+// The win result: coins, reward text, panel, analytics, training progress.
+#include <gtest/gtest.h>
+
+#include "MatchFixture.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+class CoreResultTest : public game_test::MatchTest {};
+
+TEST_F(CoreResultTest, CareerWinPaysAndShowsTheSameCoins) {
+  engine::Store::SetInt("Total_Coins", 40);
+  engine::Store::SetInt("Unlocked_Levels_Of_Panel1", 4);
+  Load();
+  Step();
+  match.core->Level_Win();
+  EXPECT_EQ(engine::Store::GetInt("Total_Coins"), 40 + game::CoreGame::kLevelWinCoins);
+  EXPECT_EQ(game::CoreGame::kLevelWinCoins, 300);
+  EXPECT_EQ(match.core->Level_Reward_Coin_Text->text, "300");
+  EXPECT_TRUE(match.ball->gameWin);
+  const auto won = Events("LevelWin");
+  ASSERT_EQ(won.size(), 1u);
+  EXPECT_EQ(std::get<int>(won[0].params.at("GamePlay")), 4);
+  EXPECT_EQ(match.core->completepanel, scene().Find("Win_Panel"));
+  EXPECT_EQ(match.core->completepanel->transform().localScale(), engine::Vector3(1));
+  EXPECT_FALSE(match.core->Score_Bar_Img->activeSelf());
+  EXPECT_FALSE(match.core->Player_Team_to_Off->activeSelf());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(CoreResultTest, TrainingWinRaisesTheCountUpToFiveAndSlowsTheGame) {
+  game::MainMenu::is_Training_Mode = true;
+  for (int stored : {2, 5}) {
+    engine::Store::SetInt("Unlocked_Levels_Of_Training_Mode", stored);
+    engine::Store::SetInt("Total_Coins", 0);
+    Load();
+    Step();
+    match.core->Level_Win();
+    EXPECT_EQ(engine::Store::GetInt("Unlocked_Levels_Of_Training_Mode"), std::min(stored + 1, 5));
+    EXPECT_EQ(engine::Store::GetInt("Total_Coins"), 0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.01f);
+    EXPECT_FALSE(match.core->IsWin);
+    for (auto* star : match.core->Win_Stars) EXPECT_TRUE(star->activeSelf());
+    EXPECT_FALSE(match.core->Control_Input->activeSelf());
+    engine::Time::timeScale = 1;
+  }
+}
+
+TEST_F(CoreResultTest, WinSequenceSilencesTheCrowdThenWins) {
+  Load();
+  scene().CreateGameObject("fifaaudio");
+  Step();
+  ASSERT_TRUE(match.core->RunOperation("wingame1"));
+  RunFor(1.0);
+  EXPECT_TRUE(Events("LevelWin").empty());
+  EXPECT_FALSE(scene().FindIncludingInactive("fifaaudio")->activeSelf());
+  RunFor(0.2);
+  EXPECT_EQ(Events("LevelWin").size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The match clock, the score text, pause and resume, the home button.
+#include <gtest/gtest.h>
+
+#include "MatchFixture.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/ui/Text.h"
+#include "game/match_ui/HomeButtonHUD.h"
+#include "game/match_ui/PauseResumeHUD.h"
+
+namespace {
+
+using State = game::CoreGame::InGameState;
+
+class HudTest : public game_test::MatchTest {};
+
+struct RateCase {
+  int stored;  // 0 with absent = true: no key
+  bool absent;
+  float matchSecondsPerSecond;
+};
+
+class HudClockRateTest : public HudTest, public testing::WithParamInterface<RateCase> {};
+
+TEST_P(HudClockRateTest, CountsMatchTimeAtTheStoredLength) {
+  const RateCase c = GetParam();
+  if (!c.absent) engine::Store::SetInt("TimeMatch", c.stored);
+  Load();
+  Step();
+  const float before = match.clock->timeMatch;
+  for (int i = 0; i < 50; ++i) engine().Step(0.02f);  // one second, 50 physics steps
+  EXPECT_NEAR(match.clock->timeMatch - before, c.matchSecondsPerSecond, 1e-3);
+  EXPECT_EQ(match.clock->timeMatchOptions, c.stored > 0 ? c.stored : game::ScorerTimeHUD::kDefaultTimeMatch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, HudClockRateTest,
+                         testing::Values(RateCase{0, true, 18}, RateCase{5, false, 18}, RateCase{1, false, 90},
+                                         RateCase{0, false, 18}, RateCase{-3, false, 18}));
+
+TEST_F(HudTest, ZeroLengthIsLogged) {
+  engine::Store::SetInt("TimeMatch", 0);
+  Load();
+  Step();
+  EXPECT_NE(engine::Log::Captured().find("stored TimeMatch 0 is not a length"), std::string::npos);
+}
+
+TEST_F(HudTest, ClockReadsMinutesAndSecondsAndStopsOutsideOpenPlay) {
+  Load();
+  Step();
+  match.clock->timeMatch = 12 * 60 + 34.5f;
+  Step(2);
+  EXPECT_EQ(match.clock->minutes, 12);
+  EXPECT_EQ(match.clock->ClockText().substr(0, 4), "12:3");
+  EXPECT_EQ(match.clock->gameObject().GetComponent<engine::Text>()->text, match.clock->ClockText());
+
+  match.core->state = State::GOAL;
+  match.core->timeToChangeState = 10;  // hold the machine in the goal pause
+  const float stopped = match.clock->timeMatch;
+  Step(30);
+  EXPECT_FLOAT_EQ(match.clock->timeMatch, stopped);
+}
+
+TEST_F(HudTest, ScoreShowsBothSidesWithTwoSpaces) {
+  Load();
+  match.core->score_local = 2;
+  match.core->score_visiting = 1;
+  Step();
+  EXPECT_EQ(match.score->gameObject().GetComponent<engine::Text>()->text, "2  1");
+}
+
+TEST_F(HudTest, PauseButtonFreezesTheGameAndResumes) {
+  int adverts = 0;
+  game::PauseScript::showInterstitialAd = [&] { ++adverts; };
+  Load();
+  Step();
+  input->SetVirtualButton("Pause", true);
+  Step();
+  input->SetVirtualButton("Pause", false);
+  EXPECT_TRUE(match.pause->paused);
+  EXPECT_EQ(adverts, 1);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);  // the menu waits 0.1 s first
+  Step(7);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
+  EXPECT_TRUE(match.pause->pausemenu->activeSelf());
+  EXPECT_FALSE(match.pause->Control_Input->activeSelf());
+  EXPECT_FALSE(match.pause->Score_Bar_Img->activeSelf());
+
+  const float clock = match.clock->timeMatch;
+  Step(60);
+  EXPECT_FLOAT_EQ(match.clock->timeMatch, clock);
+
+  input->SetVirtualButton("Pause", true);
+  Step();
+  EXPECT_FALSE(match.pause->paused);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
+  EXPECT_FALSE(match.pause->pausemenu->activeSelf());
+  EXPECT_TRUE(match.pause->Control_Input->activeSelf());
+  EXPECT_TRUE(match.pause->Player_Team_to_Off->activeSelf());
+  Step(3);
+  EXPECT_GT(match.clock->timeMatch, clock);
+}
+
+TEST_F(HudTest, PauseToggleButtonFlipsTheTimeScaleOnly) {
+  Load();
+  auto& toggle = scene().CreateGameObject("PauseToggle").AddComponent<game::PauseResumeHUD>();
+  Step();
+  ASSERT_TRUE(toggle.RunOperation("OnClick"));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
+  EXPECT_FALSE(match.pause->paused);
+  toggle.OnClick();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(HudTest, HomeButtonAsksForTheMainMenuAfterOneSecondAndPlayGoesOn) {
+  Load();
+  auto& home = scene().CreateGameObject("HomeButton").AddComponent<game::HomeButtonHUD>();
+  Step();
+  engine::Time::timeScale = 0;
+  home.OnClick();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+  RunFor(0.9);
+  EXPECT_EQ(engine::Log::Captured().find("MainMenu"), std::string::npos);
+  RunFor(0.2);
+  EXPECT_NE(engine::Log::Captured().find("MainMenu"), std::string::npos);  // no such scene here: refused
+  EXPECT_EQ(scene().name(), game_test::kMatchSceneName);
+  Step(5);
+  EXPECT_EQ(match.core->state, State::PLAYING);
+}
+
+}  // namespace
