@@ -43,8 +43,9 @@ class KeeperTest : public game_test::MatchTest {
     centre = &scene().CreateGameObject("Centre").transform();
 
     engine::GameObject& ballObject = match.ball->gameObject();
-    ballObject.AddComponent<engine::SphereCollider>().SetRadius(0.11f);
-    ballBody = &ballObject.AddComponent<engine::Rigidbody>();
+    if (!ballObject.GetComponent<engine::SphereCollider>()) ballObject.AddComponent<engine::SphereCollider>().SetRadius(0.11f);
+    ballBody = ballObject.GetComponent<engine::Rigidbody>();
+    if (!ballBody) ballBody = &ballObject.AddComponent<engine::Rigidbody>();
     ballBody->mass = 0.45f;
     for (game::GoalKeeper* k : {match.homeKeeper, match.awayKeeper}) Equip(*k);
     keeper = match.homeKeeper;
@@ -55,7 +56,8 @@ class KeeperTest : public game_test::MatchTest {
 
   void Equip(game::GoalKeeper& k) {
     engine::GameObject& object = k.gameObject();
-    auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+    auto* existing = object.GetComponent<engine::CapsuleCollider>();
+    auto& capsule = existing ? *existing : object.AddComponent<engine::CapsuleCollider>();
     capsule.SetRadius(0.35f);
     capsule.SetHeight(1.8f);
     capsule.SetCenter({0, 0.91f, 0});
