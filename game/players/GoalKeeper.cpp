@@ -1,20 +1,450 @@
 #include "game/players/GoalKeeper.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/Ball.h"
+#include "game/core/CoreGame.h"
+#include "game/players/Player.h"
+
 namespace game {
+namespace {
+
+using engine::Time;
+using engine::Vector3;
+using State = GoalKeeper_State;
+
+constexpr const char* kDiveClips[] = {"gk_clear_left_up", "gk_clear_right_up", "gk_clear_left_down",
+                                      "gk_clear_right_down"};
+// Clip time of a dive at which the keeper lands.
+constexpr float kHitGroundTime = 0.6f;
+// A ball nearer than this draws the keeper out of its guard.
+constexpr float kComeOutDistance = 5;
+// Hip height of the standing capsule.
+constexpr Vector3 kStandingCentre{0, 0.91f, 0};
+constexpr float kThrowRelease = 0.65f;
+constexpr float kThrowForce = 500;
+constexpr float kDiveGlide = 0.45f;
+
+// The catch heights overlap between 0.34 and 0.35; the middle catch is tested later and wins there.
+State CatchForHeight(float h, bool& caught) {
+  caught = true;
+  if (h > 0.34f && h < 1.3f) return State::GET_BALL;
+  if (h < 0.35f) return State::GET_BALL_DOWN;
+  if (h > 1.3f) return State::GET_BALL_UP;
+  caught = false;
+  return State::RESTING;
+}
+
+const char* CatchClip(State s) {
+  if (s == State::GET_BALL_DOWN) return "gk_save_down";
+  if (s == State::GET_BALL_UP) return "gk_save_up";
+  return "gk_save";
+}
+
+void AddHitGroundEvent(engine::AnimationClip& clip) {
+  const bool present = std::any_of(clip.events.begin(), clip.events.end(), [](const engine::AnimationEvent& e) {
+    return e.function == "_eventHitGround" && e.time == kHitGroundTime;
+  });
+  // Clips are shared between the two keepers: one event, not one per keeper.
+  if (!present) clip.AddEvent({kHitGroundTime, "_eventHitGround"});
+}
+
+}  // namespace
 
 GoalKeeper::GoalKeeper() = default;
 
-void GoalKeeper::Awake() {}
-void GoalKeeper::Start() {}
-void GoalKeeper::Update() {}
-void GoalKeeper::LateUpdate() {}
-void GoalKeeper::OnCollisionEnter(const engine::Collision&) {}
-void GoalKeeper::OnCollisionStay(const engine::Collision&) {}
-void GoalKeeper::_eventHitGround() {}
-void GoalKeeper::TurnControlPlayer(engine::Vector3) {}
-void GoalKeeper::SelectWalkOrPlay(float) {}
-engine::GameObject* GoalKeeper::SearchPlayerNearBall(const std::vector<engine::GameObject*>&) const { return nullptr; }
-engine::Vector3 GoalKeeper::SetPlayerToPassWithHand() { return engine::Vector3(0); }
-engine::Transform* GoalKeeper::SearchHierarchyForBone(engine::Transform*, const std::string&) { return nullptr; }
+// ---- Engine hooks
+
+void GoalKeeper::Awake() {
+  DefineOperation("_eventHitGround", [this] { _eventHitGround(); });
+  animation_ = gameObject().GetComponent<engine::Animation>();
+  smoke = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
+  StopSmoke();
+}
+
+void GoalKeeper::Start() {
+  altura = transform().position().y;
+  hand_bone = SearchHierarchyForBone(&transform(), "Bip001 R Hand");
+  headTransform = SearchHierarchyForBone(&transform(), "Bip001 Head");
+  capsuleCollider = gameObject().GetComponent<engine::CapsuleCollider>();
+  if (capsuleCollider) radiusCapsule = capsuleCollider->radius();
+  initial_Position = transform().position();
+  state = State::RESTING;
+  if (animation_) {
+    if (auto* running = (*animation_)["running"]) running->speed = 1;
+    for (const char* dive : kDiveClips) {
+      if (auto* clip = (*animation_)[dive]) clip->speed = 1;
+      if (auto* clip = animation_->GetClip(dive)) AddHitGroundEvent(*clip);
+    }
+  }
+  if (headTransform) initialRotation = transform().rotation() * headTransform->rotation();
+  players = scene().FindGameObjectsWithTag("PlayerTeam1");
+  oponents = scene().FindGameObjectsWithTag("OponentTeam");
+}
+
+void GoalKeeper::Update() {
+  currentAcceleration = engine::Clamp(currentAcceleration - Time::deltaTime, 0, 1);
+  if (animation_) {
+    if (auto* running = (*animation_)["running"]) running->speed = currentAcceleration + 0.7f;
+  }
+  // A scene without a ball or controller (a preview, a bare test scene) leaves the keeper standing.
+  if (!Ball || !coreGame) return;
+
+  switch (state) {
+    case State::RESTING: Guard(); break;
+    case State::GO_ORIGIN_GOALKEEPER: GoBackToLine(); break;
+    case State::STOLE_BALL: ComeOut(); break;
+    case State::GET_BALL: HoldCatch("gk_save", 0.3f); break;
+    case State::GET_BALL_UP: HoldCatch("gk_save_up", 0.1f); break;
+    case State::GET_BALL_DOWN: HoldLowCatch(); break;
+    case State::UP_WITH_BALL: RiseWithBall(); break;
+    case State::PASS_HAND: ThrowBall(); break;
+    case State::SAQUE_PUERTA: break;
+    case State::JUMP_LEFT:
+    case State::JUMP_RIGHT:
+    case State::JUMP_LEFT_RASO:
+    case State::JUMP_RIGHT_RASO: Dive(); break;
+  }
+}
+
+void GoalKeeper::LateUpdate() {
+  if (Ball && headTransform) {
+    const Vector3 ballPosition = Ball->transform().position();
+    if (transform().InverseTransformPoint(ballPosition).z > 0) {
+      const Vector3 look = ballPosition + engine::kVectorUp - headTransform->position();
+      headTransform->SetRotation(engine::LookRotation(look) * initialRotation);
+      const Vector3 euler = headTransform->eulerAngles();
+      headTransform->SetEulerAngles({euler.x, euler.y, -90});
+    }
+  }
+  Vector3 position = transform().position();
+  position.y = altura;
+  transform().SetPosition(position);
+  Vector3 flat = transform().forward();
+  flat.y = 0;
+  if (glm::length(flat) > 1e-6f) transform().SetRotation(engine::LookRotation(flat));
+}
+
+void GoalKeeper::OnCollisionStay(const engine::Collision& collision) {
+  if (!collision.gameObject || !collision.gameObject->CompareTag("Ball")) return;
+  if (!coreGame || coreGame->state != CoreGame::InGameState::PLAYING) return;
+  if (state == State::RESTING || state == State::GO_ORIGIN_GOALKEEPER || state == State::STOLE_BALL) {
+    CatchByHeight();
+    return;
+  }
+  if (IsDiveState(state) && !despeje) despeje = true;
+}
+
+void GoalKeeper::OnCollisionEnter(const engine::Collision& collision) {
+  engine::GameObject* other = collision.gameObject;
+  if (!other) return;
+  if (other->CompareTag("PlayerTeam1") || other->CompareTag("OponentTeam")) {
+    PushOutOfPlayer(collision);
+    return;
+  }
+  if (!other->CompareTag("Ball")) return;
+  const engine::Rigidbody* body = collision.rigidbody;
+  if (body && body->isKinematic()) return;
+  if (state == State::STOLE_BALL || state == State::UP_WITH_BALL || state == State::PASS_HAND) return;
+  if (glm::length(collision.relativeVelocity) > 2) PlaySound(kick);
+}
+
+// ---- Interfaces
+
+void GoalKeeper::_eventHitGround() { PlaySound(hitGround); }
+
+void GoalKeeper::TurnControlPlayer(Vector3 target) {
+  const Vector3 toTarget = target - transform().position();
+  const float a = 0.25f * engine::Angle(transform().forward(), toTarget);
+  currentAcceleration *= 1 - engine::Clamp(a / 180, 0, 0.5f);
+  const float side = transform().InverseTransformPoint(target).x > 0 ? 1.0f : -1.0f;
+  transform().Rotate(engine::kVectorUp, side * a * Time::deltaTime * 25);
+}
+
+void GoalKeeper::SelectWalkOrPlay(float x) { Play(x > 0.5f ? "running" : "walk"); }
+
+engine::GameObject* GoalKeeper::SearchPlayerNearBall(const std::vector<engine::GameObject*>& list) const {
+  if (!Ball) return nullptr;
+  engine::GameObject* nearest = nullptr;
+  float bound = 1000;
+  for (engine::GameObject* candidate : list) {
+    const Player* player = candidate ? candidate->GetComponent<Player>() : nullptr;
+    if (!player || player->temporallyUnselectable) continue;
+    const Vector3 position = candidate->transform().position();
+    if (transform().InverseTransformPoint(position).z <= 2) continue;
+    const float distance = glm::length(Ball->transform().InverseTransformPoint(position));
+    if (distance < bound) {
+      bound = distance;
+      nearest = candidate;
+    }
+  }
+  return nearest;
+}
+
+Vector3 GoalKeeper::SetPlayerToPassWithHand() {
+  const std::vector<engine::GameObject*>& side = OwnSide();
+  engine::GameObject* receiver = SearchPlayerNearBall(side);
+  if (!receiver && !side.empty()) receiver = side.front();
+  // With nobody on the side at all the ball goes toward the centre of the pitch.
+  if (!receiver) return centro_campo ? centro_campo->position() : transform().position() + transform().forward();
+  if (Player* player = receiver->GetComponent<Player>()) player->SetState(Player_State::WAITING_FOR_PASS);
+  return receiver->transform().position();
+}
+
+engine::Transform* GoalKeeper::SearchHierarchyForBone(engine::Transform* current, const std::string& name) {
+  if (!current) return nullptr;
+  if (current->gameObject().name() == name) return current;
+  for (engine::Transform* child : current->children()) {
+    if (engine::Transform* found = SearchHierarchyForBone(child, name)) return found;
+  }
+  return nullptr;
+}
+
+bool GoalKeeper::IsDiveState(State s) { return DiveClip(s) != nullptr; }
+
+const char* GoalKeeper::DiveClip(State s) {
+  switch (s) {
+    case State::JUMP_LEFT: return "gk_clear_left_up";
+    case State::JUMP_RIGHT: return "gk_clear_right_up";
+    case State::JUMP_LEFT_RASO: return "gk_clear_left_down";
+    case State::JUMP_RIGHT_RASO: return "gk_clear_right_down";
+    default: return nullptr;
+  }
+}
+
+// ---- State step
+
+void GoalKeeper::Guard() {
+  StopSmoke();
+  StandCapsule();
+  if (!IsPlaying("gk_guard_rest")) Play("gk_guard_rest");
+  const Vector3 ballPosition = Ball->transform().position();
+  FaceFlat(ballPosition);
+  if (engine::Distance(transform().position(), ballPosition) >= kComeOutDistance) return;
+  const engine::GameObject* owner = Ball->owner;
+  if (owner && !owner->CompareTag(OpponentTag())) return;
+  Play("rest");
+  state = State::STOLE_BALL;
+}
+
+void GoalKeeper::GoBackToLine() {
+  SetBallKinematic(false);
+  if (capsuleCollider) capsuleCollider->SetCenter(kStandingCentre);
+  SelectWalkOrPlay(currentAcceleration);
+  const Vector3 v = transform().InverseTransformPoint(initial_Position);
+  if (!CoreGame::CheckIfGKisFlying(this)) TurnControlPlayer(initial_Position);
+  MoveForward(5);
+  StartSmoke();
+  currentAcceleration += accelerationValue * Time::deltaTime;
+  if (glm::length(v) < 0.5f) state = State::RESTING;
+}
+
+void GoalKeeper::ComeOut() {
+  if (capsuleCollider) capsuleCollider->SetCenter(kStandingCentre);
+  SelectWalkOrPlay(currentAcceleration);
+  Vector3 target = Ball->transform().position();
+  // Lead a running carrier by where it is heading.
+  if (const Player* carrier = Ball->owner ? Ball->owner->GetComponent<Player>() : nullptr) {
+    target += carrier->transform().forward() * carrier->currentAcceleration;
+  }
+  TurnControlPlayer(target);
+  MoveForward(ComeOutSpeed());
+  StartSmoke();
+  currentAcceleration += accelerationValue * Time::deltaTime;
+}
+
+void GoalKeeper::HoldCatch(const char* clip, float ahead) {
+  SetBallKinematic(true);
+  HoldBallAtHand(transform().forward(), ahead);
+  if (IsPlaying(clip)) return;
+  timeToSacar = engine::Random::Range(1, 2);
+  Play("gk_throw_up");
+  state = State::PASS_HAND;
+}
+
+void GoalKeeper::HoldLowCatch() {
+  HoldBallAtHand(transform().forward(), 0.3f);
+  OwnBall();
+  if (IsPlaying("gk_save_down")) return;
+  Play("gk_raise_ball");
+  state = State::UP_WITH_BALL;
+}
+
+void GoalKeeper::RiseWithBall() {
+  StopSmoke();
+  if (IsPlaying("gk_raise_ball")) {
+    OwnBall();
+    HoldBallAtHand(transform().forward(), 0);
+    if (centro_campo) FaceFlat(centro_campo->position());
+    return;
+  }
+  SetBallKinematic(true);
+  HoldBallAtHand(transform().forward(), 0.3f);
+  OwnBall();
+  timeToSacar -= Time::deltaTime;
+  if (timeToSacar >= 0) return;
+  timeToSacar = engine::Random::Range(2, 3);
+  Play("gk_throw_up");
+  state = State::PASS_HAND;
+}
+
+void GoalKeeper::ThrowBall() {
+  if (centro_campo) FaceFlat(centro_campo->position());
+  OwnBall();
+  StopSmoke();
+  engine::Rigidbody* body = BallBody();
+  const bool inHand = body && body->isKinematic();
+  const engine::AnimationState* throwClip = animation_ ? (*animation_)["gk_throw_up"] : nullptr;
+  const float t = throwClip ? throwClip->normalizedTime() : 1;
+  if (inHand && t < kThrowRelease) HoldBallAtHand(transform().forward(), 0);
+  if (inHand && t > kThrowRelease) {
+    const Vector3 v = SetPlayerToPassWithHand() - Ball->transform().position();
+    body->SetKinematic(false);
+    body->AddForce(v * kThrowForce, engine::ForceMode::Force);
+  }
+  if (IsPlaying("gk_throw_up")) return;
+  Ball->owner = nullptr;
+  state = State::GO_ORIGIN_GOALKEEPER;
+}
+
+void GoalKeeper::Dive() {
+  const bool low = state == State::JUMP_LEFT_RASO || state == State::JUMP_RIGHT_RASO;
+  const bool left = state == State::JUMP_LEFT || state == State::JUMP_LEFT_RASO;
+  if (capsuleCollider) {
+    capsuleCollider->SetDirection(0);
+    if (low) capsuleCollider->SetCenter(Vector3(0));
+  }
+  const char* clip = DiveClip(state);
+  const engine::AnimationState* dive = animation_ ? (*animation_)[clip] : nullptr;
+  if (dive && dive->normalizedTime() < kDiveGlide) {
+    transform().Translate(transform().right() * ((left ? -1.0f : 1.0f) * Time::deltaTime * distanceToJump),
+                          engine::Space::World);
+  } else {
+    // Any slow motion (a training shot's) ends as the keeper comes down.
+    Time::timeScale = 1;
+  }
+  if (despeje) {
+    OwnBall();
+    SetBallKinematic(true);
+    if (hand_bone) Ball->transform().SetPosition(hand_bone->position() + hand_bone->forward() * 0.2f);
+  }
+  if (IsPlaying(clip)) return;
+  if (despeje) {
+    timeToSacar = engine::Random::Range(1, 2);
+    Play("gk_throw_up");
+    state = State::PASS_HAND;
+  } else {
+    Play("rest");
+    state = State::STOLE_BALL;
+  }
+  if (capsuleCollider) capsuleCollider->SetDirection(1);
+  despeje = false;
+}
+
+// ---- Contacts
+
+void GoalKeeper::CatchByHeight() {
+  PlaySound(kick);
+  const float h = transform().InverseTransformPoint(Ball->transform().position()).y;
+  bool caught = false;
+  const State caughtIn = CatchForHeight(h, caught);
+  if (!caught) return;
+  OwnBall();
+  Play(CatchClip(caughtIn));
+  state = caughtIn;
+}
+
+void GoalKeeper::PushOutOfPlayer(const engine::Collision& collision) {
+  if (!collision.contacts.empty() && currentAcceleration > 0) {
+    const engine::ContactPoint& contact = collision.contacts.front();
+    const Vector3 centre = transform().position() + (capsuleCollider ? capsuleCollider->center() : Vector3(0));
+    const float d = glm::length(engine::Vector2(contact.point.x - centre.x, contact.point.z - centre.z));
+    const Vector3 away = engine::Normalized({contact.normal.x, 0, contact.normal.z});
+    transform().Translate(away * (radiusCapsule - d + 0.05f), engine::Space::World);
+  }
+  currentAcceleration = 0;
+}
+
+// ---- Small pieces
+
+const std::vector<engine::GameObject*>& GoalKeeper::OwnSide() const {
+  return gameObject().CompareTag("GoalKeeper") ? players : oponents;
+}
+
+const char* GoalKeeper::OpponentTag() const {
+  return gameObject().CompareTag("GoalKeeper") ? "OponentTeam" : "PlayerTeam1";
+}
+
+float GoalKeeper::ComeOutSpeed() const {
+  switch (coreGame->difficulty) {
+    case CoreGame::LevelOfDifficulty::EASY: return 2;
+    case CoreGame::LevelOfDifficulty::MEDIUM: return 3;
+    case CoreGame::LevelOfDifficulty::HARD: return 0;
+  }
+  return 0;
+}
+
+bool GoalKeeper::IsPlaying(const char* clip) const { return animation_ && animation_->IsPlaying(clip); }
+
+void GoalKeeper::Play(const char* clip) {
+  if (animation_) animation_->Play(clip);
+}
+
+void GoalKeeper::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
+  auto* audio = gameObject().GetComponent<engine::AudioSource>();
+  if (!audio) return;
+  audio->clip = clip;
+  audio->Play();
+}
+
+void GoalKeeper::StartSmoke() {
+  if (smoke && !smoke->isPlaying()) smoke->Play();
+}
+
+void GoalKeeper::StopSmoke() {
+  if (smoke) smoke->Stop();
+}
+
+void GoalKeeper::StandCapsule() {
+  if (!capsuleCollider) return;
+  capsuleCollider->SetDirection(1);
+  capsuleCollider->SetCenter(kStandingCentre);
+}
+
+void GoalKeeper::FaceFlat(Vector3 point) {
+  point.y = transform().position().y;
+  if (engine::Distance(point, transform().position()) < 1e-4f) return;
+  transform().LookAt(point);
+}
+
+void GoalKeeper::MoveForward(float speed) {
+  transform().Translate(transform().forward() * (speed * Time::deltaTime * currentAcceleration), engine::Space::World);
+}
+
+engine::Rigidbody* GoalKeeper::BallBody() const {
+  return Ball ? Ball->gameObject().GetComponent<engine::Rigidbody>() : nullptr;
+}
+
+void GoalKeeper::SetBallKinematic(bool kinematic) {
+  if (engine::Rigidbody* body = BallBody()) body->SetKinematic(kinematic);
+}
+
+void GoalKeeper::HoldBallAtHand(Vector3 direction, float offset) {
+  if (!hand_bone) return;
+  Ball->transform().SetPositionAndRotation(hand_bone->position() + direction * offset, hand_bone->rotation());
+}
+
+void GoalKeeper::OwnBall() { Ball->owner = &gameObject(); }
 
 }  // namespace game

@@ -10,8 +10,10 @@
 #include "game/core/ActorStates.h"
 
 namespace engine {
+class Animation;
 class AudioClip;
 class CapsuleCollider;
+class Rigidbody;
 class ParticleSystem;
 class Transform;
 struct Collision;
@@ -72,6 +74,50 @@ class GoalKeeper : public engine::Component {
   engine::Vector3 SetPlayerToPassWithHand();
   /// Depth-first search for a bone by name under current.
   static engine::Transform* SearchHierarchyForBone(engine::Transform* current, const std::string& name);
+
+  /// True for the four dive states.
+  static bool IsDiveState(GoalKeeper_State s);
+  /// The dive clip of a dive state; null for any other state.
+  static const char* DiveClip(GoalKeeper_State s);
+
+ private:
+  // ---- State step
+  void Guard();
+  void GoBackToLine();
+  void ComeOut();
+  void HoldCatch(const char* clip, float ahead);
+  void HoldLowCatch();
+  void RiseWithBall();
+  void ThrowBall();
+  void Dive();
+
+  // ---- Contacts
+  void CatchByHeight();
+  void PushOutOfPlayer(const engine::Collision& collision);
+
+  // ---- Small pieces shared by the states
+  /// Side the keeper plays for: its own team-mates and the tag of an opponent carrier.
+  const std::vector<engine::GameObject*>& OwnSide() const;
+  const char* OpponentTag() const;
+  /// Speed factor of coming out at a loose ball for the controller's difficulty.
+  float ComeOutSpeed() const;
+  bool IsPlaying(const char* clip) const;
+  void Play(const char* clip);
+  void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
+  void StartSmoke();
+  void StopSmoke();
+  /// Stands the capsule up with its centre at hip height.
+  void StandCapsule();
+  /// Turns to face a world point at the keeper's own height.
+  void FaceFlat(engine::Vector3 point);
+  void MoveForward(float speed);
+  engine::Rigidbody* BallBody() const;
+  void SetBallKinematic(bool kinematic);
+  /// Puts the ball at the hand bone plus an offset along the given direction, with the hand's rotation.
+  void HoldBallAtHand(engine::Vector3 direction, float offset);
+  void OwnBall();
+
+  engine::Animation* animation_ = nullptr;
 };
 
 }  // namespace game

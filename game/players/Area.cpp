@@ -1,0 +1,21 @@
+#include "game/players/Area.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/core/CoreGame.h"
+#include "game/players/GoalKeeper.h"
+
+namespace game {
+
+void Area::Start() {
+  if (!coreGame) coreGame = scene().FindObjectOfType<CoreGame>();
+}
+
+void Area::Update() {
+  if (!goalkeeper) return;
+  if (engine::Distance(goalkeeper->transform().position(), transform().position()) <= kLeash) return;
+  if (CoreGame::CheckIfGKisFlying(goalkeeper)) return;
+  goalkeeper->state = GoalKeeper_State::GO_ORIGIN_GOALKEEPER;
+}
+
+}  // namespace game

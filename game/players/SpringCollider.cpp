@@ -1,0 +1,15 @@
+#include "game/players/SpringCollider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace game {
+
+void SpringCollider::OnCollisionEnter(const engine::Collision& collision) {
+  if (!collision.gameObject || !collision.gameObject->CompareTag("Ball")) return;
+  engine::Rigidbody* body = collision.rigidbody ? collision.rigidbody : collision.gameObject->GetComponent<engine::Rigidbody>();
+  if (body) body->AddForce(-kImpulse * transform().forward(), engine::ForceMode::Impulse);
+}
+
+}  // namespace game

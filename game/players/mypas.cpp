@@ -1,0 +1,15 @@
+#include "game/players/mypas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "game/core/Ball.h"
+
+namespace game {
+
+void mypas::OnTriggerEnter(engine::Collider& other) {
+  if (!ball || !other.gameObject().CompareTag("PlayerTeam1")) return;
+  game::Ball* component = ball->GetComponent<game::Ball>();
+  if (component && !component->owner) component->owner = &other.gameObject();
+}
+
+}  // namespace game
