@@ -1,20 +1,28 @@
 #include "app/Runner.h"
 
-#include "app/DemoScene.h"
+#include <SDL.h>
 
 #include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "app/DemoScene.h"
+#include "app/PointerBridge.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Store.h"
+#include "engine/ui/GuiSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/Game.h"
 #include "platform/analytics/EngineAnalytics.h"
 
@@ -84,16 +92,47 @@ bool Runner::SetUp() {
   engine::EngineOptions engineOptions;
   engineOptions.seed = options_.seed;
   engine_ = std::make_unique<engine::Engine>(engineOptions);
-  auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
-  if (!options_.inputFile.empty() && !AddTimeline(input)) return false;
+  AddSystems();
   RegisterDemoScene();
   game::RegisterScenes();
   if (options_.autoplay) game::EnableAutoplay();
+  if (!options_.inputFile.empty() && !AddTimeline()) return false;
   const std::string scene = options_.scene.empty() ? game::FirstScene() : options_.scene;
   return engine_->Start(scene);
 }
 
-bool Runner::AddTimeline(engine::InputSystem& input) {
+void Runner::AddSystems() {
+  std::unique_ptr<engine::Window> window;
+  if (!options_.headless) {
+    window = engine::Window::Create(options_.width, options_.height);
+    if (!window) engine::Log::Warning("no window could be opened; running headless");
+  }
+  headless_ = !window;
+  auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
+  input.SetScreenSize(engine::Screen::width, engine::Screen::height);
+  ui_ = &engine_->AddSystem(std::make_unique<engine::UiSystem>(engine::Screen::width, engine::Screen::height));
+  engine_->AddSystem(std::make_unique<PointerBridge>(*ui_));
+  const auto audio = headless_ ? engine::AudioOutput::Silent : engine::AudioOutput::Device;
+  engine_->AddSystem(std::make_unique<engine::AudioSystem>(audio));
+  if (headless_) {
+    engine_->AddSystem(std::make_unique<engine::GuiSystem>());
+    return;
+  }
+  engine::Window& w = *window;
+  render_ = &engine_->AddSystem(std::make_unique<engine::RenderSystem>(std::move(window)));
+  engine::UiSystem* ui = ui_;
+  w.AddEventHandler([&input, ui](const SDL_Event& event) {
+    input.HandleSdlEvent(event);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      input.SetScreenSize(engine::Screen::width, engine::Screen::height);
+      ui->SetScreenSize(engine::Screen::width, engine::Screen::height);
+    }
+  });
+  engine_->AddSystem(
+      std::make_unique<engine::GuiSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts"));
+}
+
+bool Runner::AddTimeline() {
   std::ifstream file(options_.inputFile);
   if (!file) {
     engine::Log::Error("cannot read the input timeline ", options_.inputFile);
@@ -102,7 +141,9 @@ bool Runner::AddTimeline(engine::InputSystem& input) {
   std::stringstream text;
   text << file.rdbuf();
   engine::InputTimeline timeline = engine::ParseInputTimeline(text.str(), options_.inputFile);
-  input.AddSource(std::make_shared<engine::ScriptedInput>(std::move(timeline.events)));
+  engine::UiSystem* ui = ui_;
+  engine::InputSystem::Current()->AddSource(std::make_shared<engine::ScriptedInput>(
+      std::move(timeline.events), [ui](const std::string& name) { ui->ClickByName(name); }));
   return true;
 }
 
@@ -125,6 +166,8 @@ bool Runner::ApplyPrefs() {
 
 bool Runner::ShouldStop() const {
   if (engine_->quitRequested()) return true;
+  // A screenshot run with no other end stops once the picture is taken.
+  if (screenshotTaken_ && !options_.seconds && !options_.untilEnd) return true;
   const double now = engine::Time::unscaledTime + 1e-9;
   if (options_.seconds) return now >= *options_.seconds;
   if (options_.untilEnd) {
@@ -133,15 +176,33 @@ bool Runner::ShouldStop() const {
     engine::Log::Warning("--until-end: nothing ended after ", kUntilEndLimitSeconds, " s; stopping");
     return true;
   }
-  return options_.headless && now >= kDefaultHeadlessSeconds;
+  return headless_ && now >= kDefaultHeadlessSeconds;
 }
 
 void Runner::Loop() {
+  auto last = Clock::now();
   while (!ShouldStop()) {
     const auto start = Clock::now();
-    engine_->Step();
+    RequestScreenshotWhenDue();
+    if (headless_) {
+      engine_->Step();
+    } else {
+      // Windowed frames last as long as they really took (vsync paces them).
+      engine_->Step(static_cast<float>(std::chrono::duration<double>(start - last).count()));
+    }
+    last = start;
     stats_.Add(MillisecondsSince(start));
   }
+}
+
+void Runner::RequestScreenshotWhenDue() {
+  if (options_.screenshotFile.empty() || screenshotTaken_ || engine::Time::unscaledTime + 1e-9 < options_.screenshotAt) return;
+  screenshotTaken_ = true;
+  if (!render_) {
+    engine::Log::Warning("--screenshot needs a window; none is taken in a headless run");
+    return;
+  }
+  render_->RequestScreenshot(options_.screenshotFile);
 }
 
 int Runner::Run() {

@@ -9,7 +9,8 @@
 #include "engine/core/Engine.h"
 
 namespace engine {
-class InputSystem;
+class RenderSystem;
+class UiSystem;
 }
 
 namespace app {
@@ -24,7 +25,9 @@ class Runner {
  private:
   bool SetUp();
   bool ApplyPrefs();
-  bool AddTimeline(engine::InputSystem& input);
+  void AddSystems();
+  bool AddTimeline();
+  void RequestScreenshotWhenDue();
   bool ShouldStop() const;
   void Loop();
   bool WriteReport(double wallSeconds) const;
@@ -33,6 +36,10 @@ class Runner {
   std::string executablePath_;
   std::unique_ptr<engine::Engine> engine_;
   FrameStats stats_;
+  engine::UiSystem* ui_ = nullptr;
+  engine::RenderSystem* render_ = nullptr;
+  bool headless_ = true;
+  bool screenshotTaken_ = false;
 };
 
 }  // namespace app

@@ -1,8 +1,10 @@
 #include "game/Game.h"
 
+#include "game/scenes/PreviewScene.h"
+
 namespace game {
 
-void RegisterScenes() {}
+void RegisterScenes() { RegisterPreviewScene(); }
 
 std::string FirstScene() { return "Demo"; }
 

@@ -15,13 +15,16 @@ struct Bounds {
   Vector3 min() const { return center - extents; }
   Vector3 max() const { return center + extents; }
   Vector3 size() const { return extents * 2.0f; }
+  /// Whether a point lies inside or on the box.
   bool Contains(Vector3 p) const;
 };
 
 class Collider : public Component {
  public:
   ~Collider() override;
+  /// Whether overlaps are reported instead of collided with.
   bool isTrigger() const { return isTrigger_; }
+  /// A trigger reports overlaps (OnTrigger*) and takes no collision response.
   void SetTrigger(bool trigger);
   /// The body this collider belongs to (on the same object), or null.
   Rigidbody* attachedRigidbody() const;
@@ -36,6 +39,9 @@ class Collider : public Component {
 
   /// Internal: the world rebuilds the shape when this changes.
   unsigned shapeVersion() const { return shapeVersion_; }
+  /// Internal handle for the physics world; null while the collider is not in a world.
+  void* native() const { return native_; }
+  void SetNative(void* entry) { native_ = entry; }
 
  protected:
   void ShapeChanged();
@@ -43,13 +49,17 @@ class Collider : public Component {
  private:
   bool isTrigger_ = false;
   unsigned shapeVersion_ = 0;
+  void* native_ = nullptr;
 };
 
+/// A sphere; its radius scales with the largest absolute scale of the transform.
 class SphereCollider : public Collider {
  public:
   float radius() const { return radius_; }
+  /// Radius in the object's units.
   void SetRadius(float r);
   Vector3 center() const { return center_; }
+  /// Centre in the object's own frame.
   void SetCenter(Vector3 c);
   Bounds bounds() const override;
 
@@ -58,17 +68,22 @@ class SphereCollider : public Collider {
   Vector3 center_{0};
 };
 
+/// A capsule along one of the object's axes; may be resized every step (the world rebuilds it).
 class CapsuleCollider : public Collider {
  public:
   /// 0 along x, 1 along y, 2 along z (of the object's own frame).
   int direction() const { return direction_; }
+  /// Sets the axis: 0 x, 1 y, 2 z; other values are clamped into that range.
   void SetDirection(int axis);
   float radius() const { return radius_; }
+  /// Radius of the caps and the body.
   void SetRadius(float r);
   /// Total height, end to end, including the caps.
   float height() const { return height_; }
+  /// Sets the total height; a height below twice the radius makes a sphere.
   void SetHeight(float h);
   Vector3 center() const { return center_; }
+  /// Centre in the object's own frame.
   void SetCenter(Vector3 c);
   Bounds bounds() const override;
 
@@ -79,11 +94,14 @@ class CapsuleCollider : public Collider {
   Vector3 center_{0};
 };
 
+/// A box aligned with the object's axes.
 class BoxCollider : public Collider {
  public:
   Vector3 size() const { return size_; }
+  /// Full edge lengths in the object's units.
   void SetSize(Vector3 s);
   Vector3 center() const { return center_; }
+  /// Centre in the object's own frame.
   void SetCenter(Vector3 c);
   Bounds bounds() const override;
 

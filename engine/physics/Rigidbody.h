@@ -20,29 +20,44 @@ class Rigidbody : public Component {
   bool useGravity = true;
   /// Kinematic bodies are moved by code only and push dynamic ones.
   bool isKinematic() const { return isKinematic_; }
+  /// Switches between kinematic and dynamic; allowed at any time.
   void SetKinematic(bool kinematic);
   /// Locks rotation on all axes (upright characters).
   bool freezeRotation = false;
 
+  /// Units per second, world space.
   Vector3 velocity() const;
+  /// Sets the velocity (units per second) and wakes the body.
   void SetVelocity(Vector3 v);
   Vector3 angularVelocity() const;  ///< radians per second
+  /// Sets the angular velocity (radians per second, world axes) and wakes the body.
   void SetAngularVelocity(Vector3 w);
 
+  /// Force: newtons for the next physics step; Acceleration: units/s² for the next step;
+  /// Impulse: newton-seconds at once; VelocityChange: units/s at once. Kinematic bodies ignore it.
   void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+  /// The angular counterpart of AddForce, about world axes (radians for the velocity modes).
   void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+  /// Stops the body and lets it rest until something touches or wakes it.
   void Sleep();
+  /// Lets a resting body move again at the next step.
   void WakeUp();
+  /// Whether the body rests (it then costs nothing until something touches it).
   bool IsSleeping() const;
-  /// Moves a kinematic body (or teleports a dynamic one) to a world position.
+  /// Moves a kinematic body (or teleports a dynamic one) to a world position at the next step.
   void MovePosition(Vector3 p);
+  /// Turns a kinematic body (or a dynamic one at once) to a world rotation at the next step.
+  void MoveRotation(Quaternion q);
 
   void OnEnable() override;
   void OnDisable() override;
 
-  /// Internal handle for the physics world.
+  /// Internal handle for the physics world (its btRigidBody); null while not in a world.
   void* native() const { return native_; }
   void SetNative(void* body) { native_ = body; }
+  /// Internal: velocities kept while the body is out of the world, applied when it enters.
+  Vector3 pendingVelocity() const { return pendingVelocity_; }
+  Vector3 pendingAngularVelocity() const { return pendingAngular_; }
 
  private:
   bool isKinematic_ = false;

@@ -60,7 +60,7 @@ def _layout(text, glyphs):
 
 def draw_number(n, glyphs):
     strokes, half_width = _layout(str(n), glyphs)
-    shape = raster.union(*(raster.stroke(s, half_width) for s in strokes))
+    shape = raster.baked(raster.union(*(raster.stroke(s, half_width) for s in strokes)), SIZE, SIZE)
     canvas = raster.Canvas(SIZE, SIZE)
     canvas.fill(raster.grow(shape, OUTLINE), EDGE)
     canvas.fill(shape, FILL)

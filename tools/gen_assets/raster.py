@@ -114,6 +114,27 @@ def polygon(points):
     return sdf
 
 
+def baked(shape, width, height):
+    """The shape's distance sampled once on the pixel-corner grid and interpolated afterwards.
+
+    Distances of smooth outlines change almost linearly between corners, so this keeps edges
+    exact to a fraction of a pixel while making costly shapes cheap to reuse in many layers.
+    """
+    stride = width + 1
+    grid = [shape(float(x), float(y)) for y in range(height + 1) for x in range(stride)]
+
+    def sdf(x, y):
+        x = min(max(x, 0.0), width - 1e-6)
+        y = min(max(y, 0.0), height - 1e-6)
+        ix, iy = int(x), int(y)
+        fx, fy = x - ix, y - iy
+        i = iy * stride + ix
+        top = grid[i] + (grid[i + 1] - grid[i]) * fx
+        bottom = grid[i + stride] + (grid[i + stride + 1] - grid[i + stride]) * fx
+        return top + (bottom - top) * fy
+    return sdf
+
+
 def union(*shapes):
     return lambda x, y: min(s(x, y) for s in shapes)
 
@@ -132,11 +153,11 @@ def grow(shape, amount):
 
 
 def half_plane(ax, ay, bx, by):
-    """Everything to the right of the directed line a->b (y down), as a distance."""
+    """Everything on the right hand of the directed line a->b as seen on screen (y down)."""
     nx, ny = by - ay, -(bx - ax)
     length = math.hypot(nx, ny)
     nx, ny = nx / length, ny / length
-    return lambda x, y: -((x - ax) * nx + (y - ay) * ny)
+    return lambda x, y: (x - ax) * nx + (y - ay) * ny
 
 
 def arc_points(cx, cy, rx, ry, start_deg, end_deg, steps=24):

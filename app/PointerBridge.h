@@ -1,0 +1,25 @@
+#pragma once
+// Hands the touch-input layer's pointers (mouse and fingers) to the retained UI each frame.
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class UiSystem;
+}
+
+namespace app {
+
+class PointerBridge : public engine::EngineSystem {
+ public:
+  explicit PointerBridge(engine::UiSystem& ui) : ui_(ui) {}
+  /// Runs after the input system has sampled and before the UI handles pointers.
+  void SampleInput() override;
+
+ private:
+  engine::UiSystem& ui_;
+  std::map<long long, engine::Vector2> last_;
+};
+
+}  // namespace app

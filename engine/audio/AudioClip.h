@@ -1,0 +1,38 @@
+#pragma once
+// A sound, decoded once and shared by every source that plays it.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class AudioClip {
+ public:
+  /// Decodes a WAV or OGG file; null (and one log line) when it cannot be read.
+  static std::shared_ptr<AudioClip> Load(const std::string& path);
+  /// A clip from interleaved 16-bit samples (generated sounds, tests). Its length comes from the
+  /// samples, so it is right even when no audio device could decode it.
+  static std::shared_ptr<AudioClip> FromSamples(std::string name, std::span<const int16_t> samples, int sampleRate,
+                                                int channels);
+
+  AudioClip(std::string name, Mix_Chunk* chunk, double seconds);
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+  ~AudioClip();
+
+  const std::string& name() const { return name_; }
+  /// Length in seconds.
+  double length() const { return seconds_; }
+  /// The decoded sound for the mixer; null when there was no device to decode it (it then plays silently).
+  Mix_Chunk* chunk() const { return chunk_; }
+
+ private:
+  std::string name_;
+  Mix_Chunk* chunk_;
+  double seconds_;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/render/Material.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Materials carry a handful of properties: a linear scan beats hashing and never allocates.
+template <class Table>
+auto* Find(Table& table, std::string_view name) {
+  auto it = std::find_if(table.begin(), table.end(), [name](const auto& entry) { return entry.first == name; });
+  return it == table.end() ? nullptr : &it->second;
+}
+
+template <class Table, class T>
+void Put(Table& table, std::string_view name, T value) {
+  if (auto* slot = Find(table, name)) {
+    *slot = std::move(value);
+    return;
+  }
+  table.emplace_back(std::string(name), std::move(value));
+}
+
+}  // namespace
+
+Material::Material(std::string shaderName) : shaderName_(std::move(shaderName)), shader_(&FindShader(shaderName_)) {}
+
+void Material::SetShader(std::string name) {
+  shaderName_ = std::move(name);
+  shader_ = &FindShader(shaderName_);
+}
+
+void Material::SetColor(std::string_view property, Color value) { Put(colors_, property, value); }
+
+Color Material::GetColor(std::string_view property, Color fallback) const {
+  const Color* c = Find(colors_, property);
+  return c ? *c : fallback;
+}
+
+void Material::SetFloat(std::string_view property, float value) { Put(floats_, property, value); }
+
+float Material::GetFloat(std::string_view property, float fallback) const {
+  const float* f = Find(floats_, property);
+  return f ? *f : fallback;
+}
+
+void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
+  Put(textures_, property, std::move(texture));
+}
+
+std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
+  const auto* t = Find(textures_, property);
+  return t ? *t : nullptr;
+}
+
+void Material::SetTextureOffset(std::string_view property, Vector2 offset) {
+  Placement p;
+  if (const Placement* old = Find(placements_, property)) p = *old;
+  p.offset = offset;
+  Put(placements_, property, p);
+}
+
+Vector2 Material::GetTextureOffset(std::string_view property) const {
+  const Placement* p = Find(placements_, property);
+  return p ? p->offset : Vector2(0, 0);
+}
+
+void Material::SetTextureScale(std::string_view property, Vector2 scale) {
+  Placement p;
+  if (const Placement* old = Find(placements_, property)) p = *old;
+  p.scale = scale;
+  Put(placements_, property, p);
+}
+
+Vector2 Material::GetTextureScale(std::string_view property) const {
+  const Placement* p = Find(placements_, property);
+  return p ? p->scale : Vector2(1, 1);
+}
+
+bool Material::HasProperty(std::string_view property) const {
+  return Find(colors_, property) || Find(floats_, property) || Find(textures_, property) || Find(placements_, property);
+}
+
+}  // namespace engine

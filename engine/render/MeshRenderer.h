@@ -1,0 +1,12 @@
+#pragma once
+// Draws the mesh of the MeshFilter on its object, placed by the object's transform.
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class MeshRenderer : public Renderer {
+ public:
+  bool PrepareDraw(const Camera& camera, DrawCall& out) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/render/Texture.h"
+
+#include "engine/render/gl/SceneDrawer.h"
+#include "engine/render/gl/Screenshot.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(std::unique_ptr<Window> window)
+    : window_(std::move(window)), drawer_(std::make_unique<gl::SceneDrawer>()) {
+  Texture::gpuAvailable = true;
+}
+
+// The drawer's GPU programs go before the window takes the context with it.
+RenderSystem::~RenderSystem() {
+  Texture::gpuAvailable = false;
+  drawer_.reset();
+}
+
+void RenderSystem::RequestScreenshot(std::string path) { pendingScreenshot_ = std::move(path); }
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+  return gl::SaveBackBuffer(path, window_->width(), window_->height());
+}
+
+int RenderSystem::drawCalls() const { return drawer_->drawCalls(); }
+
+void RenderSystem::BeginFrame() { window_->PumpEvents(); }
+
+void RenderSystem::Render(Scene& scene) { drawer_->Draw(scene, window_->width(), window_->height()); }
+
+void RenderSystem::EndFrame() {
+  if (!pendingScreenshot_.empty()) {
+    SaveScreenshot(pendingScreenshot_);
+    pendingScreenshot_.clear();
+  }
+  window_->SwapBuffers();
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// The renderer as an engine subsystem: pumps the window's events at the start of a frame, draws
+// the scene after LateUpdate, and at the end of the frame takes a requested screenshot (after the
+// GUI has drawn in EndGUI) and presents the picture. Headless runs do not create it.
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+namespace gl {
+class SceneDrawer;
+}
+
+class RenderSystem : public EngineSystem {
+ public:
+  /// Takes the window (its GL context must be current) and prepares the GPU programs.
+  explicit RenderSystem(std::unique_ptr<Window> window);
+  ~RenderSystem() override;
+
+  Window& window() { return *window_; }
+
+  /// Asks for the picture of this frame, GUI included, to be written as a PNG before it is shown.
+  void RequestScreenshot(std::string path);
+  /// Writes the back buffer as it is now to a PNG; false, with a log line, on failure.
+  bool SaveScreenshot(const std::string& path);
+  /// Draw calls of the last rendered frame.
+  int drawCalls() const;
+
+  void BeginFrame() override;
+  void Render(Scene& scene) override;
+  void EndFrame() override;
+
+ private:
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<gl::SceneDrawer> drawer_;
+  std::string pendingScreenshot_;
+};
+
+}  // namespace engine

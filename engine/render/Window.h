@@ -1,0 +1,60 @@
+#pragma once
+// The desktop window: SDL2 video with an OpenGL 3.3 core context, vsync on, resizable.
+// It hands every event to the registered handlers (input layer, GUI) and reacts itself to a few:
+// quit stops the engine, losing focus or minimising pauses the app, F11 or Alt+Enter toggles
+// fullscreen, a resize updates Screen.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Window {
+ public:
+  using EventHandler = std::function<void(const SDL_Event&)>;
+
+  /// Opens a window of width × height screen units with a current GL context; null, with a log line, on failure.
+  static std::unique_ptr<Window> Create(int width, int height, const std::string& title = "Brenvolt");
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  /// Calls the handler with every event from now on, after the window's own handling.
+  void AddEventHandler(EventHandler handler);
+  /// Takes every pending event and dispatches it.
+  void PumpEvents();
+  /// Shows the frame drawn into the back buffer.
+  void SwapBuffers();
+
+  void SetFullscreen(bool fullscreen);
+  void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+  bool fullscreen() const { return fullscreen_; }
+  /// Drawable size in pixels (also in Screen).
+  int width() const;
+  int height() const;
+
+  /// For the GUI backend; live as long as the window.
+  SDL_Window* sdlWindow() const { return window_; }
+  void* glContext() const { return context_; }
+
+ private:
+  Window(SDL_Window* window, void* context);
+  void Handle(const SDL_Event& event);
+  void UpdateScreenSize();
+  void SetPaused(bool paused);
+
+  SDL_Window* window_;
+  void* context_;
+  std::vector<EventHandler> handlers_;
+  bool fullscreen_ = false;
+  bool paused_ = false;
+  // Screen goes back to what it was when the window closes (headless code after it expects the default).
+  int previousScreenWidth_;
+  int previousScreenHeight_;
+};
+
+}  // namespace engine

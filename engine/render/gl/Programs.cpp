@@ -1,0 +1,203 @@
+#include "engine/render/gl/Programs.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/gl/GpuResources.h"
+
+namespace engine::gl {
+namespace {
+
+// The only line that differs on GLSL ES 3.00 ("#version 300 es").
+constexpr const char* kVersion = "#version 330 core\n";
+
+constexpr const char* kVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aBone;
+
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform int uSkinned;
+uniform mat4 uBones[32];
+uniform vec4 uMainTexST;
+
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec2 vMainUv;
+out vec4 vColor;
+
+void main() {
+  mat4 model = uModel;
+  mat3 normalMatrix = uNormalMatrix;
+  if (uSkinned != 0 && aBone < 32.0) {
+    model = uBones[int(aBone)];
+    normalMatrix = mat3(model);
+  }
+  vec4 world = model * vec4(aPosition, 1.0);
+  vWorldPosition = world.xyz;
+  vNormal = normalMatrix * aNormal;
+  vUv = aUv;
+  vMainUv = aUv * uMainTexST.xy + uMainTexST.zw;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Shared by every fragment program. Lighting is done in world space; uLightDirection points
+// from the surface towards the light.
+constexpr const char* kFragmentCommon = R"(
+precision highp float;
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec2 vMainUv;
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+
+vec4 Albedo() { return uColor * texture(uMainTex, vMainUv) * vColor; }
+vec3 SurfaceNormal() { return normalize(vNormal); }
+vec3 Lambert(vec3 n) { return uAmbient + uLightColor * max(dot(n, uLightDirection), 0.0); }
+)";
+
+constexpr const char* kSpecular = R"(
+uniform vec4 uSpecColor;
+uniform float uShininess;
+void main() {
+  vec4 albedo = Albedo();
+  vec3 n = SurfaceNormal();
+  vec3 h = normalize(uLightDirection + normalize(uCameraPosition - vWorldPosition));
+  // _Shininess is 0..1 of an exponent of 128; at least 1 keeps pow defined and the highlight finite.
+  float facing = step(0.0, dot(n, uLightDirection));
+  float highlight = pow(max(dot(n, h), 1e-4), max(uShininess * 128.0, 1.0)) * facing;
+  fragColor = vec4(albedo.rgb * Lambert(n) + uSpecColor.rgb * uLightColor * highlight, albedo.a);
+}
+)";
+
+constexpr const char* kDiffuse = R"(
+void main() {
+  vec4 albedo = Albedo();
+  fragColor = vec4(albedo.rgb * Lambert(SurfaceNormal()), albedo.a);
+}
+)";
+
+constexpr const char* kUnlit = R"(
+void main() { fragColor = Albedo(); }
+)";
+
+constexpr const char* kKit = R"(
+uniform vec4 uUnlitColor;
+uniform sampler2D uDetailMaskTex;
+void main() {
+  vec4 albedo = Albedo();
+  vec4 detail = texture(uDetailMaskTex, vUv);
+  vec3 kit = mix(albedo.rgb, detail.rgb, detail.a);
+  // The unlit colour keeps kits readable on the shaded side.
+  fragColor = vec4(kit * Lambert(SurfaceNormal()) + uUnlitColor.rgb * 0.15, albedo.a);
+}
+)";
+
+constexpr const char* kSoft = R"(
+void main() {
+  vec2 d = vUv * 2.0 - 1.0;
+  float spot = clamp(1.0 - dot(d, d), 0.0, 1.0);
+  vec4 c = uColor * vColor;
+  fragColor = vec4(c.rgb, c.a * spot * spot);
+}
+)";
+
+GLuint Compile(GLenum stage, const std::string& source, const char* what) {
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok) return shader;
+  char log[1024] = {};
+  glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+  Log::Error("shader ", what, ": ", log);
+  glDeleteShader(shader);
+  return 0;
+}
+
+GLuint Link(const char* fragmentBody, const char* what) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, std::string(kVersion) + kVertex, what);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, std::string(kVersion) + kFragmentCommon + fragmentBody, what);
+  if (!vs || !fs) {
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    return 0;
+  }
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok) return program;
+  char log[1024] = {};
+  glGetProgramInfoLog(program, sizeof log, nullptr, log);
+  Log::Error("shader ", what, ": ", log);
+  glDeleteProgram(program);
+  return 0;
+}
+
+Program Make(const char* fragmentBody, const char* what) {
+  Program p;
+  p.id = Link(fragmentBody, what);
+  if (!p.id) return p;
+  const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+  p.model = at("uModel");
+  p.normalMatrix = at("uNormalMatrix");
+  p.viewProjection = at("uViewProjection");
+  p.skinned = at("uSkinned");
+  p.bones = at("uBones");
+  p.mainTexST = at("uMainTexST");
+  p.color = at("uColor");
+  p.mainTex = at("uMainTex");
+  p.detailMaskTex = at("uDetailMaskTex");
+  p.lightDirection = at("uLightDirection");
+  p.lightColor = at("uLightColor");
+  p.ambient = at("uAmbient");
+  p.cameraPosition = at("uCameraPosition");
+  p.specColor = at("uSpecColor");
+  p.shininess = at("uShininess");
+  p.unlitColor = at("uUnlitColor");
+  glUseProgram(p.id);
+  glUniform1i(p.mainTex, kMainTexUnit);
+  glUniform1i(p.detailMaskTex, kDetailMaskTexUnit);
+  glUseProgram(0);
+  return p;
+}
+
+}  // namespace
+
+Programs::Programs() {
+  programs_[static_cast<size_t>(ShaderKind::Specular)] = Make(kSpecular, "Specular");
+  programs_[static_cast<size_t>(ShaderKind::Diffuse)] = Make(kDiffuse, "Diffuse");
+  programs_[static_cast<size_t>(ShaderKind::Unlit)] = Make(kUnlit, "Unlit");
+  programs_[static_cast<size_t>(ShaderKind::Kit)] = Make(kKit, "Kit");
+  programs_[static_cast<size_t>(ShaderKind::Soft)] = Make(kSoft, "Particles/Soft");
+}
+
+Programs::~Programs() {
+  if (!HasContext()) return;
+  for (const Program& p : programs_) glDeleteProgram(p.id);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,160 @@
+#include "engine/render/gl/SceneDrawer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Registry.h"
+#include "engine/render/gl/GpuResources.h"
+
+namespace engine::gl {
+namespace {
+
+// Used when no light is live: from above, a little from the front-left.
+const Vector3 kDefaultTowardsLight = Normalized({-0.3f, 1.0f, -0.4f});
+constexpr Vector3 kDefaultAmbient{0.4f, 0.4f, 0.45f};
+constexpr Color kDefaultSpecColor{0.5f, 0.5f, 0.5f, 1};
+constexpr float kDefaultShininess = 0.078125f;
+
+Vector3 Rgb(Color c, float scale = 1) { return Vector3(c.r, c.g, c.b) * scale; }
+
+bool InScene(const Component& c, const Scene& scene) { return c.isActiveAndEnabled() && &c.scene() == &scene; }
+
+const Material& DefaultMaterial() {
+  static const Material material("Specular");
+  return material;
+}
+
+void SetColor(GLint location, Color c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
+void SetVector(GLint location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
+
+void BindTexture(GLint unit, const std::shared_ptr<Texture>& texture, const std::shared_ptr<Texture>& fallback) {
+  glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+  glBindTexture(GL_TEXTURE_2D, Upload(texture ? *texture : *fallback));
+}
+
+}  // namespace
+
+void SceneDrawer::CollectCameras(const Scene& scene) {
+  cameras_.clear();
+  for (Camera* c : Registry<Camera>::All()) {
+    if (!InScene(*c, scene)) continue;
+    // Insertion keeps creation order among equal depths, without the buffer a stable sort takes.
+    auto at = std::upper_bound(cameras_.begin(), cameras_.end(), c, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    cameras_.insert(at, c);
+  }
+}
+
+void SceneDrawer::AddItems(Renderer& renderer, const DrawCall& call, Vector3 cameraPosition) {
+  const auto& materials = renderer.sharedMaterials();
+  const auto& subMeshes = call.mesh->subMeshes;
+  const size_t count = std::max<size_t>(subMeshes.size(), 1);
+  const auto indexTotal = static_cast<uint32_t>(call.mesh->indices.size());
+  const float distance = Distance(renderer.transform().position(), cameraPosition);
+  for (size_t i = 0; i < count; ++i) {
+    const SubMesh range = subMeshes.empty() ? SubMesh{0, indexTotal} : subMeshes[i];
+    const uint32_t first = std::min(range.firstIndex, indexTotal);
+    const uint32_t n = std::min(range.indexCount, indexTotal - first);
+    if (n == 0) continue;
+    // A submesh past the last material reuses the last one.
+    const Material* m = materials.empty() ? &DefaultMaterial() : materials[std::min(i, materials.size() - 1)].get();
+    if (!m) m = &DefaultMaterial();
+    auto& list = m->shader().transparent ? transparent_ : opaque_;
+    list.push_back({call, m, first, n, distance});
+  }
+}
+
+void SceneDrawer::Collect(const Scene& scene, const Camera& camera) {
+  opaque_.clear();
+  transparent_.clear();
+  const Vector3 eye = camera.transform().position();
+  DrawCall call;
+  for (Renderer* r : Renderer::All()) {
+    if (!InScene(*r, scene) || !r->PrepareDraw(camera, call) || !call.mesh) continue;
+    AddItems(*r, call, eye);
+  }
+  std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+void SceneDrawer::DrawItem(const Item& item, const Frame& frame) {
+  const Material& m = *item.material;
+  const Program& p = programs_.Get(m.shader().kind);
+  if (!p.id) return;
+  const GpuMesh& gpu = Upload(*item.call.mesh);
+  if (!gpu.valid) return;
+  glUseProgram(p.id);
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &frame.viewProjection[0][0]);
+  SetVector(p.cameraPosition, frame.cameraPosition);
+  SetVector(p.lightDirection, frame.towardsLight);
+  SetVector(p.lightColor, frame.lightColor);
+  SetVector(p.ambient, frame.ambient);
+
+  const Matrix4& model = item.call.model;
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+  glUniformMatrix4fv(p.model, 1, GL_FALSE, &model[0][0]);
+  glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+  glUniform1i(p.skinned, item.call.bones ? 1 : 0);
+  if (item.call.bones) glUniformMatrix4fv(p.bones, item.call.boneCount, GL_FALSE, &item.call.bones[0][0][0]);
+
+  SetColor(p.color, m.GetColor("_Color", Color::White()));
+  SetColor(p.specColor, m.GetColor("_SpecColor", kDefaultSpecColor));
+  glUniform1f(p.shininess, m.GetFloat("_Shininess", kDefaultShininess));
+  SetColor(p.unlitColor, m.GetColor("_UnlitColor", Color::Black()));
+  const Vector2 scale = m.GetTextureScale("_MainTex"), offset = m.GetTextureOffset("_MainTex");
+  glUniform4f(p.mainTexST, scale.x, scale.y, offset.x, offset.y);
+  BindTexture(kMainTexUnit, m.GetTexture("_MainTex"), Texture::White());
+  BindTexture(kDetailMaskTexUnit, m.GetTexture("_DetailMaskTex"), Texture::Transparent());
+
+  glBindVertexArray(gpu.vao);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(static_cast<uintptr_t>(item.firstIndex) * sizeof(uint32_t)));
+  ++drawCalls_;
+}
+
+void SceneDrawer::DrawCamera(const Scene& scene, const Camera& camera, bool first) {
+  const bool solid = camera.clearFlags == Camera::ClearFlags::SolidColor;
+  const Color bg = camera.backgroundColor;
+  glClearColor(bg.r, bg.g, bg.b, bg.a);
+  glDepthMask(GL_TRUE);
+  glClear(solid || first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+
+  const Light* light = Light::main();
+  const Frame frame{camera.glProjectionMatrix() * camera.glViewMatrix(), camera.transform().position(),
+                    light ? -light->direction() : kDefaultTowardsLight,
+                    light ? Rgb(light->color, light->intensity) : Vector3(0.8f),
+                    light ? Rgb(light->ambientColor) : kDefaultAmbient};
+  Collect(scene, camera);
+  glDisable(GL_BLEND);
+  for (const Item& item : opaque_) DrawItem(item, frame);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (const Item& item : transparent_) DrawItem(item, frame);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void SceneDrawer::Draw(const Scene& scene, int width, int height) {
+  drawCalls_ = 0;
+  // The GUI pass leaves its own state behind; set everything this pass relies on.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  CollectCameras(scene);
+  if (cameras_.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (size_t i = 0; i < cameras_.size(); ++i) DrawCamera(scene, *cameras_[i], i == 0);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+}  // namespace engine::gl

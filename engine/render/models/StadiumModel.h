@@ -1,0 +1,74 @@
+#pragma once
+// Stadium looks and the stadium around the pitch: pitch, goals, advertising boards and stepped
+// stands with a crowd. BuildStadium returns plain parts (mesh, placement, one material per
+// submesh) that the scene builder turns into objects.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/models/GoalModel.h"
+#include "engine/render/models/PitchModel.h"
+
+namespace engine {
+
+/// Shaders the stadium parts ask for: lit diffuse (texture × colour × vertex colour) and its
+/// alpha-blended form.
+inline constexpr std::string_view kShaderDiffuse = "Mobile/Diffuse";
+inline constexpr std::string_view kShaderTransparent = "Transparent/Diffuse";
+
+/// Number of board colours, and of material slots of the boards mesh.
+inline constexpr size_t kBoardSlotCount = 4;
+
+/// Colours and light of one stadium.
+struct StadiumLook {
+  std::string name;
+  Color sky;             ///< the camera's clear colour
+  Color ambient;         ///< ambient light
+  Color light;           ///< directional light colour
+  Vector3 lightDirection;  ///< unit direction the light travels (from the sun toward the ground)
+  PitchColors grass;
+  Color lines;
+  Color stands;          ///< concrete of the terraces
+  std::array<Color, 4> crowd;  ///< shirt colours the spectators are drawn from
+  std::array<Color, kBoardSlotCount> boards;
+};
+
+/// The stadium looks, "Day", "Night", "Sunset" and "Snow"; the list lives for the whole run.
+const std::vector<StadiumLook>& StadiumLooks();
+/// The look called name, or null when there is none.
+const StadiumLook* FindStadiumLook(std::string_view name);
+
+/// One material of a part: shader name, colour and an optional square RGBA texture.
+struct PartMaterial {
+  std::string shader;
+  Color color = Color::White();
+  int textureSize = 0;                ///< 0: no texture
+  std::vector<uint8_t> texturePixels; ///< textureSize² × 4 bytes, rows from v = 0 upward
+  bool textureRepeat = false;         ///< wrap instead of clamp
+};
+
+/// A piece of the stadium: its mesh, where it stands, and one material per submesh.
+struct StadiumPart {
+  std::string name;
+  std::shared_ptr<Mesh> mesh;
+  Vector3 position{0};
+  float yawDegrees = 0;  ///< turn about +y
+  std::vector<PartMaterial> materials;
+};
+
+/// Advertising boards around a length × width pitch: a ring of panels standing on the border,
+/// each panel in one of kBoardSlotCount slots. A new mesh each call.
+std::shared_ptr<Mesh> BuildBoards(float pitchLength, float pitchWidth);
+/// Stepped stands along the four sides beyond the border, with a crowd of coloured blocks
+/// (slot 0 terraces, slot 1 crowd in vertex colours). The same inputs give the same crowd.
+std::shared_ptr<Mesh> BuildStands(float pitchLength, float pitchWidth, const std::array<Color, 4>& crowd);
+/// The whole stadium in one look: "Pitch", "GoalSouth" (at z = -length / 2, opening toward +z),
+/// "GoalNorth" (at +length / 2, turned to face -z), "Boards" and "Stands". The caller owns them.
+std::vector<StadiumPart> BuildStadium(const StadiumLook& look, float pitchLength, float pitchWidth,
+                                      const GoalSize& goal = {});
+
+}  // namespace engine

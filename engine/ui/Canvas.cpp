@@ -1,0 +1,15 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+namespace engine {
+
+float Canvas::ScaleFor(Vector2 screenSize) const {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1;
+  const float byWidth = std::log2(screenSize.x / referenceResolution.x);
+  const float byHeight = std::log2(screenSize.y / referenceResolution.y);
+  const float match = Clamp01(matchWidthOrHeight);
+  return std::exp2(byWidth + (byHeight - byWidth) * match);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/ui/GUI.h"
+
+#include <string>
+
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+namespace {
+
+Color Tinted(Color c) { return {c.r * GUI::color.r, c.g * GUI::color.g, c.b * GUI::color.b, c.a * GUI::color.a}; }
+
+}  // namespace
+
+void GUI::DrawTexture(const Rect& rect, const UiTexture& texture) {
+  UiDrawList::AddTexture(rect, texture.glTextureId(), texture.bottomRowFirst(), color);
+}
+
+void GUI::Label(const Rect& rect, std::string_view text, const GUIStyle& style) {
+  UiDrawList::AddText(rect, std::string(text), style, Tinted(style.textColor));
+}
+
+void GUI::Box(const Rect& rect, std::string_view text, const GUIStyle& style) {
+  UiDrawList::AddFill(rect, Tinted(style.background), style.cornerRadius);
+  if (text.empty()) return;
+  GUIStyle centred = style;
+  centred.alignment = TextAnchor::MiddleCenter;
+  Label(rect, text, centred);
+}
+
+}  // namespace engine

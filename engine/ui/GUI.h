@@ -1,0 +1,26 @@
+#pragma once
+// The immediate-mode GUI, called from components' OnGUI. Rectangles are screen pixels with the
+// origin at the TOP-left and y growing downwards (unlike RectTransform and pointers, which start
+// at the bottom-left). Each call draws on top of the previous ones, over the retained UI.
+#include <string_view>
+
+#include "engine/ui/GUIStyle.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiTexture.h"
+
+namespace engine {
+
+class GUI {
+ public:
+  /// Tint multiplied into every later draw (textures, text, boxes); stays until changed.
+  static inline Color color = Color::White();
+
+  /// Draws the whole texture stretched over the rectangle.
+  static void DrawTexture(const Rect& rect, const UiTexture& texture);
+  /// Draws text in the rectangle, placed by the style's alignment.
+  static void Label(const Rect& rect, std::string_view text, const GUIStyle& style = {});
+  /// Draws a rounded box in the style's background, with optional text centred in it.
+  static void Box(const Rect& rect, std::string_view text = {}, const GUIStyle& style = {});
+};
+
+}  // namespace engine

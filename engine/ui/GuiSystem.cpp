@@ -1,0 +1,153 @@
+#include "engine/ui/GuiSystem.h"
+
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include <array>
+#include <cfloat>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include <filesystem>
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+namespace {
+
+// Fonts are rasterised at a few sizes; text is drawn from the nearest size at or above the one
+// asked for, scaled down, which keeps large titles crisp and small labels sharp.
+constexpr std::array<float, 5> kFontSizes = {16, 24, 36, 56, 84};
+
+struct FontSet {
+  std::array<ImFont*, kFontSizes.size()> sizes{};
+
+  ImFont* Pick(float size) const {
+    for (size_t i = 0; i < kFontSizes.size(); ++i) {
+      if (kFontSizes[i] >= size) return sizes[i];
+    }
+    return sizes.back();
+  }
+};
+
+ImU32 ToImColor(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+ImVec2 Min(const Rect& r) { return {r.x, r.y}; }
+ImVec2 Max(const Rect& r) { return {r.xMax(), r.yMax()}; }
+
+FontSet LoadFonts(ImFontAtlas& atlas, const std::string& folder, const std::string& file) {
+  FontSet set;
+  std::string path = folder + "/" + file;
+  if (!std::filesystem::is_regular_file(path)) path.clear();
+  for (size_t i = 0; i < kFontSizes.size(); ++i) {
+    ImFontConfig config;
+    config.OversampleH = 2;
+    if (!path.empty()) set.sizes[i] = atlas.AddFontFromFileTTF(path.c_str(), kFontSizes[i], &config);
+    if (!set.sizes[i]) {
+      config.SizePixels = kFontSizes[i];
+      set.sizes[i] = atlas.AddFontDefault(&config);
+    }
+  }
+  if (path.empty()) Log::Warning("gui: font ", file, " not found in ", folder, ", using the built-in font");
+  return set;
+}
+
+// Splits text into lines that fit the width, breaking at spaces (and at '\n').
+std::vector<std::string_view> WrapLines(ImFont& font, float size, std::string_view text, float width) {
+  std::vector<std::string_view> lines;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end) {
+    const char* wrap = font.CalcWordWrapPositionA(size / font.FontSize, p, end, width);
+    if (wrap == p) wrap = p + 1;  // a single glyph wider than the box still moves on
+    const char* newline = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(wrap - p)));
+    const char* lineEnd = newline ? newline : wrap;
+    lines.emplace_back(p, static_cast<size_t>(lineEnd - p));
+    p = newline ? newline + 1 : wrap;
+    while (!newline && p < end && *p == ' ') ++p;
+  }
+  return lines;
+}
+
+float AlignOffset(float free, int column) { return column == 0 ? 0 : (column == 1 ? free * 0.5f : free); }
+
+}  // namespace
+
+struct GuiSystem::ImGuiState {
+  FontSet regular;
+  FontSet bold;
+
+  void DrawText(ImDrawList& list, const UiDrawCommand& c) const {
+    const float size = c.style.fontSize;
+    ImFont& font = *(c.style.bold ? bold : regular).Pick(size);
+    const auto lines = WrapLines(font, size, c.text, c.rect.width);
+    const auto anchor = static_cast<int>(c.style.alignment);
+    const int column = anchor % 3, row = anchor / 3;
+    const float lineHeight = size * 1.15f;
+    float y = c.rect.y + AlignOffset(c.rect.height - lineHeight * static_cast<float>(lines.size()), row);
+    for (std::string_view line : lines) {
+      const float w = font.CalcTextSizeA(size, FLT_MAX, 0, line.data(), line.data() + line.size()).x;
+      const float x = c.rect.x + AlignOffset(c.rect.width - w, column);
+      list.AddText(&font, size, ImVec2(x, y + (lineHeight - size) * 0.5f), ToImColor(c.color), line.data(),
+                   line.data() + line.size());
+      y += lineHeight;
+    }
+  }
+
+  void Draw(ImDrawList& list, const UiDrawCommand& c) const {
+    switch (c.kind) {
+      case UiDrawKind::Fill: list.AddRectFilled(Min(c.rect), Max(c.rect), ToImColor(c.color), c.radius); break;
+      case UiDrawKind::Outline:
+        list.AddRect(Min(c.rect), Max(c.rect), ToImColor(c.color), c.radius, 0, c.thickness);
+        break;
+      case UiDrawKind::Texture: DrawTexture(list, c); break;
+      case UiDrawKind::Text: DrawText(list, c); break;
+      case UiDrawKind::PushClip: list.PushClipRect(Min(c.rect), Max(c.rect), true); break;
+      case UiDrawKind::PopClip: list.PopClipRect(); break;
+    }
+  }
+
+  static void DrawTexture(ImDrawList& list, const UiDrawCommand& c) {
+    if (c.textureId == 0) return;
+    const auto id = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(c.textureId));
+    const ImVec2 uv0(0, c.bottomRowFirst ? 1.0f : 0.0f), uv1(1, c.bottomRowFirst ? 0.0f : 1.0f);
+    list.AddImageRounded(id, Min(c.rect), Max(c.rect), uv0, uv1, ToImColor(c.color), c.radius);
+  }
+};
+
+GuiSystem::GuiSystem() = default;
+
+GuiSystem::GuiSystem(SDL_Window* window, void* glContext, const std::string& fontFolder) : imgui_(std::make_unique<ImGuiState>()) {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the game keeps no ImGui window layout
+  imgui_->regular = LoadFonts(*io.Fonts, fontFolder, "DejaVuSans.ttf");
+  imgui_->bold = LoadFonts(*io.Fonts, fontFolder, "DejaVuSans-Bold.ttf");
+  ImGui_ImplSDL2_InitForOpenGL(window, glContext);
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+}
+
+GuiSystem::~GuiSystem() {
+  if (!imgui_) return;
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+}
+
+void GuiSystem::EndGUI() {
+  if (!imgui_) return;
+  // One ImGui frame holds the whole 2D layer; it starts here so the order in which the UI and
+  // GUI systems were added does not matter.
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  ImDrawList& list = *ImGui::GetForegroundDrawList();
+  for (const UiDrawCommand& c : UiDrawList::Commands()) imgui_->Draw(list, c);
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace engine

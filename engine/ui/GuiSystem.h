@@ -1,0 +1,36 @@
+#pragma once
+// Draws the frame's 2D commands (UiDrawList) with Dear ImGui over the rendered scene. Built with
+// the window and its OpenGL context for a windowed run, or with nothing for a headless one (the
+// commands are then only kept for tests).
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class GuiSystem : public EngineSystem {
+ public:
+  /// Headless: nothing is drawn.
+  GuiSystem();
+  /// Windowed: draws into the window's OpenGL 3.3 context with the fonts DejaVuSans.ttf and
+  /// DejaVuSans-Bold.ttf of fontFolder (the resources folder's "Fonts"); a missing font falls back
+  /// to ImGui's built-in one, with a log line.
+  GuiSystem(SDL_Window* window, void* glContext, const std::string& fontFolder);
+  ~GuiSystem() override;
+  GuiSystem(const GuiSystem&) = delete;
+  GuiSystem& operator=(const GuiSystem&) = delete;
+
+  /// True when it draws into a window.
+  bool drawing() const { return imgui_ != nullptr; }
+  /// Draws this frame's commands, after every OnGUI.
+  void EndGUI() override;
+
+ private:
+  struct ImGuiState;
+  std::unique_ptr<ImGuiState> imgui_;
+};
+
+}  // namespace engine

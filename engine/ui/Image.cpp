@@ -1,0 +1,16 @@
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+void Image::Paint(UiPainter& painter, const Rect& rect) {
+  const float radius = cornerRadius * painter.unitScale();
+  if (shadow) painter.Shadow(rect, radius);
+  if (texture) {
+    painter.Texture(rect, *texture, color, radius);
+  } else {
+    painter.Fill(rect, color, radius);
+  }
+  if (outlineWidth > 0) painter.Outline(rect, outlineColor, radius, outlineWidth * painter.unitScale());
+}
+
+}  // namespace engine

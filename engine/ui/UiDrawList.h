@@ -1,0 +1,53 @@
+#pragma once
+// This frame's 2D drawing: every GUI call and every UI element adds commands here, in painting
+// order. The GUI system turns them into Dear ImGui draw calls; headless runs keep the list for
+// tests and draw nothing. Coordinates are screen pixels with the origin at the top-left, y down.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/ui/GUIStyle.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+enum class UiDrawKind { Fill, Outline, Texture, Text, PushClip, PopClip };
+
+struct UiDrawCommand {
+  UiDrawCommand() = default;
+  UiDrawCommand(UiDrawKind k, const Rect& r = {}, Color c = Color::White()) : kind(k), rect(r), color(c) {}
+
+  UiDrawKind kind = UiDrawKind::Fill;
+  /// Top-left origin, pixels.
+  Rect rect;
+  /// Fill, outline, tint or text colour.
+  Color color = Color::White();
+  /// Corner radius in pixels.
+  float radius = 0;
+  /// Outline thickness in pixels.
+  float thickness = 0;
+  /// Texture commands: the OpenGL name, and whether its rows run bottom-up.
+  uint32_t textureId = 0;
+  bool bottomRowFirst = false;
+  /// Text commands: the string and how it is set (its textColor is ignored: color is used).
+  std::string text;
+  GUIStyle style;
+};
+
+class UiDrawList {
+ public:
+  static void AddFill(const Rect& rect, Color color, float radius = 0);
+  static void AddOutline(const Rect& rect, Color color, float radius, float thickness);
+  static void AddTexture(const Rect& rect, uint32_t textureId, bool bottomRowFirst, Color tint, float radius = 0);
+  static void AddText(const Rect& rect, std::string text, const GUIStyle& style, Color color);
+  /// Limits later commands to the rectangle until the matching PopClip.
+  static void PushClip(const Rect& rect);
+  static void PopClip();
+  /// This frame's commands in order; valid until the next command is added or the frame ends.
+  static const std::vector<UiDrawCommand>& Commands();
+
+ private:
+  static void Add(UiDrawCommand command);
+};
+
+}  // namespace engine

@@ -1,0 +1,216 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiPainter.h"
+
+namespace engine {
+namespace {
+
+// How far a finger travels, in pixels, before a press inside a scroll view becomes a scroll.
+constexpr float kScrollSlop = 12;
+
+std::vector<Canvas*> RootCanvasesInOrder(const Scene& scene) {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
+    Transform* parent = c->transform().parent();
+    if (c->isActiveAndEnabled() && (!parent || !parent->gameObject().GetComponentInParent<Canvas>())) roots.push_back(c);
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return roots;
+}
+
+Rect ControlRect(const Selectable& control) {
+  const auto* rt = control.gameObject().GetComponent<RectTransform>();
+  return rt ? rt->screenRect() : Rect{};
+}
+
+}  // namespace
+
+UiSystem::UiSystem(int screenWidth, int screenHeight) { SetScreenSize(screenWidth, screenHeight); }
+
+void UiSystem::SetScreenSize(int width, int height) {
+  screen_ = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+}
+
+void UiSystem::PointerDown(int id, float x, float y) { events_.push_back({PointerEvent::Kind::Down, id, {x, y}}); }
+void UiSystem::PointerMove(int id, float x, float y) { events_.push_back({PointerEvent::Kind::Move, id, {x, y}}); }
+void UiSystem::PointerUp(int id, float x, float y) { events_.push_back({PointerEvent::Kind::Up, id, {x, y}}); }
+
+// ---- Layout and painting
+
+void UiSystem::Layout(Scene& scene) { LayoutAndPaint(scene, false); }
+
+void UiSystem::Render(Scene& scene) { LayoutAndPaint(scene, true); }
+
+void UiSystem::LayoutAndPaint(Scene& scene, bool paint) {
+  hits_.clear();
+  const Rect full{0, 0, screen_.x, screen_.y};
+  for (Canvas* canvas : RootCanvasesInOrder(scene)) {
+    UiPainter painter(canvas->ScaleFor(screen_));
+    const Walk walk{painter.unitScale(), paint ? &painter : nullptr};
+    VisitResolved(canvas->gameObject(), full, full, walk);
+  }
+}
+
+void UiSystem::Visit(GameObject& object, const Rect& parent, const Rect& clip, const Walk& walk) {
+  if (!object.activeInHierarchy()) return;
+  const auto* rt = object.GetComponent<RectTransform>();
+  VisitResolved(object, rt ? rt->Resolve(parent, walk.unitScale) : parent, clip, walk);
+}
+
+void UiSystem::VisitResolved(GameObject& object, const Rect& rect, const Rect& clip, const Walk& walk) {
+  if (auto* rt = object.GetComponent<RectTransform>()) rt->SetScreenRect(rect);
+  const Rect drawn = rect.FlippedY(screen_.y);
+  const auto* control = object.GetComponent<Selectable>();
+  const bool styled = walk.painter && control && control->isActiveAndEnabled();
+  if (styled) walk.painter->PushLook(control->LookTint(), control->LookScale(), drawn.center());
+
+  for (const auto& component : object.components()) {
+    auto* element = dynamic_cast<UiElement*>(component.get());
+    if (!element || !element->isActiveAndEnabled()) continue;
+    if (walk.painter) element->Paint(*walk.painter, drawn);
+    if (element->raycastTarget) hits_.push_back({element, Rect::Intersection(rect, clip), walk.unitScale});
+  }
+
+  const auto* scroll = object.GetComponent<ScrollRect>();
+  const bool clips = scroll && scroll->isActiveAndEnabled();
+  const Rect childClip = clips ? Rect::Intersection(clip, rect) : clip;
+  if (clips && walk.painter) walk.painter->PushClip(childClip.FlippedY(screen_.y));
+  for (Transform* child : object.transform().children()) Visit(child->gameObject(), rect, childClip, walk);
+  if (clips && walk.painter) walk.painter->PopClip();
+  if (styled) walk.painter->PopLook();
+}
+
+// ---- Hit testing
+
+UiElement* UiSystem::ElementAt(Vector2 point) const {
+  for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+    if (it->rect.width > 0 && it->rect.height > 0 && it->rect.Contains(point) && UiElement::IsLive(it->element)) {
+      return it->element;
+    }
+  }
+  return nullptr;
+}
+
+Selectable* UiSystem::ControlAt(Vector2 point) const {
+  UiElement* hit = ElementAt(point);
+  return hit ? hit->gameObject().GetComponentInParent<Selectable>() : nullptr;
+}
+
+// ---- Pointers
+
+void UiSystem::SampleInput() {
+  if (events_.empty()) return;
+  Engine* engine = Engine::Current();
+  if (!engine) return;
+  Layout(engine->scene());
+  const auto events = std::move(events_);
+  events_.clear();
+  for (const PointerEvent& e : events) Handle(e);
+}
+
+void UiSystem::Handle(const PointerEvent& event) {
+  auto held = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.id == event.id; });
+  if (event.kind == PointerEvent::Kind::Down) {
+    if (held != held_.end()) held_.erase(held);  // a lost release: start over
+    Down(event.id, event.point);
+    return;
+  }
+  if (held == held_.end()) return;  // hovering, or a press that began elsewhere
+  if (held->control && !UiElement::IsLive(held->control)) held->control = nullptr;
+  if (held->scroll && !UiElement::IsLive(held->scroll)) held->scroll = nullptr;
+  if (event.kind == PointerEvent::Kind::Move) {
+    Move(*held, event.point);
+    return;
+  }
+  Up(*held, event.point);
+  held_.erase(held);
+}
+
+void UiSystem::Down(int id, Vector2 point) {
+  Held held{.id = id, .start = point, .last = point};
+  UiElement* hit = ElementAt(point);
+  if (!hit) return;
+  for (const HitTarget& t : hits_) {
+    if (t.element == hit) held.unitScale = t.unitScale;
+  }
+  held.scroll = hit->gameObject().GetComponentInParent<ScrollRect>();
+  Selectable* control = hit->gameObject().GetComponentInParent<Selectable>();
+  if (control && control->IsInteractable()) {
+    held.control = control;
+    control->SetPressed(true);
+    control->OnPointerDown(point, ControlRect(*control));
+  }
+  held_.push_back(held);
+}
+
+void UiSystem::Move(Held& held, Vector2 point) {
+  const Vector2 previous = held.last;
+  held.last = point;
+  if (held.scrolling) {
+    if (held.scroll) held.scroll->ScrollBy(point.y - previous.y, held.unitScale);
+    return;
+  }
+  if (held.control && !held.control->YieldsToScroll()) {
+    held.control->OnDrag(point, ControlRect(*held.control));
+    return;
+  }
+  if (held.scroll && std::abs(point.y - held.start.y) > kScrollSlop) {
+    if (held.control) held.control->SetPressed(false);
+    held.control = nullptr;
+    held.scrolling = true;
+    held.scroll->ScrollBy(point.y - held.start.y, held.unitScale);
+    return;
+  }
+  // A button looks pressed only while the finger is still over it.
+  if (held.control) held.control->SetPressed(ControlAt(point) == held.control);
+}
+
+void UiSystem::Up(const Held& held, Vector2 point) {
+  Selectable* control = held.control;
+  if (!control) return;
+  control->SetPressed(false);
+  if (control->IsInteractable() && ControlAt(point) == control) control->OnClick();
+}
+
+void UiSystem::SceneLoaded(Scene& /*scene*/) {
+  held_.clear();
+  hits_.clear();
+}
+
+// ---- Clicks by name
+
+bool UiSystem::ClickByName(std::string_view objectName) {
+  Engine* engine = Engine::Current();
+  if (!engine) return false;
+  Scene& scene = engine->scene();
+  GameObject* object = scene.Find(objectName);
+  if (!object) {
+    const bool exists = scene.FindIncludingInactive(objectName) != nullptr;
+    Log::Info("ui: cannot click ", objectName, exists ? ": it is switched off" : ": no such object");
+    return false;
+  }
+  Selectable* control = object->GetComponent<Selectable>();
+  if (!control) {
+    Log::Info("ui: cannot click ", objectName, ": it is not a button");
+    return false;
+  }
+  if (!control->IsInteractable()) {
+    Log::Info("ui: cannot click ", objectName, ": it is not interactable");
+    return false;
+  }
+  control->OnClick();
+  return true;
+}
+
+}  // namespace engine

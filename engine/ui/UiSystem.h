@@ -1,0 +1,90 @@
+#pragma once
+// Lays out the scene's canvases every frame, feeds pointers to their controls and paints them
+// into the frame's draw list (drawn by the GUI system when there is a window).
+//
+// Pointers: pixels, origin bottom-left (as the touch-input layer reports them). The topmost
+// element under a pointer that catches pointers decides: if it is, or lies inside, an interactable
+// control, that control is pressed; otherwise the press is swallowed. A click is a press and a
+// release over the same control. Objects switched off are neither painted nor hit.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class ScrollRect;
+class Selectable;
+class UiElement;
+class UiPainter;
+
+class UiSystem : public EngineSystem {
+ public:
+  /// Screen size in pixels; the app keeps it current with SetScreenSize.
+  explicit UiSystem(int screenWidth = 1280, int screenHeight = 720);
+
+  void SetScreenSize(int width, int height);
+  Vector2 screenSize() const { return screen_; }
+
+  // ---- Pointers (mouse or fingers, by id), handled at the next input sampling in arrival order
+  void PointerDown(int id, float x, float y);
+  void PointerMove(int id, float x, float y);
+  void PointerUp(int id, float x, float y);
+
+  /// Clicks the button (or other control) of the active object of that name now, if it is
+  /// interactable; otherwise logs why not and returns false.
+  bool ClickByName(std::string_view objectName);
+
+  /// Lays out every canvas of the scene now (also done each frame before pointers and painting).
+  void Layout(Scene& scene);
+  /// The element that would catch a pointer at that point, as of the last layout; null when none.
+  UiElement* ElementAt(Vector2 point) const;
+
+  void SampleInput() override;
+  void Render(Scene& scene) override;
+  void SceneLoaded(Scene& scene) override;
+
+ private:
+  struct PointerEvent {
+    enum class Kind { Down, Move, Up } kind;
+    int id;
+    Vector2 point;
+  };
+  struct Held {
+    int id;
+    Selectable* control = nullptr;
+    ScrollRect* scroll = nullptr;
+    float unitScale = 1;
+    Vector2 start{0, 0};
+    Vector2 last{0, 0};
+    bool scrolling = false;
+  };
+  struct HitTarget {
+    UiElement* element;
+    Rect rect;  // clipped by enclosing scroll views
+    float unitScale;
+  };
+  struct Walk {
+    float unitScale;
+    UiPainter* painter;
+  };
+
+  void LayoutAndPaint(Scene& scene, bool paint);
+  void Visit(GameObject& object, const Rect& parent, const Rect& clip, const Walk& walk);
+  void VisitResolved(GameObject& object, const Rect& rect, const Rect& clip, const Walk& walk);
+  Selectable* ControlAt(Vector2 point) const;
+  void Handle(const PointerEvent& event);
+  void Down(int id, Vector2 point);
+  void Move(Held& held, Vector2 point);
+  void Up(const Held& held, Vector2 point);
+
+  Vector2 screen_;
+  std::vector<PointerEvent> events_;
+  std::vector<Held> held_;
+  std::vector<HitTarget> hits_;
+};
+
+}  // namespace engine

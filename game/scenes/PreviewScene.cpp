@@ -1,0 +1,61 @@
+#include "game/scenes/PreviewScene.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/models/StadiumModel.h"
+#include "engine/resources/Assets.h"
+#include "game/scenes/ClipCycler.h"
+#include "game/scenes/SceneKit.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+
+// A blue-and-white kit with red socks, in model material order.
+constexpr scenekit::Kit kPreviewKit = {{{0.1f, 0.2f, 0.6f},
+                                        {1, 1, 1},
+                                        {1, 1, 1},
+                                        {0.8f, 0.1f, 0.15f},
+                                        {0.08f, 0.08f, 0.08f},
+                                        {1, 1, 1},
+                                        {0.78f, 0.57f, 0.44f},
+                                        {0.12f, 0.08f, 0.05f}}};
+constexpr scenekit::Kit kKeeperKit = {{{0.1f, 0.65f, 0.3f},
+                                       {0.05f, 0.35f, 0.15f},
+                                       {0.1f, 0.1f, 0.1f},
+                                       {0.1f, 0.65f, 0.3f},
+                                       {0.9f, 0.9f, 0.9f},
+                                       {0.95f, 0.95f, 0.95f},
+                                       {0.93f, 0.76f, 0.64f},
+                                       {0.45f, 0.3f, 0.15f}}};
+
+void Build(engine::Scene& scene) {
+  const engine::StadiumLook& look = scenekit::Look("Day");
+  engine::Camera& camera = scenekit::CreateCamera(scene, "PreviewCamera", look);
+  camera.transform().SetPosition({0.3f, 1.6f, -27.2f});
+  camera.transform().LookAt(engine::Vector3(0, 1.0f, -31.5f));
+  scenekit::CreateSun(scene, look);
+  scenekit::CreateStadium(scene, look);
+
+  engine::GameObject& player = scenekit::CreateHumanoid(scene, "PreviewPlayer", false);
+  player.transform().SetPosition({1.2f, 0, -31.5f});
+  player.transform().SetEulerAngles({0, 20, 0});
+  scenekit::DressHumanoid(player, kPreviewKit, engine::LoadTexture("Textures/Numbers/10"));
+  auto& playerClips = player.AddComponent<ClipCycler>();
+  playerClips.caption = "Player: ";
+
+  engine::GameObject& keeper = scenekit::CreateHumanoid(scene, "PreviewKeeper", true);
+  keeper.transform().SetPosition({-1.4f, 0, -32.5f});
+  keeper.transform().SetEulerAngles({0, -20, 0});
+  scenekit::DressHumanoid(keeper, kKeeperKit, engine::LoadTexture("Textures/Numbers/1"));
+  auto& keeperClips = keeper.AddComponent<ClipCycler>();
+  keeperClips.caption = "Keeper: ";
+  keeperClips.labelX = 820;
+}
+
+}  // namespace
+
+void RegisterPreviewScene() { engine::SceneManager::Register("Preview", Build); }
+
+}  // namespace game

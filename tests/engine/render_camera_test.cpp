@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+namespace {
+
+using namespace engine;
+
+class CameraTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::width = 1280;
+    Screen::height = 720;
+  }
+  Camera& MakeCamera(Vector3 at, Vector3 eulerDegrees, const char* tag = "MainCamera") {
+    GameObject& o = engine_.scene().CreateGameObject("Camera");
+    o.SetTag(tag);
+    o.transform().SetPosition(at);
+    o.transform().SetEulerAngles(eulerDegrees);
+    return o.AddComponent<Camera>();
+  }
+
+  Engine engine_;
+};
+
+TEST_F(CameraTest, WorldToScreenPointPlacesPointsByTheirViewDirection) {
+  const Camera& camera = MakeCamera({0, 0, 0}, {0, 0, 0});
+  // Half the view's height at distance 10 with a 60° vertical field of view.
+  const float edge = 10 * std::tan(glm::radians(30.0f));
+  struct Case {
+    const char* what;
+    Vector3 world;
+    Vector3 screen;
+  };
+  const Case cases[] = {
+      {"centre of view", {0, 0, 10}, {640, 360, 10}},
+      {"top edge", {0, edge, 10}, {640, 720, 10}},
+      {"bottom-left corner", {-edge * 16 / 9, -edge, 10}, {0, 0, 10}},
+      {"right, further away", {edge * 16 / 9, 0, 20}, {960, 360, 20}},
+  };
+  for (const Case& c : cases) {
+    const Vector3 s = camera.WorldToScreenPoint(c.world);
+    EXPECT_NEAR(s.x, c.screen.x, 0.05f) << c.what;
+    EXPECT_NEAR(s.y, c.screen.y, 0.05f) << c.what;
+    EXPECT_NEAR(s.z, c.screen.z, 1e-4f) << c.what;
+  }
+  EXPECT_GT(camera.WorldToScreenPoint({1, 0, 10}).x, 640) << "right of view";
+  EXPECT_GT(camera.WorldToScreenPoint({0, 1, 10}).y, 360) << "above";
+  EXPECT_LT(camera.WorldToScreenPoint({0, 0, -5}).z, 0) << "behind";
+}
+
+TEST_F(CameraTest, TurnedCameraKeepsRightOnTheRight) {
+  // Turned 90° to the right it looks along +x, and its right is -z.
+  const Camera& camera = MakeCamera({0, 2, 0}, {0, 90, 0});
+  const Vector3 centre = camera.WorldToScreenPoint({10, 2, 0});
+  EXPECT_NEAR(centre.x, 640, 0.05f);
+  EXPECT_NEAR(centre.y, 360, 0.05f);
+  EXPECT_NEAR(centre.z, 10, 1e-4f);
+  EXPECT_GT(camera.WorldToScreenPoint({10, 2, -1}).x, 640);
+}
+
+TEST_F(CameraTest, ScreenToWorldPointInvertsWorldToScreenPoint) {
+  const Camera& camera = MakeCamera({3, 5, -8}, {25, -40, 0});
+  const Vector3 points[] = {{0, 0, 0}, {2, 1, 4}, {-6, 0.5f, 3}, {3, 5, 10}};
+  for (const Vector3& p : points) {
+    const Vector3 back = camera.ScreenToWorldPoint(camera.WorldToScreenPoint(p));
+    EXPECT_NEAR(Distance(back, p), 0, 1e-3f) << p.x << "," << p.y << "," << p.z;
+  }
+}
+
+TEST_F(CameraTest, ScreenPointToRayStartsOnTheNearPlaneAndPassesThroughThePoint) {
+  const Camera& camera = MakeCamera({1, 4, -6}, {30, 10, 0});
+  const Ray centre = camera.ScreenPointToRay({640, 360, 0});
+  EXPECT_NEAR(Distance(centre.direction, camera.transform().forward()), 0, 1e-4f);
+  EXPECT_NEAR(Distance(centre.origin, camera.transform().position() + camera.transform().forward() * camera.nearClipPlane), 0, 1e-4f);
+
+  const Vector3 target{2, 0, 3};
+  const Vector3 s = camera.WorldToScreenPoint(target);
+  const Ray ray = camera.ScreenPointToRay(s);
+  const Vector3 onRay = ray.GetPoint(Distance(ray.origin, target));
+  EXPECT_NEAR(Distance(onRay, target), 0, 1e-2f);
+}
+
+TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
+  EXPECT_EQ(Camera::main(), nullptr);
+  MakeCamera({0, 0, 0}, {0, 0, 0}, "Untagged");
+  Camera& off = MakeCamera({0, 0, 0}, {0, 0, 0});
+  Camera& hidden = MakeCamera({0, 0, 0}, {0, 0, 0});
+  Camera& main = MakeCamera({0, 0, 0}, {0, 0, 0});
+  off.SetEnabled(false);
+  hidden.gameObject().SetActive(false);
+  EXPECT_EQ(Camera::main(), &main);
+  off.SetEnabled(true);
+  EXPECT_EQ(Camera::main(), &off);
+}
+
+TEST_F(CameraTest, DestroyedCameraIsNoLongerMain) {
+  Camera& camera = MakeCamera({0, 0, 0}, {0, 0, 0});
+  EXPECT_EQ(Camera::main(), &camera);
+  engine_.scene().Destroy(camera.gameObject());
+  engine_.Step();
+  EXPECT_EQ(Camera::main(), nullptr);
+}
+
+}  // namespace

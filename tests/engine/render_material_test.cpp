@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(Material, PropertiesReadBackWhatWasSetAndDefaultsOtherwise) {
+  Material m("Kit");
+  EXPECT_EQ(m.GetColor("_Color"), Color::Clear());
+  EXPECT_EQ(m.GetColor("_Color", Color::White()), Color::White());
+  EXPECT_FALSE(m.HasProperty("_Color"));
+
+  m.SetColor("_Color", {0.2f, 0.4f, 0.6f, 1});
+  m.SetColor("_UnlitColor", {1, 0, 0, 1});
+  m.SetColor("_Color", {0.1f, 0.2f, 0.3f, 0.5f});
+  EXPECT_EQ(m.GetColor("_Color"), Color(0.1f, 0.2f, 0.3f, 0.5f));
+  EXPECT_EQ(m.color(), m.GetColor("_Color"));
+  EXPECT_EQ(m.GetColor("_UnlitColor"), Color(1, 0, 0, 1));
+
+  m.SetFloat("_Shininess", 0.25f);
+  EXPECT_FLOAT_EQ(m.GetFloat("_Shininess"), 0.25f);
+  EXPECT_FLOAT_EQ(m.GetFloat("_Missing", 7), 7);
+
+  auto number = Texture::FromPixels(1, 1, {255, 255, 255, 255}, "10");
+  EXPECT_EQ(m.GetTexture("_DetailMaskTex"), nullptr);
+  m.SetTexture("_DetailMaskTex", number);
+  EXPECT_EQ(m.GetTexture("_DetailMaskTex"), number);
+  EXPECT_TRUE(m.HasProperty("_DetailMaskTex"));
+}
+
+TEST(Material, TextureOffsetAndScaleAreKeptApart) {
+  Material m("Mobile/Diffuse");
+  EXPECT_EQ(m.GetTextureOffset("_MainTex"), Vector2(0, 0));
+  EXPECT_EQ(m.GetTextureScale("_MainTex"), Vector2(1, 1));
+  m.SetTextureScale("_MainTex", {2, 3});
+  m.SetTextureOffset("_MainTex", {-0.5f, 0});
+  m.SetTextureOffset("_MainTex", {-0.75f, 0});
+  EXPECT_EQ(m.GetTextureOffset("_MainTex"), Vector2(-0.75f, 0));
+  EXPECT_EQ(m.GetTextureScale("_MainTex"), Vector2(2, 3));
+  EXPECT_EQ(m.GetTextureOffset("_DetailMaskTex"), Vector2(0, 0));
+}
+
+TEST(Material, ShaderNamesPickTheirProgramAndBlending) {
+  struct Case {
+    const char* name;
+    ShaderKind kind;
+    bool transparent;
+  };
+  const Case cases[] = {
+      {"Specular", ShaderKind::Specular, false},     {"Transparent/Diffuse", ShaderKind::Diffuse, true},
+      {"Mobile/Diffuse", ShaderKind::Diffuse, false}, {"Unlit", ShaderKind::Unlit, false},
+      {"Kit", ShaderKind::Kit, false},               {"Particles/Soft", ShaderKind::Soft, true},
+  };
+  Material m;
+  for (const Case& c : cases) {
+    m.SetShader(c.name);
+    EXPECT_EQ(m.shaderName(), c.name);
+    EXPECT_EQ(m.shader().kind, c.kind) << c.name;
+    EXPECT_EQ(m.shader().transparent, c.transparent) << c.name;
+  }
+}
+
+TEST(Material, UnknownShaderFallsBackToSpecularAndSaysSoOnce) {
+  Log::SetCapture(50);
+  Material a("Legacy/Bumped Wobble");
+  Material b("Legacy/Bumped Wobble");
+  b.SetShader("Legacy/Bumped Wobble");
+  const std::string log = Log::Captured();
+  Log::SetCapture(0);
+  EXPECT_EQ(a.shaderName(), "Legacy/Bumped Wobble");
+  EXPECT_EQ(a.shader().name, "Specular");
+  const auto first = log.find("Legacy/Bumped Wobble");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(log.find("Legacy/Bumped Wobble", first + 1), std::string::npos);
+}
+
+TEST(RendererMaterials, OwnMaterialsAreCopiesMadeOnFirstUse) {
+  Engine engine;
+  auto shared = std::make_shared<Material>("Kit");
+  shared->SetColor("_Color", Color::White());
+  auto& first = engine.scene().CreateGameObject("A").AddComponent<MeshRenderer>();
+  auto& second = engine.scene().CreateGameObject("B").AddComponent<MeshRenderer>();
+  first.SetSharedMaterials({shared, shared});
+  second.SetSharedMaterial(shared);
+
+  const auto& own = first.materials();
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_NE(own[0], shared);
+  EXPECT_NE(own[0], own[1]);
+  EXPECT_EQ(own[0]->shaderName(), "Kit");
+  own[0]->SetColor("_Color", {1, 0, 0, 1});
+  EXPECT_EQ(first.material(), own[0].get()) << "copies are made once";
+  EXPECT_EQ(first.materials()[0]->color(), Color(1, 0, 0, 1));
+  EXPECT_EQ(shared->color(), Color::White());
+  EXPECT_EQ(second.sharedMaterials()[0]->color(), Color::White());
+}
+
+TEST(Texture, PixelsAreAddressedFromTheTopRow) {
+  EXPECT_EQ(Texture::FromPixels(2, 2, {1, 2, 3}), nullptr);
+  auto t = Texture::FromPixels(1, 2, {255, 0, 0, 255, 0, 0, 255, 128}, "flag");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->GetPixel(0, 0), Color(1, 0, 0, 1));
+  EXPECT_NEAR(t->GetPixel(0, 1).a, 0.5f, 0.01f);
+  EXPECT_EQ(t->GetPixel(1, 0), Color::Clear());
+  const auto before = t->version();
+  t->SetPixels({0, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_NE(t->version(), before);
+  EXPECT_EQ(t->GetPixel(0, 0), Color::Clear());
+}
+
+TEST(Texture, MissingFileGivesNullAndALogLine) {
+  Log::SetCapture(10);
+  EXPECT_EQ(Texture::Load("/nonexistent/Textures/Numbers/10.png"), nullptr);
+  const std::string log = Log::Captured();
+  Log::SetCapture(0);
+  EXPECT_NE(log.find("/nonexistent/Textures/Numbers/10.png"), std::string::npos);
+}
+
+}  // namespace
