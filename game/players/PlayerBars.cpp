@@ -15,10 +15,6 @@ constexpr engine::Color kGreen{0, 1, 0, 1};
 constexpr engine::Color kYellow{1, 0.92f, 0.016f, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
 
-// The GUI draws textures through engine::UiTexture; the renderer's Texture does not offer one yet,
-// so the bar's rectangle is measured but not drawn until it does.
-void DrawBarTexture(const engine::Rect& /*rect*/, const engine::Texture& /*texture*/) {}
-
 }  // namespace
 
 int PlayerBars::ShotPowerWidth(float secondsHeld) { return std::min(static_cast<int>(secondsHeld * 128), 63); }
@@ -37,7 +33,7 @@ void PlayerBars::SetStaminaColour(float stamina) { engine::GUI::color = StaminaC
 void PlayerBars::Draw(const std::shared_ptr<engine::Texture>& texture, engine::Vector3 worldPoint, float width,
                       float height) {
   if (!texture) return;
-  if (const auto rect = BarRect(worldPoint, width, height)) DrawBarTexture(*rect, *texture);
+  if (const auto rect = BarRect(worldPoint, width, height)) engine::GUI::DrawTexture(*rect, *texture);
 }
 
 std::optional<engine::Rect> PlayerBars::BarRect(engine::Vector3 worldPoint, float width, float height) {
