@@ -1,6 +1,13 @@
 // Field player contacts: taking the ball, ending a pass, the boards, the push-out; and the bars.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiDrawList.h"
 #include "tests/game/player_scene.h"
 
 namespace player_test {
@@ -175,6 +182,69 @@ TEST(PlayerBarsTest, PowerBarMeasuresTheHoldWhileTheOwnerHoldsShoot) {
   s.ball.timeShootButtonPressed = 0.1f;
   s.Step();
   EXPECT_EQ(p.barPosition, 38);
+}
+
+const engine::UiDrawCommand* TextureDrawnAt(const engine::Rect& rect) {
+  for (const auto& c : engine::UiDrawList::Commands()) {
+    if (c.kind == engine::UiDrawKind::Texture && c.rect == rect) return &c;
+  }
+  return nullptr;
+}
+
+TEST(PlayerBarsTest, DrawsBothBarsOverTheControlledOwner) {
+  PlayerScene s;
+  Player& p = s.Home({0, 0, 0});
+  GameObject& eye = s.engine.scene().CreateGameObject("Camera");
+  eye.SetTag("MainCamera");
+  eye.transform().SetPosition({0, 5, -10});
+  auto& camera = eye.AddComponent<engine::Camera>();
+  const auto power = std::make_shared<engine::Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255});
+  const auto fitness = std::make_shared<engine::Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255});
+  p.barTexture = power;
+  p.barStaminaTexture = fitness;
+  s.Begin();
+  s.Control(p);
+  p.state = State::CELEBRATION;
+  s.GiveBall(p);
+  p.stamina = 0.5f;
+  p.barPosition = 20;
+  s.ball.pressiPhoneShootButton = true;
+  s.ball.timeShootButtonPressed = 0.3f;
+  s.Step();
+
+  const Vector3 head = p.headTransform->position();
+  const Vector3 powerAt = camera.WorldToScreenPoint(head + Vector3(0, 0.8f, 0));
+  const Vector3 fitnessAt = camera.WorldToScreenPoint(head + Vector3(0, 1, 0));
+  const float screen = static_cast<float>(engine::Screen::height);
+  // The power bar shows the width of the last drawing; the stamina bar is 0.5 × 64 wide.
+  const auto* powerBar = TextureDrawnAt({powerAt.x - 30, screen - powerAt.y, 20, 10});
+  const auto* fitnessBar = TextureDrawnAt({fitnessAt.x - 30, screen - fitnessAt.y, 32, 4});
+  ASSERT_NE(powerBar, nullptr);
+  ASSERT_NE(fitnessBar, nullptr);
+  EXPECT_EQ(fitnessBar->color, PlayerBars::StaminaColour(0.5f, engine::Color::White()));
+  EXPECT_EQ(p.barPosition, 38);
+}
+
+TEST(PlayerBarsTest, NoBarsOverOtherPlayers) {
+  PlayerScene s;
+  Player& p = s.Home({0, 0, 0});
+  Player& mate = s.Home({5, 0, 0});
+  GameObject& eye = s.engine.scene().CreateGameObject("Camera");
+  eye.SetTag("MainCamera");
+  eye.transform().SetPosition({0, 3, -7});
+  auto& camera = eye.AddComponent<engine::Camera>();
+  p.barStaminaTexture = std::make_shared<engine::Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255});
+  s.Begin();
+  s.ball.inputPlayer = &mate.gameObject();
+  s.Step();
+  auto staminaBarOfP = [&] {
+    const Vector3 at = camera.WorldToScreenPoint(p.headTransform->position() + Vector3(0, 1, 0));
+    return TextureDrawnAt({at.x - 30, static_cast<float>(engine::Screen::height) - at.y, 64, 4});
+  };
+  EXPECT_EQ(staminaBarOfP(), nullptr);
+  s.GiveBall(p);  // the owner gets one too
+  s.Step();
+  EXPECT_NE(staminaBarOfP(), nullptr);
 }
 
 }  // namespace
