@@ -98,7 +98,7 @@ void Player::Awake() {
 
 void Player::Start() {
   core = scene().Find("InGame");
-  matchOfCore_ = core ? core->GetComponent<CoreGame>() : nullptr;
+  coreOfMatch_ = core ? core->GetComponent<CoreGame>() : nullptr;
   if (GameObject* keeper = scene().FindWithTag("GoalKeeper_Opponent")) {
     goalKeeperOponent = keeper->GetComponent<GoalKeeper>();
   }
@@ -161,9 +161,9 @@ void Player::Update() {
 }
 
 bool Player::StandsAfterFinalWhistle() {
-  if (!matchOfCore_ || !matchOfCore_->end) return false;
-  const bool homeWon = matchOfCore_->score_local > matchOfCore_->score_visiting;
-  const bool awayWon = matchOfCore_->score_local < matchOfCore_->score_visiting;
+  if (!coreOfMatch_ || !coreOfMatch_->end) return false;
+  const bool homeWon = coreOfMatch_->score_local > coreOfMatch_->score_visiting;
+  const bool awayWon = coreOfMatch_->score_local < coreOfMatch_->score_visiting;
   if ((homeWon && gameObject().CompareTag(kHomeTag)) || (awayWon && gameObject().CompareTag(kAwayTag))) {
     StopSmoke();
     PlayClip("win");
@@ -400,12 +400,15 @@ void Player::StepStoleBall() {
     MoveForward(speedOfOponent * stamina * Speed * currentAcceleration);
   }
 
+  if (homeCarrier && carrier != &gameObject()) TryTackle(ballLocal);
+}
+
+void Player::TryTackle(Vector3 ballLocal) {
   const bool ballJustAhead = ballLocal.z > 0 && ballLocal.z < 1 && ballLocal.x > -2 && ballLocal.x < 2 &&
                              glm::length(ballLocal) < 1;
-  if (homeCarrier && carrier != &gameObject() && ballJustAhead && engine::Random::RangeInclusive(0, 2) == 2) {
-    timeToWaitStole = 0;
-    StartTackle();
-  }
+  if (!ballJustAhead || engine::Random::RangeInclusive(0, 2) != 2) return;  // one chance in three a frame
+  timeToWaitStole = 0;
+  StartTackle();
 }
 
 // ---------------------------------------------------------------------------------------------

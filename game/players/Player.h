@@ -131,6 +131,7 @@ class Player : public engine::Component {
   void RunWithStick();
   void ReadButtons();
   void StepStoleBall();
+  void TryTackle(engine::Vector3 ballLocal);
   void StepOponentAttack();
   void MeasureGoalAndAct();
   void StepTackle();
@@ -169,7 +170,7 @@ class Player : public engine::Component {
 
   engine::Animation* animation_ = nullptr;
   engine::AudioSource* audio_ = nullptr;
-  CoreGame* matchOfCore_ = nullptr;
+  CoreGame* coreOfMatch_ = nullptr;  // the controller on `core`: the final whistle and the score
 };
 
 }  // namespace game

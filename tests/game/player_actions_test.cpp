@@ -190,6 +190,37 @@ TEST(PlayerPass, ThePassClipKicksTheBallAtItsEvent) {
   EXPECT_GT(s.FramesUntil([&] { return s.Passer().state == State::MOVE_AUTOMATIC; }, 120), 0);
 }
 
+TEST(PlayerPass, EndOfThePassClipFreesTheBallWhoeverHasIt) {
+  PassScene s;
+  Player& mate = s.Home({0, 0, 5});
+  s.Begin();
+  s.GiveBall(mate);
+  s.Passer().state = State::PASSING;  // its clip has already ended
+  s.Step();
+  EXPECT_EQ(s.ball.owner, nullptr);
+  EXPECT_EQ(s.Passer().state, State::MOVE_AUTOMATIC);
+}
+
+TEST(PlayerShot, ShotClipEndRestoresTheCapsuleAndTheShootTimer) {
+  PlayerScene s;
+  Player& p = s.Home({0, 0, 0});
+  s.Begin();
+  auto* capsule = p.gameObject().GetComponent<engine::CapsuleCollider>();
+  s.GiveBall(p);
+  p.state = State::SHOOTING;
+  PlayerScene::Anim(p).Play("shoot2");
+  capsule->SetHeight(0.9f);
+  s.ball.timeShootButtonPressed = 0.4f;
+  s.Step();
+  EXPECT_EQ(p.state, State::SHOOTING);
+  // "shoot2" at speed 3 kicks at 1.3 s of clip time; the state ends with the clip.
+  ASSERT_GT(s.FramesUntil([&] { return p.state == State::MOVE_AUTOMATIC; }, 240), 0);
+  EXPECT_FLOAT_EQ(s.ball.timeShootButtonPressed, 0);
+  EXPECT_FLOAT_EQ(capsule->height(), 1.8f);
+  EXPECT_EQ(s.ball.owner, nullptr);
+  EXPECT_NEAR(glm::length(engine::Vector2(s.ballBody.velocity().x, s.ballBody.velocity().z)), 25, 1e-3f);
+}
+
 TEST(PlayerShot, HomeShotsAreFullPowerAwayShotsNearly) {
   for (const char* tag : {"PlayerTeam1", "OponentTeam"}) {
     for (int i = 0; i < 5; ++i) {
