@@ -1,10 +1,14 @@
 #include "game/Game.h"
 
+#include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/PreviewScene.h"
 
 namespace game {
 
-void RegisterScenes() { RegisterPreviewScene(); }
+void RegisterScenes() {
+  RegisterPreviewScene();
+  RegisterFootballMatchScene();
+}
 
 std::string FirstScene() { return "Demo"; }
 

@@ -14,7 +14,8 @@ namespace engine {
 
 class Texture : public UiTexture {
  public:
-  /// A texture of width × height pixels, 4 bytes each (R, G, B, A), rows from the top.
+  /// A texture of width × height pixels, 4 bytes each (R, G, B, A), rows from the top; pixel data
+  /// of the wrong size gives a transparent black image (FromPixels reports it instead).
   Texture(int width, int height, std::vector<uint8_t> rgba, std::string name = "");
 
   /// Loads an image file (PNG); null, with a log line, when it cannot be read. Named after the file's stem.

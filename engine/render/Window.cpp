@@ -52,6 +52,16 @@ bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRENVOLT_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(BRENVOLT_ASAN)
+// libdbus, which SDL opens at start-up, keeps one allocation for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 std::unique_ptr<Window> Window::Create(int width, int height, const std::string& title) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error("window: no video: ", SDL_GetError());
@@ -90,7 +100,6 @@ Window::~Window() {
   gl::ContextDestroyed();
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   Screen::width = previousScreenWidth_;
   Screen::height = previousScreenHeight_;
 }

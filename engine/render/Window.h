@@ -2,7 +2,8 @@
 // The desktop window: SDL2 video with an OpenGL 3.3 core context, vsync on, resizable.
 // It hands every event to the registered handlers (input layer, GUI) and reacts itself to a few:
 // quit stops the engine, losing focus or minimising pauses the app, F11 or Alt+Enter toggles
-// fullscreen, a resize updates Screen.
+// fullscreen, a resize updates Screen. SDL's video subsystem stays up after the window closes, for
+// the rest of the process: the GL driver stays loaded and a new window opens quickly.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,9 +1,12 @@
 // Opens a real window (under Xvfb in CI), draws small scenes and checks the screenshots.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/animation/HumanoidRig.h"
 #include "engine/core/Engine.h"
@@ -184,6 +187,42 @@ TEST_F(RenderWindow, TransparentEffectsBlendOverTheGround) {
   EXPECT_LT(blue.r, 0.3f);
   const Color puff = At(*shot, *camera_, particles.particles().front().position);
   EXPECT_GT(puff.r, ground.r + 0.1f) << "yellow dust over the green ground";
+}
+
+struct PauseWatcher : Component {
+  std::vector<bool> calls;
+  void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+void PushWindowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  SDL_PushEvent(&e);
+}
+
+TEST_F(RenderWindow, EventsReachHandlersAndPauseOrStopTheGame) {
+  auto& watcher = scene().CreateGameObject("Watcher").AddComponent<PauseWatcher>();
+  std::vector<Uint32> seen;
+  render_->window().AddEventHandler([&seen](const SDL_Event& e) { seen.push_back(e.type); });
+  engine_->Step();
+  watcher.calls.clear();  // whatever the display said about focus at start-up
+  seen.clear();
+
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  engine_->Step();
+  PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  engine_->Step();
+  EXPECT_EQ(watcher.calls, (std::vector<bool>{true, false})) << "one call per change";
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), static_cast<Uint32>(SDL_WINDOWEVENT)), 3);
+
+  EXPECT_FALSE(engine_->quitRequested());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  engine_->Step();
+  EXPECT_TRUE(engine_->quitRequested());
 }
 
 }  // namespace

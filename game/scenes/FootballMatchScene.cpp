@@ -1,0 +1,395 @@
+#include "game/scenes/FootballMatchScene.h"
+
+#include <array>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/models/Primitives.h"
+#include "engine/render/models/StadiumModel.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Assets.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Ball.h"
+#include "game/core/CoreGame.h"
+#include "game/core/RotateSelector.h"
+#include "game/players/GoalKeeper.h"
+#include "game/players/Player.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/UiKit.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::Vector2;
+using engine::Vector3;
+using uikit::Place;
+
+constexpr float kHalfLength = scenekit::kPitchLength / 2;
+constexpr float kHalfWidth = scenekit::kPitchWidth / 2;
+constexpr float kBallRadius = 0.16f;
+constexpr float kKeeperLine = kHalfLength - 1.5f;
+
+// Start spots of the five field players of the home side, attacking +z; the away side mirrors
+// them. Team files list defenders first, then middlers, then strikers.
+constexpr std::array<Vector3, 5> kHomeSpots = {{{-8, 0, -22}, {8, 0, -22}, {-11, 0, -10}, {11, 0, -10}, {0, 0, -4}}};
+
+// Coins a won career level pays from the result screen, by level.
+const std::vector<int> kLevelRewardCoins = {100, 150, 200, 250, 300, 350, 400, 450, 500, 600};
+
+const Color kPanelColor{0.07f, 0.1f, 0.18f, 0.88f};
+const Color kGreen{0.16f, 0.66f, 0.33f, 1};
+const Color kBlue{0.15f, 0.45f, 0.85f, 1};
+const Color kRed{0.85f, 0.22f, 0.2f, 1};
+const Color kGold{1.0f, 0.8f, 0.2f, 1};
+
+struct Built {
+  GameObject* camera = nullptr;
+  CoreGame* core = nullptr;
+  Ball* ball = nullptr;
+  scenekit::Stadium stadium;
+  GameObject* centre = nullptr;
+};
+
+GameObject& StaticBox(Scene& scene, const std::string& name, const std::string& tag, Vector3 centre, Vector3 size,
+                      GameObject* parent = nullptr) {
+  GameObject& box = scene.CreateGameObject(name, parent ? &parent->transform() : nullptr);
+  box.SetTag(tag);
+  box.transform().SetPosition(centre);
+  box.AddComponent<engine::BoxCollider>().SetSize(size);
+  return box;
+}
+
+std::shared_ptr<engine::AudioClip> Sound(const std::string& name) { return engine::LoadAudioClip("Sounds/" + name); }
+
+engine::AudioSource& AddSound(GameObject& object, const std::string& clip, bool loop = false, bool playOnAwake = false) {
+  auto& source = object.AddComponent<engine::AudioSource>();
+  source.clip = clip.empty() ? nullptr : Sound(clip);
+  source.loop = loop;
+  source.playOnAwake = playOnAwake;
+  return source;
+}
+
+// The ground, the boards around the pitch, and the frames and nets of both goals.
+void BuildScenery(Scene& scene) {
+  GameObject& root = scene.CreateGameObject("Scenery");
+  StaticBox(scene, "Ground", "Untagged", {0, -0.5f, 0}, {scenekit::kPitchWidth + 30, 1, scenekit::kPitchLength + 30},
+            &root).GetComponent<engine::BoxCollider>()->friction = 0.6f;
+  const float boardX = kHalfWidth + 2.5f, boardZ = kHalfLength + 3.5f;
+  StaticBox(scene, "BoardEast", "Scenary", {boardX + 0.5f, 0.75f, 0}, {1, 1.5f, 2 * boardZ}, &root);
+  StaticBox(scene, "BoardWest", "Scenary", {-boardX - 0.5f, 0.75f, 0}, {1, 1.5f, 2 * boardZ}, &root);
+  StaticBox(scene, "BoardNorth", "Scenary", {0, 0.75f, boardZ + 0.5f}, {2 * boardX, 1.5f, 1}, &root);
+  StaticBox(scene, "BoardSouth", "Scenary", {0, 0.75f, -boardZ - 0.5f}, {2 * boardX, 1.5f, 1}, &root);
+  for (const float side : {1.0f, -1.0f}) {
+    const std::string end = side > 0 ? "North" : "South";
+    const float line = side * kHalfLength;
+    const float halfMouth = 2.44f, depth = 1.5f, height = 2.0f;
+    for (const float post : {-halfMouth, halfMouth}) {
+      StaticBox(scene, "Post" + end, "Untagged", {post, height / 2, line}, {0.12f, height, 0.12f}, &root);
+      StaticBox(scene, "SideNet" + end, "Scenary", {post * 1.03f, height / 2, line + side * depth / 2},
+                {0.05f, height, depth}, &root);
+    }
+    StaticBox(scene, "Crossbar" + end, "Untagged", {0, height, line}, {2 * halfMouth, 0.12f, 0.12f}, &root);
+    StaticBox(scene, "BackNet" + end, "Scenary", {0, height / 2, line + side * depth}, {2 * halfMouth, height, 0.05f},
+              &root);
+    StaticBox(scene, "RoofNet" + end, "Scenary", {0, height + 0.03f, line + side * depth / 2},
+              {2 * halfMouth, 0.05f, depth}, &root);
+  }
+}
+
+void BuildBall(Scene& scene, Built& built) {
+  GameObject& object = scene.CreateGameObject("Ball");
+  object.SetTag("Ball");
+  object.transform().SetPosition({0, kBallRadius, 0});
+  auto& body = object.AddComponent<engine::Rigidbody>();
+  body.mass = 0.45f;
+  body.drag = 0.35f;
+  body.angularDrag = 0.6f;
+  auto& sphere = object.AddComponent<engine::SphereCollider>();
+  sphere.SetRadius(kBallRadius);
+  sphere.bounciness = 0.55f;
+  sphere.friction = 0.4f;
+  AddSound(object, "ball_kick");
+  GameObject& looks = scene.CreateGameObject("BallMesh", &object.transform());
+  looks.transform().SetLocalScale(Vector3(kBallRadius));
+  scenekit::AddBallLooks(looks);
+  built.ball = &object.AddComponent<Ball>();
+
+  GameObject& shadow = scene.CreateGameObject("ShadowBall");
+  shadow.SetTag("ShadowBall");
+  shadow.AddComponent<engine::BlobShadow>().radius = 0.22f;
+
+  GameObject& marker = scene.CreateGameObject("PlayerSelected");
+  marker.SetTag("PlayerSelected");
+  marker.AddComponent<engine::MeshFilter>(engine::BuildSelectionMarker(0.55f, 0.72f, 0.6f));
+  auto material = std::make_shared<engine::Material>("Unlit/Transparent");
+  material->SetColor({1, 0.85f, 0.15f, 0.9f});
+  marker.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+  marker.AddComponent<RotateSelector>();
+}
+
+GameObject& BuildFieldPlayer(Scene& scene, const std::string& name, const std::string& tag, Vector3 spot,
+                             float yaw, engine::Transform& attackedGoal) {
+  GameObject& object = scenekit::CreateHumanoid(scene, name, false);
+  object.SetTag(tag);
+  object.transform().SetPosition(spot);
+  object.transform().SetEulerAngles({0, yaw, 0});
+  auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+  capsule.SetRadius(0.35f);
+  capsule.SetHeight(1.8f);
+  capsule.SetCenter({0, 0.9f, 0});
+  auto& body = object.AddComponent<engine::Rigidbody>();
+  body.mass = 70;
+  body.useGravity = false;
+  body.freezeRotation = true;
+  body.drag = 8;
+  AddSound(object, "");
+  auto& player = object.AddComponent<Player>();
+  player.skid = Sound("skid");
+  player.pass_sound = Sound("ball_kick");
+  player.goalPosition = &attackedGoal;
+  player.barTexture = engine::Texture::FromPixels(1, 1, {255, 196, 40, 255}, "ShotBar");
+  player.barStaminaTexture = engine::Texture::FromPixels(1, 1, {60, 220, 90, 255}, "StaminaBar");
+  return object;
+}
+
+GameObject& BuildKeeper(Scene& scene, const std::string& name, const std::string& tag, float z, float yaw,
+                        Built& built) {
+  GameObject& object = scenekit::CreateHumanoid(scene, name, true);
+  object.SetTag(tag);
+  object.transform().SetPosition({0, 0, z});
+  object.transform().SetEulerAngles({0, yaw, 0});
+  auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+  capsule.SetRadius(0.4f);
+  capsule.SetHeight(1.85f);
+  capsule.SetCenter({0, 0.91f, 0});
+  auto& body = object.AddComponent<engine::Rigidbody>();
+  body.mass = 80;
+  body.useGravity = false;
+  body.freezeRotation = true;
+  body.drag = 8;
+  AddSound(object, "");
+  auto& keeper = object.AddComponent<GoalKeeper>();
+  keeper.hitGround = Sound("keeper_land");
+  keeper.kick = Sound("ball_kick");
+  keeper.centro_campo = &built.centre->transform();
+  keeper.Ball = built.ball;
+  keeper.coreGame = built.core;
+  // The dive trigger reaches to both sides of the keeper and a little in front of it.
+  GameObject& dive = scene.CreateGameObject("DiveTrigger", &object.transform());
+  dive.transform().SetLocalPosition({0, 1, 2.5f});
+  auto& box = dive.AddComponent<engine::BoxCollider>();
+  box.SetSize({6, 2.4f, 4});
+  box.SetTrigger(true);
+  return object;
+}
+
+void BuildTeams(Scene& scene, Built& built) {
+  engine::Transform& north = built.stadium.goalNorth->transform();
+  engine::Transform& south = built.stadium.goalSouth->transform();
+  for (size_t i = 0; i < kHomeSpots.size(); ++i) {
+    const Vector3 spot = kHomeSpots[i];
+    GameObject& home = BuildFieldPlayer(scene, "Home" + std::to_string(i + 1), "PlayerTeam1", spot, 0, north);
+    GameObject& away = BuildFieldPlayer(scene, "Away" + std::to_string(i + 1), "OponentTeam",
+                                        {-spot.x, 0, -spot.z}, 180, south);
+    built.core->playersLocal.push_back(home.GetComponent<Player>());
+    built.core->playersVisit.push_back(away.GetComponent<Player>());
+  }
+  BuildKeeper(scene, "GoalKeeper", "GoalKeeper", -kKeeperLine, 0, built);
+  BuildKeeper(scene, "GoalKeeper_Opponent", "GoalKeeper_Opponent", kKeeperLine, 180, built);
+}
+
+// A trigger filling a goal mouth, turned so that a ball going in moves along its local -z.
+void BuildGoalTrigger(Scene& scene, const std::string& name, float side) {
+  GameObject& goal = scene.CreateGameObject(name);
+  goal.transform().SetPosition({0, 1.0f, side * (kHalfLength + 0.75f)});
+  goal.transform().SetEulerAngles({0, side > 0 ? 180.0f : 0.0f, 0});
+  auto& box = goal.AddComponent<engine::BoxCollider>();
+  box.SetSize({4.8f, 2.0f, 1.3f});
+  box.SetTrigger(true);
+  AddSound(goal, "goal_cheer");
+}
+
+// Trigger zones that swing the camera as play moves across the pitch.
+void BuildCameraZones(Scene& scene) {
+  auto zone = [&](const std::string& tag, float xMin, float xMax) {
+    GameObject& object = scene.CreateGameObject("CameraZone " + tag);
+    object.SetTag(tag);
+    object.transform().SetPosition({(xMin + xMax) / 2, 1, 0});
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.SetSize({xMax - xMin, 2, scenekit::kPitchLength + 4});
+    box.SetTrigger(true);
+  };
+  zone("left", -kHalfWidth - 3, -6);
+  zone("center", -6, kHalfWidth + 3);
+}
+
+void BuildCamera(Scene& scene, Built& built, const engine::StadiumLook& look) {
+  engine::Camera& camera = scenekit::CreateCamera(scene, "InGame", look);
+  built.camera = &camera.gameObject();
+  camera.transform().SetPosition({10, 10, -10});
+  camera.transform().LookAt(Vector3(0));
+  AddSound(*built.camera, "final_whistle");
+  built.core = &built.camera->AddComponent<CoreGame>();
+  built.core->finalSound = Sound("final_whistle");
+  built.core->Level_Reward_Coins = kLevelRewardCoins;
+
+  // Disabled when the match ends, so the result panels stand over a still picture.
+  GameObject& hud = scene.CreateGameObject("CameraInGameHUD");
+  auto& overlay = hud.AddComponent<engine::Camera>();
+  overlay.clearFlags = engine::Camera::ClearFlags::DepthOnly;
+  overlay.depth = 1;
+  hud.transform().SetPosition({0, -100, 0});
+  built.core->cameraingame = &hud;
+
+  built.centre = &scene.CreateGameObject("CentreSpot");
+  GameObject& corner = scene.CreateGameObject("AreaCorner");
+  corner.transform().SetPosition({kHalfWidth - 4, 1, kHalfLength - 4});
+  auto& box = corner.AddComponent<engine::BoxCollider>();
+  box.SetSize({6, 2, 6});
+  box.SetTrigger(true);
+  built.core->areaCorner = &corner;
+}
+
+std::shared_ptr<engine::Texture> UiTexture(const std::string& name) { return engine::LoadTexture("Textures/UI/" + name); }
+
+void BuildScoreboard(GameObject& canvas, CoreGame& core) {
+  GameObject& card = uikit::CreateGroup(canvas, "Score_Card");
+  core.Score_Card = &card;
+  core.scorecbaord = &card;
+  auto& bar = uikit::CreatePanel(card, "Score_Bar_Img", {{0.5f, 1}, {0, -18}, {470, 64}}, kPanelColor, 22);
+  core.Score_Bar_Img = &bar.gameObject();
+  GameObject& home = uikit::CreateGroup(bar.gameObject(), "HomeTeamBadge");
+  core.Player_Team_to_Off = &home;
+  core.spriteShieldLocal = &uikit::CreatePicture(home, "ShieldLocal", {{0, 0.5f}, {14, 0}, {48, 48}}, nullptr);
+  uikit::CreateLabel(home, "HomeName", {{0, 0.5f}, {70, 0}, {110, 40}}, "HOME", 24);
+  GameObject& away = uikit::CreateGroup(bar.gameObject(), "AwayTeamBadge");
+  core.Opponent_Team_to_Off = &away;
+  core.spriteShieldVisit = &uikit::CreatePicture(away, "ShieldVisit", {{1, 0.5f}, {-14, 0}, {48, 48}}, nullptr);
+  uikit::CreateLabel(away, "AwayName", {{1, 0.5f}, {-70, 0}, {110, 40}}, "AWAY", 24);
+  uikit::CreateLabel(bar.gameObject(), "Score", {{0.5f, 0.5f}, {0, 0}, {120, 56}}, "0  0", 40);
+  auto& clock = uikit::CreatePanel(card, "ClockPanel", {{0.5f, 1}, {0, -88}, {130, 40}}, {0.95f, 0.95f, 0.97f, 0.92f}, 14);
+  uikit::CreateLabel(clock.gameObject(), "Clock", {{0.5f, 0.5f}, {0, 0}, {130, 40}}, "00:00", 26,
+                     {0.08f, 0.1f, 0.16f, 1}).shadow = false;
+}
+
+void BuildControls(GameObject& canvas, CoreGame& core) {
+  GameObject& controls = uikit::CreateGroup(canvas, "DualJoysticks");
+  core.Control_Input = &controls;
+  auto& base = uikit::CreatePicture(controls, "JoystickBase", {{0, 0}, {40, 40}, {250, 250}}, UiTexture("joystick_base"),
+                                    {1, 1, 1, 0.75f});
+  base.raycastTarget = true;
+  base.gameObject().SetTag("joystick");
+  uikit::CreatePicture(base.gameObject(), "JoystickKnob", {{0.5f, 0.5f}, {0, 0}, {110, 110}}, UiTexture("joystick_knob"));
+  auto& pass = uikit::CreateButton(controls, "PassButton", {{1, 0}, {-250, 50}, {150, 150}}, "", kBlue);
+  uikit::CreatePicture(pass.gameObject(), "PassIcon", {{0.5f, 0.5f}, {0, 0}, {96, 96}}, UiTexture("icon_pass"));
+  auto& shoot = uikit::CreateButton(controls, "ShootButton", {{1, 0}, {-60, 130}, {170, 170}}, "", kRed);
+  uikit::CreatePicture(shoot.gameObject(), "ShootIcon", {{0.5f, 0.5f}, {0, 0}, {110, 110}}, UiTexture("icon_shoot"));
+}
+
+void BuildGameplayButtons(GameObject& canvas, CoreGame& core) {
+  GameObject& gameplay = uikit::CreateGroup(canvas, "GamePlayButtons");
+  core.gameplay = &gameplay;
+  auto& pause = uikit::CreateButton(gameplay, "PauseButton", {{1, 1}, {-24, -20}, {84, 84}}, "", kPanelColor);
+  uikit::CreatePicture(pause.gameObject(), "PauseIcon", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, UiTexture("icon_pause"));
+  uikit::CreateButton(gameplay, "HomeButton", {{0, 1}, {24, -20}, {120, 84}}, "MENU", kPanelColor);
+}
+
+GameObject& Banner(GameObject& canvas, const std::string& name, const std::string& text, Color color) {
+  auto& banner = uikit::CreatePanel(canvas, name, {{0.5f, 0.62f}, {0, 0}, {560, 130}}, color, 36);
+  uikit::CreateLabel(banner.gameObject(), name + " Text", {{0.5f, 0.5f}, {0, 0}, {560, 130}}, text, 76);
+  banner.gameObject().SetActive(false);
+  return banner.gameObject();
+}
+
+void BuildPanels(GameObject& canvas, CoreGame& core) {
+  core.Level_time_Text = &uikit::CreateLabel(canvas, "Level_time_Text", {{0.5f, 0.72f}, {0, 0}, {700, 70}}, "", 44);
+  core.User_Goal_Img = &Banner(canvas, "User_Goal_Img", "GOAL!", kGreen);
+  core.Opponent_Goal_Img = &Banner(canvas, "Opponent_Goal_Img", "GOAL...", kRed);
+
+  GameObject& pauseMenu = uikit::CreatePanel(canvas, "PauseMenu", {{0.5f, 0.5f}, {0, 0}, {520, 420}}, kPanelColor, 40)
+                              .gameObject();
+  uikit::CreateLabel(pauseMenu, "PauseTitle", {{0.5f, 1}, {0, -40}, {400, 70}}, "PAUSED", 56);
+  uikit::CreateButton(pauseMenu, "ResumeButton", {{0.5f, 0.5f}, {0, 10}, {320, 90}}, "RESUME", kGreen);
+  uikit::CreateButton(pauseMenu, "PauseHomeButton", {{0.5f, 0}, {0, 50}, {320, 90}}, "MENU", kBlue);
+  pauseMenu.SetActive(false);
+
+  GameObject& win = uikit::CreatePanel(canvas, "Win_Panel", {{0.5f, 0.5f}, {0, 0}, {640, 500}}, kPanelColor, 44)
+                        .gameObject();
+  uikit::CreateLabel(win, "WinTitle", {{0.5f, 1}, {0, -30}, {560, 80}}, "YOU WIN!", 64, kGold);
+  for (int i = 0; i < 3; ++i) {
+    auto& star = uikit::CreatePicture(win, "Star" + std::to_string(i + 1), {{0.5f, 1}, {(i - 1) * 120.0f, -150}, {100, 100}},
+                                      UiTexture("star"));
+    star.gameObject().SetActive(false);
+    core.Win_Stars.push_back(&star.gameObject());
+  }
+  core.Cash_Icon = &uikit::CreatePicture(win, "Cash_Icon", {{0.5f, 0.5f}, {-90, -20}, {64, 64}}, UiTexture("coin")).gameObject();
+  core.Level_Reward_Coin_Text = &uikit::CreateLabel(win, "Level_Reward_Coin_Text", {{0.5f, 0.5f}, {30, -20}, {200, 64}}, "", 48, kGold);
+  core.Total_Coin_Text = &uikit::CreateLabel(win, "Total_Coin_Text", {{0.5f, 0.5f}, {0, -80}, {400, 44}}, "", 28);
+  uikit::CreateButton(win, "NextButton", {{0.5f, 0}, {-150, 40}, {260, 86}}, "NEXT", kGreen);
+  uikit::CreateButton(win, "WinHomeButton", {{0.5f, 0}, {150, 40}, {260, 86}}, "MENU", kBlue);
+  win.SetActive(false);
+  core.completepanel = &win;
+
+  GameObject& lose = uikit::CreatePanel(canvas, "Level_failed_Screen", {{0.5f, 0.5f}, {0, 0}, {640, 440}}, kPanelColor, 44)
+                         .gameObject();
+  uikit::CreateLabel(lose, "LoseTitle", {{0.5f, 1}, {0, -40}, {560, 80}}, "YOU LOSE", 64, kRed);
+  uikit::CreateLabel(lose, "LoseHint", {{0.5f, 0.5f}, {0, 10}, {560, 60}}, "Win the match to move on", 30);
+  uikit::CreateButton(lose, "RestartButton", {{0.5f, 0}, {-150, 40}, {260, 86}}, "RETRY", kGreen);
+  uikit::CreateButton(lose, "LoseHomeButton", {{0.5f, 0}, {150, 40}, {260, 86}}, "MENU", kBlue);
+  lose.SetActive(false);
+  core.Level_failed_Screen = &lose;
+}
+
+void BuildAudio(Scene& scene, CoreGame& core) {
+  GameObject& crowd = scene.CreateGameObject("fifaaudio");
+  AddSound(crowd, "crowd_loop", true, true).volume = 0.6f;
+  core.fifaaudio = &crowd;
+  GameObject& win = scene.CreateGameObject("WinAudio");
+  AddSound(win, "win_music", false, true);
+  win.SetActive(false);
+  core.winaudio = &win;
+}
+
+void BuildHud(Scene& scene, CoreGame& core) {
+  GameObject& canvas = uikit::CreateCanvas(scene, "HUD");
+  BuildScoreboard(canvas, core);
+  BuildControls(canvas, core);
+  BuildGameplayButtons(canvas, core);
+  BuildPanels(canvas, core);
+}
+
+void Build(Scene& scene) {
+  const engine::StadiumLook& look = scenekit::Look(engine::Store::GetString("Stadium", "Day"));
+  Built built;
+  BuildCamera(scene, built, look);
+  scenekit::CreateSun(scene, look);
+  built.stadium = scenekit::CreateStadium(scene, look);
+  BuildScenery(scene);
+  BuildBall(scene, built);
+  built.core->Ball = built.ball;
+  BuildTeams(scene, built);
+  BuildGoalTrigger(scene, "GoalTriggerNorth", 1);
+  BuildGoalTrigger(scene, "GoalTriggerSouth", -1);
+  BuildCameraZones(scene);
+  BuildHud(scene, *built.core);
+  BuildAudio(scene, *built.core);
+}
+
+}  // namespace
+
+void RegisterFootballMatchScene() { engine::SceneManager::Register("Football_Match", Build); }
+
+}  // namespace game
