@@ -36,9 +36,10 @@ struct ClipSpeed {
   float speed;
 };
 constexpr ClipSpeed kClipSpeeds[] = {
-    {"rest", 1},           {"running", 1.2f},   {"pass", 2},         {"shoot", 1.5f},
-    {"shoot2", 3},         {"tackle", 2},       {"retroceder_bucle", 1.5f},
-    {"start-run", 1},      {"arranque_balon", 1}, {"change-direction", 1.3f},
+    {"rest", 1},         {"running", 1.2f},     {"pass", 2},
+    {"shoot", 1.5f},     {"shoot2", 3},         {"tackle", 2},
+    {"start-run", 1},    {"arranque_balon", 1}, {"retroceder_bucle", 1.5f},
+    {"change-direction", 1.3f},
 };
 
 // The kicks happen at these clip times (seconds into the clip).
@@ -368,7 +369,7 @@ void Player::StartTackle() {
 void Player::StepStoleBall() {
   const float dt = engine::Time::deltaTime;
   const Vector3 pos = transform().position();
-  // Rounded to whole units so the chaser settles on its spot instead of circling it.
+  // The arrival test uses whole units, so the chaser settles on its spot instead of circling it.
   const Vector3 rounded{std::nearbyint(pos.x), pos.y, std::nearbyint(pos.z)};
   if (goalKeeperOponent) dirGeneral = engine::Normalized(goalKeeperOponent->initial_Position - pos);
   Accelerate();
