@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/render/ParticleSystem.h"
 #include "tests/game/player_scene.h"
 
 namespace player_test {
@@ -143,6 +144,24 @@ TEST(PlayerRoaming, RunsOutToTheCircleTowardTheBall) {
   EXPECT_EQ(p.initialPosition, Vector3(0, 0, 0));
 }
 
+TEST(PlayerRoaming, DustTrailWhileRunningOnly) {
+  PlayerScene s;
+  s.engine.scene().BeginBuild();  // as a scene builder does: the trail exists when the player wakes
+  Player& p = s.Home({0, 0, 0});
+  GameObject& dust = s.engine.scene().CreateGameObject("Dust", &p.transform());
+  auto& trail = dust.AddComponent<engine::ParticleSystem>();
+  s.engine.scene().EndBuild();
+  s.Begin();
+  ASSERT_EQ(p.smoke, &trail);
+  EXPECT_FALSE(trail.isPlaying());  // celebrating stands still
+  p.state = State::MOVE_AUTOMATIC;
+  s.Step(10);
+  EXPECT_TRUE(trail.isPlaying());  // running out toward the far ball
+  p.state = State::WAITING_FOR_PASS;
+  s.Step();
+  EXPECT_FALSE(trail.isPlaying());
+}
+
 TEST(PlayerTurning, TurnsTowardTheTargetAndBrakes) {
   struct Case {
     Vector3 target;
@@ -236,6 +255,31 @@ TEST(PlayerAfterUpdate, HeldUprightAtItsHeight) {
   EXPECT_NEAR(p.transform().position().y, 0, 1e-5f);
   EXPECT_NEAR(p.transform().up().y, 1, 1e-5f);
   EXPECT_NEAR(p.transform().eulerAngles().y, 30, 0.5f);
+}
+
+TEST(PlayerAfterUpdate, HeadLooksAtABallAheadExceptWhileChasing) {
+  struct Case {
+    Vector3 ball;
+    State state;
+    bool turns;
+  };
+  for (const auto& [ball, state, turns] : {Case{{6, 0.2f, 8}, State::CELEBRATION, true},
+                                           Case{{6, 0.2f, 0.5f}, State::CELEBRATION, false},  // not 1 ahead
+                                           Case{{6, 0.2f, 8}, State::STOLE_BALL, false}}) {
+    PlayerScene s;
+    Player& p = s.Away({0, 0, 0});
+    s.Begin(State::PREPARE_TO_KICK_OFF);  // faces the far ball, which then moves
+    p.state = state;
+    p.speedOfOponent = 0;  // a chaser that stays put
+    s.PutBall(ball);
+    s.Step();
+    const Vector3 look = ball + engine::kVectorUp - p.headTransform->position();
+    const engine::Quaternion aimed = engine::LookRotation(look) * p.initialRotation;
+    const Vector3 e = engine::QuaternionToEuler(aimed);
+    const engine::Quaternion expected = engine::EulerToQuaternion({e.x, e.y, -90});
+    const float dot = std::abs(glm::dot(p.headTransform->rotation(), expected));
+    EXPECT_EQ(dot > 1 - 1e-4f, turns) << ball.z << " " << static_cast<int>(state);
+  }
 }
 
 TEST(PlayerEndOfMatch, OnlyTheWinnersCelebrate) {
