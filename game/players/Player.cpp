@@ -1,23 +1,740 @@
 #include "game/players/Player.h"
 
+#include <cmath>
+
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/Ball.h"
+#include "game/core/CoreGame.h"
+#include "game/players/GoalKeeper.h"
+#include "game/players/PlayerBars.h"
+
 namespace game {
+namespace {
 
-Player::Player() = default;
+using engine::GameObject;
+using engine::Vector3;
+using State = Player_State;
 
-void Player::Awake() {}
-void Player::Start() {}
-void Player::Update() {}
-void Player::LateUpdate() {}
-void Player::OnGUI() {}
-void Player::OnCollisionEnter(const engine::Collision&) {}
-void Player::OnCollisionStay(const engine::Collision&) {}
-void Player::TurnControlPlayer(engine::Vector3) {}
-void Player::SelectWalkOrPlay(float) {}
-void Player::Reposo() {}
-void Player::MoveInsideLimits(float) {}
-void Player::PlayerComeBack() {}
-void Player::_eventPass() {}
-void Player::_eventShoot() {}
-void Player::_eventTackle() {}
+constexpr const char* kHomeTag = "PlayerTeam1";
+constexpr const char* kAwayTag = "OponentTeam";
+constexpr const char* kBallTag = "Ball";
+constexpr const char* kScenaryTag = "Scenary";
+
+// Clip speeds set before the first frame; the others keep the engine's default.
+struct ClipSpeed {
+  const char* clip;
+  float speed;
+};
+constexpr ClipSpeed kClipSpeeds[] = {
+    {"rest", 1},         {"running", 1.2f},     {"pass", 2},
+    {"shoot", 1.5f},     {"shoot2", 3},         {"tackle", 2},
+    {"start-run", 1},    {"arranque_balon", 1}, {"retroceder_bucle", 1.5f},
+    {"change-direction", 1.3f},
+};
+
+// The kicks happen at these clip times (seconds into the clip).
+struct KickEvent {
+  const char* clip;
+  float time;
+  const char* operation;
+};
+constexpr KickEvent kKickEvents[] = {
+    {"tackle", 0.5f, "_eventTackle"},
+    {"shoot", 0.4f, "_eventShoot"},
+    {"shoot2", 1.3f, "_eventShoot"},
+    {"pass", 0.5f, "_eventPass"},
+};
+
+// Run factors of the computer's attacker and chaser by difficulty (EASY, MEDIUM, HARD).
+constexpr float kAttackSpeed[] = {2, 5, 6};
+constexpr float kChaseSpeed[] = {2, 4.5f, 5.5f};
+
+constexpr float kRoamSpeed = 5.5f;
+constexpr float kStickSpeed = 6;
+constexpr float kCoastSpeed = 2;
+constexpr float kCarryFactor = 0.7f;  // a player with the ball at its feet runs slower
+constexpr float kTakeBallHeight = 0.55f;
+
+bool HasEvent(const engine::AnimationClip& clip, const KickEvent& kick) {
+  for (const auto& e : clip.events) {
+    if (e.function == kick.operation && e.time == kick.time) return true;
+  }
+  return false;
+}
+
+Vector3 Horizontal(Vector3 v) { return {v.x, 0, v.z}; }
+
+}  // namespace
+
+Player::Player() {
+  DefineOperation("_eventPass", [this] { _eventPass(); });
+  DefineOperation("_eventShoot", [this] { _eventShoot(); });
+  DefineOperation("_eventTackle", [this] { _eventTackle(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+void Player::Awake() {
+  coreGame = scene().FindObjectOfType<CoreGame>();
+  Ball = scene().FindObjectOfType<game::Ball>();
+  animation_ = gameObject().GetComponent<engine::Animation>();
+  audio_ = gameObject().GetComponent<engine::AudioSource>();
+  if (animation_) animation_->Stop();
+  temporallyUnselectable = false;
+  smoke = gameObject().GetComponentInChildren<engine::ParticleSystem>();
+  StopSmoke();
+  if (auto* capsule = gameObject().GetComponent<engine::CapsuleCollider>()) originalCapsuleHeight = capsule->height();
+}
+
+void Player::Start() {
+  core = scene().Find("InGame");
+  coreOfMatch_ = core ? core->GetComponent<CoreGame>() : nullptr;
+  if (GameObject* keeper = scene().FindWithTag("GoalKeeper_Opponent")) {
+    goalKeeperOponent = keeper->GetComponent<GoalKeeper>();
+  }
+  TakeDifficulty();
+  randomDistanceToShoot = engine::Random::Range(7, 10);
+  altura = transform().position().y;
+  headTransform = SearchHierarchyForBone(&transform(), "Bip001 Head");
+  capsuleCollider = gameObject().GetComponent<engine::CapsuleCollider>();
+  if (capsuleCollider) radiusCapsule = capsuleCollider->radius();
+  players = scene().FindGameObjectsWithTag(kHomeTag);
+  oponents = scene().FindGameObjectsWithTag(kAwayTag);
+  if (gameObject().CompareTag(kHomeTag) || gameObject().CompareTag(kAwayTag)) {
+    initialPosition = originalPosition = transform().position();
+  }
+  SetUpClips();
+  if (headTransform) initialRotation = transform().rotation() * headTransform->rotation();
+}
+
+void Player::TakeDifficulty() {
+  if (!coreGame) return;
+  const auto level = static_cast<int>(coreGame->difficulty);
+  if (level < 0 || level > 2) return;
+  speedOfOponentAttack = kAttackSpeed[level];
+  speedOfOponent = kChaseSpeed[level];
+}
+
+void Player::SetUpClips() {
+  if (!animation_) return;
+  for (const auto& [clip, speed] : kClipSpeeds) SetClipSpeed(clip, speed);
+  // Clips may be shared between players, so an event already there is not added twice.
+  for (const auto& kick : kKickEvents) {
+    engine::AnimationClip* clip = animation_->GetClip(kick.clip);
+    if (clip && !HasEvent(*clip, kick)) clip->AddEvent({kick.time, kick.operation});
+  }
+  PlayClip("rest");
+}
+
+engine::Transform* Player::SearchHierarchyForBone(engine::Transform* current, const std::string& name) {
+  if (!current) return nullptr;
+  if (current->gameObject().name() == name) return current;
+  for (engine::Transform* child : current->children()) {
+    if (engine::Transform* found = SearchHierarchyForBone(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void Player::Update() {
+  if (StandsAfterFinalWhistle()) return;
+  const float dt = engine::Time::deltaTime;
+  currentAcceleration = engine::Clamp(currentAcceleration - dt, 0, 1);
+  SetClipSpeed("running", currentAcceleration + 0.7f);
+  if (currentAcceleration < 0.1f) stamina += 0.09f * dt;
+  stamina = engine::Clamp(stamina, 0.3f, STAMINA_MAX);
+  StepState();
+  timeToBeSelectable -= dt;
+  temporallyUnselectable = timeToBeSelectable >= 0;
+}
+
+bool Player::StandsAfterFinalWhistle() {
+  if (!coreOfMatch_ || !coreOfMatch_->end) return false;
+  const bool homeWon = coreOfMatch_->score_local > coreOfMatch_->score_visiting;
+  const bool awayWon = coreOfMatch_->score_local < coreOfMatch_->score_visiting;
+  if ((homeWon && gameObject().CompareTag(kHomeTag)) || (awayWon && gameObject().CompareTag(kAwayTag))) {
+    StopSmoke();
+    PlayClip("win");
+  }
+  return true;
+}
+
+void Player::StepState() {
+  switch (state) {
+    case State::PREPARE_TO_KICK_OFF:
+      if (Ball) {
+        const Vector3 ball = BallPosition();
+        transform().LookAt({ball.x, transform().position().y, ball.z});
+      }
+      break;
+    case State::CONTROLLING:
+      if (IsHome()) StepControlling();
+      break;
+    case State::PASSING: StepPassing(); break;
+    case State::SHOOTING: StepShooting(); break;
+    case State::MOVE_AUTOMATIC: StepMoveAutomatic(); break;
+    case State::STOLE_BALL: StepStoleBall(); break;
+    case State::OPONENT_ATTACK: StepOponentAttack(); break;
+    case State::TACKLE: StepTackle(); break;
+    case State::WAITING_FOR_PASS: StepWaitingForPass(); break;
+    case State::CELEBRATION:
+      StopSmoke();
+      PlayClip("win");
+      break;
+    case State::SAD:
+      StopSmoke();
+      PlayClip("lose");
+      break;
+    default: break;  // states nobody enters
+  }
+}
+
+void Player::StepPassing() {
+  StopSmoke();
+  if (IsClipPlaying("pass")) return;
+  if (Ball) Ball->owner = nullptr;
+  state = State::MOVE_AUTOMATIC;
+}
+
+void Player::StepShooting() {
+  StopSmoke();
+  if (IsClipPlaying("shoot") || IsClipPlaying("shoot2")) return;
+  if (Ball) Ball->timeShootButtonPressed = 0;
+  RestoreCapsuleHeight();
+  state = State::MOVE_AUTOMATIC;
+}
+
+void Player::StepMoveAutomatic() {
+  timeToWaitStole = 0;
+  if (engine::Distance(transform().position(), initialPosition) > maxDistanceFromPosition) {
+    PlayerComeBack();
+    return;
+  }
+  MoveInsideLimits(Ball ? engine::Distance(transform().position(), BallPosition()) : 0);
+}
+
+void Player::StepWaitingForPass() {
+  const float dt = engine::Time::deltaTime;
+  StopSmoke();
+  // The timer keeps what is left between waits; only a timeout reloads it.
+  timeToFinishWaitForPass -= dt;
+  if (timeToFinishWaitForPass < 0) {
+    state = State::MOVE_AUTOMATIC;
+    timeToFinishWaitForPass = periodTimeToFinishWaitForPass;
+  }
+  const bool ballOnRight = Ball && transform().InverseTransformPoint(BallPosition()).x > 0;
+  transform().Rotate(engine::kVectorUp, (ballOnRight ? 180.0f : -180.0f) * dt);
+  PlayClip("rest");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Movement primitives
+
+void Player::TurnControlPlayer(Vector3 target) {
+  const float a = 0.25f * engine::Angle(transform().forward(), target - transform().position());
+  currentAcceleration *= 1 - engine::Clamp(a / 180, 0, 0.5f);
+  const bool toRight = transform().InverseTransformPoint(target).x > 0;
+  transform().Rotate(engine::kVectorUp, (toRight ? a : -a) * engine::Time::deltaTime * 15);
+}
+
+void Player::SelectWalkOrPlay(float x) {
+  if (x <= 0.5f) {
+    CrossFadeClip("walk");
+  } else {
+    CrossFadeClip(stamina < STAMINA_MIN ? "runtired" : "running");
+  }
+}
+
+void Player::Reposo() { CrossFadeClip(stamina < 0.6f ? "tired" : "rest"); }
+
+void Player::PlayerComeBack() {
+  Accelerate();
+  TurnControlPlayer(initialPosition);
+  PlayClip("running");
+  MoveForward(kRoamSpeed * stamina * Speed * currentAcceleration);
+}
+
+void Player::MoveInsideLimits(float distBall) {
+  const Vector3 toBall = engine::Normalized(BallPosition() - transform().position());
+  const Vector3 spot = initialPosition + toBall * maxDistanceFromPosition;
+  // Near the ball (5 or closer) the player holds its ground; farther away it heads for the
+  // edge of its roaming circle on the ball's side.
+  const Vector3 steer = distBall > 5 ? transform().InverseTransformPoint(spot) : Vector3(0);
+  if (glm::length(steer) < 1.5f) {
+    if (currentAcceleration > 0) {
+      Coast();
+    } else {
+      Reposo();
+      StopSmoke();
+    }
+    return;
+  }
+  TurnControlPlayer(transform().TransformPoint(steer));
+  StartSmoke();
+  Accelerate();
+  SelectWalkOrPlay(currentAcceleration);
+  MoveForward(kRoamSpeed * stamina * Speed * currentAcceleration);
+}
+
+void Player::Coast() {
+  actualVelocityPlayer = MoveForward(kCoastSpeed * Speed * currentAcceleration);
+  SelectWalkOrPlay(currentAcceleration);
+}
+
+void Player::Accelerate(float factor) {
+  currentAcceleration += factor * accelerationValue * engine::Time::deltaTime;
+}
+
+Vector3 Player::MoveForward(float unitsPerSecond) {
+  const Vector3 move = transform().forward() * unitsPerSecond * engine::Time::deltaTime;
+  transform().SetPosition(transform().position() + move);
+  return move;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The controlled player
+
+void Player::StepControlling() {
+  if (!Ball || Ball->inputPlayer != &gameObject()) {
+    state = State::MOVE_AUTOMATIC;
+    return;
+  }
+  RunWithStick();
+  ReadButtons();
+}
+
+void Player::RunWithStick() {
+  const float h = Ball->fHorizontal, v = Ball->fVertical;
+  if (h != 0 || v != 0) {
+    StartSmoke();
+    Accelerate(glm::length(engine::Vector2(h, v)));
+    // The stick steers relative to the match camera, which carries the controller.
+    const engine::Transform& view = coreGame ? coreGame->transform() : transform();
+    Vector3 target = transform().position() + view.right() * h + view.forward() * v;
+    target.y = transform().position().y;
+    TurnControlPlayer(target);
+    SelectWalkOrPlay(currentAcceleration);
+    const float carry = OwnsBall() ? kCarryFactor : 1;
+    actualVelocityPlayer = MoveForward(kStickSpeed * stamina * Speed * carry * currentAcceleration);
+  } else if (currentAcceleration > 0) {
+    Coast();
+  } else {
+    Reposo();
+    StopSmoke();
+  }
+}
+
+void Player::ReadButtons() {
+  if (Ball->bPassButton && OwnsBall()) {
+    Ball->timeShootButtonPressed = 0;
+    PlayClip("pass");
+    timeToBeSelectable = 2;
+    state = State::PASSING;
+    Ball->pressiPhonePassButton = false;
+  }
+  if (Ball->pressiPhoneShootButtonEnded && OwnsBall() && Ball->playerPressing() == &gameObject()) {
+    PlayClip(barPosition > 32 ? "shoot2" : "shoot");
+    timeToBeSelectable = 2;
+    state = State::SHOOTING;
+    Ball->pressiPhoneShootButtonEnded = false;
+  }
+  if (Ball->bPassButton && !OwnsBall()) {
+    StartTackle();
+    Ball->pressiPhonePassButton = false;
+  }
+}
+
+void Player::StartTackle() {
+  PlaySound(skid);
+  PlayClip("tackle");
+  state = State::TACKLE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The computer's chaser
+
+void Player::StepStoleBall() {
+  const float dt = engine::Time::deltaTime;
+  const Vector3 pos = transform().position();
+  // The arrival test uses whole units, so the chaser settles on its spot instead of circling it.
+  const Vector3 rounded{std::nearbyint(pos.x), pos.y, std::nearbyint(pos.z)};
+  if (goalKeeperOponent) dirGeneral = engine::Normalized(goalKeeperOponent->initial_Position - pos);
+  Accelerate();
+  RestoreCapsuleHeight();
+
+  const Vector3 ball = BallPosition();
+  GameObject* carrier = Ball ? Ball->owner : nullptr;
+  const bool homeCarrier = carrier && carrier->CompareTag(kHomeTag);
+  Vector3 target = homeCarrier ? carrier->transform().position() + dirGeneral * 4.0f : ball;
+  const Vector3 ballLocal = transform().InverseTransformPoint(ball);
+  if (timeToWaitStole > periodTimeToWaitStole) target = ball;
+
+  bool move = true;
+  if (engine::Distance(rounded, target) > 1) {
+    StartSmoke();
+  } else {
+    StopSmoke();
+    timeToWaitStole += dt;
+    if (homeCarrier) {
+      currentAcceleration = 0;
+      stamina += dt;
+      PlayClip("alert");
+    }
+    move = carrier == nullptr;
+  }
+  if (move) {
+    TurnControlPlayer(target);
+    SelectWalkOrPlay(currentAcceleration);
+    MoveForward(speedOfOponent * stamina * Speed * currentAcceleration);
+  }
+
+  if (homeCarrier && carrier != &gameObject()) TryTackle(ballLocal);
+}
+
+void Player::TryTackle(Vector3 ballLocal) {
+  const bool ballJustAhead = ballLocal.z > 0 && ballLocal.z < 1 && ballLocal.x > -2 && ballLocal.x < 2 &&
+                             glm::length(ballLocal) < 1;
+  if (!ballJustAhead || engine::Random::RangeInclusive(0, 2) != 2) return;  // one chance in three a frame
+  timeToWaitStole = 0;
+  StartTackle();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The computer's attacker
+
+void Player::StepOponentAttack() {
+  StartSmoke();
+  Accelerate();
+  SelectWalkOrPlay(currentAcceleration);
+  if (!goalPosition) return;
+  TurnControlPlayer(goalPosition->position());
+  const float carry = OwnsBall() ? kCarryFactor : 1;
+  MoveForward(speedOfOponentAttack * stamina * Speed * carry * currentAcceleration);
+
+  timeToPass -= engine::Time::deltaTime;
+  if (timeToPass < 0) {
+    const bool someone = SomeoneInFront(oponents);
+    timeToPass = engine::Random::Range(1, 3);
+    if (someone) {
+      state = State::PASSING;
+      PlayClip("pass");
+      timeToBeSelectable = 2;
+    }
+  }
+  MeasureGoalAndAct();
+}
+
+void Player::MeasureGoalAndAct() {
+  const Vector3 goal = goalPosition->position();
+  const float dist = engine::Distance(transform().position(), goal);
+  const float zGoal = transform().InverseTransformPoint(goal).z;
+  const float angle = engine::Angle(transform().forward(), goal - transform().position());
+  const float zPlane = goalPosition->InverseTransformPoint(transform().position()).z;
+
+  if (zPlane < 1) {  // at the goal line or beyond it: get rid of the ball
+    timeToPass = engine::Random::Range(1, 3);
+    PlayClip("pass");
+    timeToBeSelectable = 1;
+    SetState(State::PASSING);
+  }
+  if (angle < 20 && zGoal > 0 && dist < randomDistanceToShoot && zPlane > 4) {
+    randomDistanceToShoot = engine::Random::Range(7, 10);
+    state = State::SHOOTING;
+    PlayClip(randomDistanceToShoot > 8 ? "shoot2" : "shoot");
+    timeToBeSelectable = 1;
+    temporallyUnselectable = true;
+  }
+}
+
+bool Player::SomeoneInFront(const std::vector<GameObject*>& team_players) const {
+  for (GameObject* member : team_players) {
+    if (transform().InverseTransformPoint(member->transform().position()).z > 0) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tackle
+
+void Player::StepTackle() {
+  StartSmoke();
+  if (IsClipPlaying("tackle")) {
+    const float slide = engine::Clamp(currentAcceleration, 0.5f, 1) * (1 - ClipNormalizedTime("tackle")) * 10;
+    MoveForward(slide);
+    if (!IsHome()) stamina -= 0.2f * engine::Time::deltaTime;
+    return;
+  }
+  if (Ball) Ball->owner = nullptr;
+  RestoreCapsuleHeight();
+  Reposo();
+  state = IsHome() ? State::MOVE_AUTOMATIC : State::STOLE_BALL;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Kick events
+
+void Player::_eventPass() {
+  if (!OwnsBall()) return;
+  PlaySound(pass_sound);
+  Ball->owner = nullptr;
+  GameObject* receiver = ChooseReceiver();
+  if (!receiver) {
+    Ball->inputPlayer = nullptr;  // nobody ahead: the ball stays free at the passer's feet
+    return;
+  }
+  KickPassTo(*receiver);
+}
+
+GameObject* Player::ChooseReceiver() const {
+  const auto& side = IsHome() ? players : oponents;
+  GameObject* best = nullptr;
+  float bestAngle = 1000;
+  for (GameObject* member : side) {
+    if (member == &gameObject()) continue;
+    const Vector3 at = member->transform().position();
+    if (transform().InverseTransformPoint(at).z <= 0) continue;
+    const float angle = engine::Angle(transform().forward(), at - transform().position());
+    if (angle < bestAngle) {
+      bestAngle = angle;
+      best = member;
+    }
+  }
+  return best;
+}
+
+void Player::KickPassTo(GameObject& receiver) {
+  const Vector3 at = receiver.transform().position();
+  transform().LookAt(at);
+  if (auto* mate = receiver.GetComponent<Player>()) mate->state = State::WAITING_FOR_PASS;
+  Ball->inputPlayer = &receiver;
+  const Vector3 ball = BallPosition();
+  const Vector3 n = engine::Normalized(at - ball);
+  const float c = engine::Clamp(2.5f * engine::Distance(ball, at), 10, 20);
+  if (engine::Rigidbody* body = BallBody()) {
+    body->SetVelocity({n.x * c / 0.8f, c / 5, n.z * c / 0.8f});
+    auto spin = [] { return engine::Random::Range(-9000, 9000) * 900; };
+    const float sx = spin(), sy = spin(), sz = spin();
+    body->AddTorque({sx, sy, sz});
+  }
+  Ball->isPassing = true;
+  Ball->passingDest = &receiver.transform();
+}
+
+void Player::_eventShoot() {
+  if (!Ball) return;
+  if (!OwnsBall()) {
+    barPosition = 0;
+    return;
+  }
+  PlaySound(pass_sound);
+  Ball->owner = nullptr;
+  const float power = IsHome() ? 25 : engine::Random::Range(24, 25);
+  const float lift = engine::Random::Range(4, power * 0.5f);
+  transform().Rotate(engine::kVectorUp, engine::Random::Range(-5, 5));  // aim error
+  const Vector3 forward = transform().forward();
+  if (engine::Rigidbody* body = BallBody()) {
+    body->SetVelocity({forward.x * power, lift, forward.z * power});
+    const float sx = engine::Random::Range(-1000, 1000);
+    const float sy = engine::Random::Range(-1000, 1000);
+    const float sz = engine::Random::Range(-1000, 1000);
+    body->AddTorque({sx, sy, sz});
+  }
+  if (IsHome()) barPosition = 0;
+}
+
+void Player::_eventTackle() {
+  if (!OwnsBall()) return;
+  Ball->owner = nullptr;
+  if (engine::Rigidbody* body = BallBody()) {
+    body->AddForce(transform().forward() * 25.0f + Vector3(0, 20, 0), engine::ForceMode::Impulse);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// After all frame updates
+
+void Player::LateUpdate() {
+  if (IsHome()) type = TypePlayer::ATTACKER;
+  if (Ball && !OwnsBall()) RestoreCapsuleHeight();
+  ShiftHomeSpot();
+  TurnHeadToBall();
+  KeepUprightAtHeight();
+}
+
+void Player::ShiftHomeSpot() {
+  if (!Ball) return;
+  GameObject* carrier = Ball->owner;
+  if (!carrier || carrier->tag() != gameObject().tag()) {
+    initialPosition = originalPosition;
+    return;
+  }
+  if (stamina <= 0.6f) return;
+  // Attackers push up ahead of the carrier, defenders stay behind it.
+  const float z = carrier->transform().position().z;
+  const float ahead = carrier->transform().forward().z;
+  switch (type) {
+    case TypePlayer::ATTACKER: initialPosition.z = z + 5 * ahead; break;
+    case TypePlayer::MIDDLER: initialPosition.z = z + 2 * ahead; break;
+    case TypePlayer::DEFENDER: initialPosition.z = z - 2 * ahead; break;
+  }
+}
+
+void Player::TurnHeadToBall() {
+  if (!Ball || !headTransform || state == State::STOLE_BALL) return;
+  const Vector3 ball = BallPosition();
+  if (transform().InverseTransformPoint(ball).z <= 1) return;
+  const Vector3 look = ball + engine::kVectorUp - headTransform->position();
+  headTransform->SetRotation(engine::LookRotation(look) * initialRotation);
+  const Vector3 e = headTransform->eulerAngles();
+  headTransform->SetEulerAngles({e.x, e.y, -90});
+}
+
+void Player::KeepUprightAtHeight() {
+  const Vector3 p = transform().position();
+  transform().SetPosition({p.x, altura, p.z});
+  transform().SetEulerAngles({0, transform().eulerAngles().y, 0});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Contacts
+
+void Player::OnCollisionEnter(const engine::Collision& collision) {
+  GameObject* other = collision.gameObject;
+  if (!other) return;
+  if (other->CompareTag(kBallTag) && Ball && Ball->passingDest) EndPassUnderWay();
+  const bool scenary = other->CompareTag(kScenaryTag);
+  if (scenary || other->CompareTag(kHomeTag) || other->CompareTag(kAwayTag)) PushOut(collision);
+  if (!scenary) return;
+  currentAcceleration = 0;
+  if (OwnsBall()) Ball->owner = nullptr;  // running into the boards loses the ball
+}
+
+void Player::EndPassUnderWay() {
+  if (auto* receiver = Ball->passingDest->gameObject().GetComponent<Player>()) {
+    receiver->SetState(State::MOVE_AUTOMATIC);
+  }
+  Ball->isPassing = false;
+  Ball->passingDest = nullptr;
+}
+
+void Player::PushOut(const engine::Collision& collision) {
+  if (collision.contacts.empty() || currentAcceleration <= 0) return;
+  const engine::ContactPoint& contact = collision.contacts.front();
+  const Vector3 centre = capsuleCollider ? capsuleCollider->center() : Vector3(0);
+  const float d = glm::length(Horizontal(contact.point - (transform().position() + centre)));
+  const Vector3 away = engine::Normalized(Horizontal(contact.normal));
+  transform().SetPosition(transform().position() + away * (radiusCapsule - d + 0.1f));
+}
+
+void Player::OnCollisionStay(const engine::Collision& collision) {
+  if (!collision.gameObject || !collision.gameObject->CompareTag(kBallTag)) return;
+  if (!Ball || temporallyUnselectable) return;
+  TouchBall();
+}
+
+void Player::TouchBall() {
+  Ball->isPassing = false;
+  Ball->passingDest = nullptr;
+  engine::Transform& ball = Ball->transform();
+  if (state == State::TACKLE) ball.SetPosition(ball.position() + transform().forward());
+  const float height = transform().InverseTransformPoint(ball.position()).y;
+  if (state == State::WAITING_FOR_PASS) {
+    // The wait ends now; the ball is taken at the next step of the same contact.
+    state = prevState;
+    prevState = State::WAITING_FOR_PASS;
+    return;
+  }
+  if (height >= kTakeBallHeight) return;  // in the air
+  ball.SetRotation(engine::kIdentity);
+  Ball->owner = &gameObject();
+  if (gameObject().CompareTag(kAwayTag) && !IsClipPlaying("tackle")) state = State::OPONENT_ATTACK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// On-screen bars
+
+void Player::OnGUI() {
+  DrawShotPowerBar();
+  DrawStaminaBar();
+}
+
+void Player::DrawShotPowerBar() {
+  if (!Ball || Ball->timeShootButtonPressed <= 0 || !headTransform) return;
+  if (!OwnsBall() || Ball->inputPlayer != &gameObject()) return;
+  if (!Ball->pressiPhoneShootButton && !engine::Input::GetKey(engine::KeyCode::X)) return;
+  const Vector3 anchor = headTransform->position() + Vector3(0, 0.8f, 0);
+  // The bar shows the width measured at the previous drawing.
+  PlayerBars::Draw(barTexture, anchor, static_cast<float>(barPosition), 10);
+  barPosition = PlayerBars::ShotPowerWidth(Ball->timeShootButtonPressed);
+}
+
+void Player::DrawStaminaBar() {
+  if (!Ball || !headTransform) return;
+  if (!OwnsBall() && Ball->inputPlayer != &gameObject()) return;
+  const Vector3 anchor = headTransform->position() + Vector3(0, 1, 0);
+  PlayerBars::SetStaminaColour(stamina);
+  PlayerBars::Draw(barStaminaTexture, anchor, static_cast<float>(PlayerBars::StaminaWidth(stamina)), 4);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small helpers
+
+bool Player::IsHome() const { return gameObject().CompareTag(kHomeTag); }
+
+bool Player::OwnsBall() const { return Ball && Ball->owner == &gameObject(); }
+
+void Player::RestoreCapsuleHeight() {
+  if (capsuleCollider) capsuleCollider->SetHeight(originalCapsuleHeight);
+}
+
+Vector3 Player::BallPosition() const { return Ball ? Ball->transform().position() : transform().position(); }
+
+engine::Rigidbody* Player::BallBody() const { return Ball ? Ball->gameObject().GetComponent<engine::Rigidbody>() : nullptr; }
+
+void Player::PlayClip(const std::string& name) {
+  if (animation_) animation_->Play(name);
+}
+
+void Player::CrossFadeClip(const std::string& name) {
+  if (animation_) animation_->CrossFade(name);
+}
+
+bool Player::IsClipPlaying(const std::string& name) const { return animation_ && animation_->IsPlaying(name); }
+
+float Player::ClipNormalizedTime(const std::string& name) const {
+  engine::AnimationState* clip = animation_ ? (*animation_)[name] : nullptr;
+  return clip ? clip->normalizedTime() : 1;
+}
+
+void Player::SetClipSpeed(const std::string& name, float speed) {
+  if (engine::AnimationState* clip = animation_ ? (*animation_)[name] : nullptr) clip->speed = speed;
+}
+
+void Player::StartSmoke() {
+  if (smoke && !smoke->isPlaying()) smoke->Play();
+}
+
+void Player::StopSmoke() {
+  if (smoke) smoke->Stop();
+}
+
+void Player::PlaySound(const std::shared_ptr<engine::AudioClip>& sound) {
+  if (!audio_) return;
+  audio_->clip = sound;
+  audio_->Play();
+}
 
 }  // namespace game

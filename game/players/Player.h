@@ -10,9 +10,12 @@
 #include "game/core/ActorStates.h"
 
 namespace engine {
+class Animation;
 class AudioClip;
+class AudioSource;
 class CapsuleCollider;
 class ParticleSystem;
+class Rigidbody;
 class Texture;
 class Transform;
 struct Collision;
@@ -106,6 +109,68 @@ class Player : public engine::Component {
   void _eventPass();
   void _eventShoot();
   void _eventTackle();
+
+  /// Whether any object of the list stands in front of this player (z above 0 in its frame).
+  bool SomeoneInFront(const std::vector<engine::GameObject*>& team_players) const;
+  /// Depth-first search for a transform by name, current included; null when none matches.
+  static engine::Transform* SearchHierarchyForBone(engine::Transform* current, const std::string& name);
+
+ private:
+  // ---- Set-up
+  void SetUpClips();
+  void TakeDifficulty();
+  // ---- The frame's steps
+  bool StandsAfterFinalWhistle();
+  void StepState();
+  void StepPassing();
+  void StepShooting();
+  void StepMoveAutomatic();
+  void StepWaitingForPass();
+  // ---- Actions
+  void StepControlling();
+  void RunWithStick();
+  void ReadButtons();
+  void StepStoleBall();
+  void TryTackle(engine::Vector3 ballLocal);
+  void StepOponentAttack();
+  void MeasureGoalAndAct();
+  void StepTackle();
+  void StartTackle();
+  engine::GameObject* ChooseReceiver() const;
+  void KickPassTo(engine::GameObject& receiver);
+  // ---- After the frame and contacts
+  void ShiftHomeSpot();
+  void TurnHeadToBall();
+  void KeepUprightAtHeight();
+  void EndPassUnderWay();
+  void PushOut(const engine::Collision& collision);
+  void TouchBall();
+  void DrawShotPowerBar();
+  void DrawStaminaBar();
+  // ---- Small helpers
+  bool IsHome() const;
+  bool OwnsBall() const;
+  void ReleaseBall();
+  void RestoreCapsuleHeight();
+  engine::Vector3 BallPosition() const;
+  engine::Rigidbody* BallBody() const;
+  /// Moves along the forward direction at the given speed for this frame; returns the move.
+  engine::Vector3 MoveForward(float unitsPerSecond);
+  void Coast();
+  void Accelerate(float factor = 1);
+  // ---- Engine pieces the player drives
+  void PlayClip(const std::string& name);
+  void CrossFadeClip(const std::string& name);
+  bool IsClipPlaying(const std::string& name) const;
+  float ClipNormalizedTime(const std::string& name) const;
+  void SetClipSpeed(const std::string& name, float speed);
+  void StartSmoke();
+  void StopSmoke();
+  void PlaySound(const std::shared_ptr<engine::AudioClip>& sound);
+
+  engine::Animation* animation_ = nullptr;
+  engine::AudioSource* audio_ = nullptr;
+  CoreGame* coreOfMatch_ = nullptr;  // the controller on `core`: the final whistle and the score
 };
 
 }  // namespace game
