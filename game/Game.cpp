@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "engine/input/InputSystem.h"
+#include "game/core/CoreGame.h"
+#include "game/core/MatchRecorder.h"
 #include "game/match_ui/AutoplayBot.h"
+#include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/PreviewScene.h"
 
@@ -14,15 +17,28 @@ void RegisterScenes() {
   RegisterFootballMatchScene();
 }
 
-std::string FirstScene() { return "Demo"; }
+std::string FirstScene() { return "Football_Match"; }
 
-bool HasEnded() { return false; }
+bool HasEnded() { return CoreGame::Instance && CoreGame::Instance->end; }
 
 void FillReport(engine::Json& report) {
-  report.Set("clock", nullptr);
-  report.Set("score", nullptr);
-  report.Set("result", nullptr);
-  report.Set("goals", engine::Json::MakeArray());
+  const CoreGame* core = CoreGame::Instance;
+  if (!core) {
+    report.Set("clock", nullptr).Set("score", nullptr).Set("result", nullptr).Set("goals", engine::Json::MakeArray());
+    return;
+  }
+  report.Set("clock", core->scorerTime ? engine::Json(core->scorerTime->ClockText()) : engine::Json());
+  report.Set("score", engine::Json::Array{core->score_local, core->score_visiting});
+  report.Set("result", core->end ? engine::Json(core->score_local > core->score_visiting ? "win" : "lose") : engine::Json());
+  engine::Json goals = engine::Json::MakeArray();
+  if (const MatchRecorder* recorder = MatchRecorder::Instance) {
+    for (const auto& goal : recorder->goals()) {
+      engine::Json entry = engine::Json::MakeObject();
+      entry.Set("side", goal.side).Set("clock", goal.clock);
+      goals.Push(std::move(entry));
+    }
+  }
+  report.Set("goals", std::move(goals));
 }
 
 void EnableAutoplay() {

@@ -18,9 +18,24 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Goal.h"
+#include "game/core/MatchRecorder.h"
+#include "game/match_ui/HomeButtonHUD.h"
+#include "game/match_ui/HoldButton.h"
+#include "game/match_ui/Joystick_Script.h"
+#include "game/match_ui/MyCamera.h"
+#include "game/match_ui/PauseScript.h"
+#include "game/match_ui/ScoreHUD.h"
+#include "game/match_ui/ScorerTimeHUD.h"
+#include "game/match_ui/Shoot.h"
+#include "game/match_ui/campositionsetting.h"
+#include "game/players/Area.h"
+#include "game/players/GoalKeeperJumper.h"
+#include "game/players/SpringCollider.h"
 #include "game/core/RotateSelector.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
@@ -61,6 +76,7 @@ struct Built {
   Ball* ball = nullptr;
   scenekit::Stadium stadium;
   GameObject* centre = nullptr;
+  MatchRecorder* recorder = nullptr;
 };
 
 GameObject& StaticBox(Scene& scene, const std::string& name, const std::string& tag, Vector3 centre, Vector3 size,
@@ -82,16 +98,23 @@ engine::AudioSource& AddSound(GameObject& object, const std::string& clip, bool 
   return source;
 }
 
+// A rebound wall facing the given yaw: a ball hitting it is thrown back against its forward.
+void Spring(GameObject& wall, float yaw) {
+  wall.transform().SetEulerAngles({0, yaw + 180, 0});
+  wall.AddComponent<SpringCollider>();
+}
+
 // The ground, the boards around the pitch, and the frames and nets of both goals.
 void BuildScenery(Scene& scene) {
   GameObject& root = scene.CreateGameObject("Scenery");
   StaticBox(scene, "Ground", "Untagged", {0, -0.5f, 0}, {scenekit::kPitchWidth + 30, 1, scenekit::kPitchLength + 30},
             &root).GetComponent<engine::BoxCollider>()->friction = 0.6f;
   const float boardX = kHalfWidth + 2.5f, boardZ = kHalfLength + 3.5f;
-  StaticBox(scene, "BoardEast", "Scenary", {boardX + 0.5f, 0.75f, 0}, {1, 1.5f, 2 * boardZ}, &root);
-  StaticBox(scene, "BoardWest", "Scenary", {-boardX - 0.5f, 0.75f, 0}, {1, 1.5f, 2 * boardZ}, &root);
-  StaticBox(scene, "BoardNorth", "Scenary", {0, 0.75f, boardZ + 0.5f}, {2 * boardX, 1.5f, 1}, &root);
-  StaticBox(scene, "BoardSouth", "Scenary", {0, 0.75f, -boardZ - 0.5f}, {2 * boardX, 1.5f, 1}, &root);
+  // Boards face the pitch, so their springs throw the ball back into play.
+  Spring(StaticBox(scene, "BoardEast", "Scenary", {boardX + 0.5f, 0.75f, 0}, {1, 1.5f, 2 * boardZ}, &root), -90);
+  Spring(StaticBox(scene, "BoardWest", "Scenary", {-boardX - 0.5f, 0.75f, 0}, {1, 1.5f, 2 * boardZ}, &root), 90);
+  Spring(StaticBox(scene, "BoardNorth", "Scenary", {0, 0.75f, boardZ + 0.5f}, {2 * boardX, 1.5f, 1}, &root), 180);
+  Spring(StaticBox(scene, "BoardSouth", "Scenary", {0, 0.75f, -boardZ - 0.5f}, {2 * boardX, 1.5f, 1}, &root), 0);
   for (const float side : {1.0f, -1.0f}) {
     const std::string end = side > 0 ? "North" : "South";
     const float line = side * kHalfLength;
@@ -102,8 +125,9 @@ void BuildScenery(Scene& scene) {
                 {0.05f, height, depth}, &root);
     }
     StaticBox(scene, "Crossbar" + end, "Untagged", {0, height, line}, {2 * halfMouth, 0.12f, 0.12f}, &root);
-    StaticBox(scene, "BackNet" + end, "Scenary", {0, height / 2, line + side * depth}, {2 * halfMouth, height, 0.05f},
-              &root);
+    Spring(StaticBox(scene, "BackNet" + end, "Scenary", {0, height / 2, line + side * depth},
+                     {2 * halfMouth, height, 0.05f}, &root),
+           side > 0 ? 180.0f : 0.0f);
     StaticBox(scene, "RoofNet" + end, "Scenary", {0, height + 0.03f, line + side * depth / 2},
               {2 * halfMouth, 0.05f, depth}, &root);
   }
@@ -114,7 +138,7 @@ void BuildBall(Scene& scene, Built& built) {
   object.SetTag("Ball");
   object.transform().SetPosition({0, kBallRadius, 0});
   auto& body = object.AddComponent<engine::Rigidbody>();
-  body.mass = 0.45f;
+  body.mass = 2.5f;  // heavy enough that the nets' and boards' rebound impulse stays playable
   body.drag = 0.35f;
   body.angularDrag = 0.6f;
   auto& sphere = object.AddComponent<engine::SphereCollider>();
@@ -193,6 +217,15 @@ GameObject& BuildKeeper(Scene& scene, const std::string& name, const std::string
   auto& box = dive.AddComponent<engine::BoxCollider>();
   box.SetSize({6, 2.4f, 4});
   box.SetTrigger(true);
+  auto& jumper = dive.AddComponent<GoalKeeperJumper>();
+  jumper.goalKeeper = &keeper;
+  jumper.coreGame = built.core;
+  // The leash point a little in front of the keeper's line.
+  GameObject& area = scene.CreateGameObject(name + " Area");
+  area.transform().SetPosition(object.transform().TransformPoint({0, 0, 1.5f}));
+  auto& leash = area.AddComponent<Area>();
+  leash.goalkeeper = &keeper;
+  leash.coreGame = built.core;
   return object;
 }
 
@@ -212,7 +245,7 @@ void BuildTeams(Scene& scene, Built& built) {
 }
 
 // A trigger filling a goal mouth, turned so that a ball going in moves along its local -z.
-void BuildGoalTrigger(Scene& scene, const std::string& name, float side) {
+void BuildGoalTrigger(Scene& scene, const std::string& name, float side, Built& built, GameObject& keeper) {
   GameObject& goal = scene.CreateGameObject(name);
   goal.transform().SetPosition({0, 1.0f, side * (kHalfLength + 0.75f)});
   goal.transform().SetEulerAngles({0, side > 0 ? 180.0f : 0.0f, 0});
@@ -220,6 +253,10 @@ void BuildGoalTrigger(Scene& scene, const std::string& name, float side) {
   box.SetSize({4.8f, 2.0f, 1.3f});
   box.SetTrigger(true);
   AddSound(goal, "goal_cheer");
+  auto& component = goal.AddComponent<Goal>();
+  component.Ball = built.ball;
+  component.goalKeeper = &keeper;
+  component.ingame = built.core;
 }
 
 // Trigger zones that swing the camera as play moves across the pitch.
@@ -231,7 +268,10 @@ void BuildCameraZones(Scene& scene) {
     auto& box = object.AddComponent<engine::BoxCollider>();
     box.SetSize({xMax - xMin, 2, scenekit::kPitchLength + 4});
     box.SetTrigger(true);
+    object.AddComponent<campositionsetting>();
   };
+  // No "rit" zone: its offset parks the camera behind the north goal looking back, which turns
+  // the view and the stick round in one frame.
   zone("left", -kHalfWidth - 3, -6);
   zone("center", -6, kHalfWidth + 3);
 }
@@ -245,6 +285,11 @@ void BuildCamera(Scene& scene, Built& built, const engine::StadiumLook& look) {
   built.core = &built.camera->AddComponent<CoreGame>();
   built.core->finalSound = Sound("final_whistle");
   built.core->Level_Reward_Coins = kLevelRewardCoins;
+  auto& follow = built.camera->AddComponent<MyCamera>();
+  follow.targetOffsetPos = {10, 10, -10};
+  follow.coreGame = built.core;
+  built.recorder = &built.camera->AddComponent<MatchRecorder>();
+  built.recorder->coreGame = built.core;
 
   // Disabled when the match ends, so the result panels stand over a still picture.
   GameObject& hud = scene.CreateGameObject("CameraInGameHUD");
@@ -265,7 +310,12 @@ void BuildCamera(Scene& scene, Built& built, const engine::StadiumLook& look) {
 
 std::shared_ptr<engine::Texture> UiTexture(const std::string& name) { return engine::LoadTexture("Textures/UI/" + name); }
 
-void BuildScoreboard(GameObject& canvas, CoreGame& core) {
+// The shield picture of a stored team, for the HUD ("EEUU" and "Germany" before any choice).
+std::shared_ptr<engine::Texture> Shield(const std::string& key, const std::string& fallback) {
+  return engine::LoadTexture("Textures/Shields/" + engine::Store::GetString(key, fallback));
+}
+
+void BuildScoreboard(GameObject& canvas, CoreGame& core, MatchRecorder& recorder) {
   GameObject& card = uikit::CreateGroup(canvas, "Score_Card");
   core.Score_Card = &card;
   core.scorecbaord = &card;
@@ -273,16 +323,25 @@ void BuildScoreboard(GameObject& canvas, CoreGame& core) {
   core.Score_Bar_Img = &bar.gameObject();
   GameObject& home = uikit::CreateGroup(bar.gameObject(), "HomeTeamBadge");
   core.Player_Team_to_Off = &home;
-  core.spriteShieldLocal = &uikit::CreatePicture(home, "ShieldLocal", {{0, 0.5f}, {14, 0}, {48, 48}}, nullptr);
+  core.spriteShieldLocal =
+      &uikit::CreatePicture(home, "ShieldLocal", {{0, 0.5f}, {14, 0}, {48, 48}}, Shield("Local", "EEUU"));
   uikit::CreateLabel(home, "HomeName", {{0, 0.5f}, {70, 0}, {110, 40}}, "HOME", 24);
   GameObject& away = uikit::CreateGroup(bar.gameObject(), "AwayTeamBadge");
   core.Opponent_Team_to_Off = &away;
-  core.spriteShieldVisit = &uikit::CreatePicture(away, "ShieldVisit", {{1, 0.5f}, {-14, 0}, {48, 48}}, nullptr);
+  core.spriteShieldVisit =
+      &uikit::CreatePicture(away, "ShieldVisit", {{1, 0.5f}, {-14, 0}, {48, 48}}, Shield("Visit", "Germany"));
   uikit::CreateLabel(away, "AwayName", {{1, 0.5f}, {-70, 0}, {110, 40}}, "AWAY", 24);
-  uikit::CreateLabel(bar.gameObject(), "Score", {{0.5f, 0.5f}, {0, 0}, {120, 56}}, "0  0", 40);
+  uikit::CreateLabel(bar.gameObject(), "Score", {{0.5f, 0.5f}, {0, 0}, {120, 56}}, "0  0", 40)
+      .gameObject()
+      .AddComponent<ScoreHUD>()
+      .coreGame = &core;
   auto& clock = uikit::CreatePanel(card, "ClockPanel", {{0.5f, 1}, {0, -88}, {130, 40}}, {0.95f, 0.95f, 0.97f, 0.92f}, 14);
-  uikit::CreateLabel(clock.gameObject(), "Clock", {{0.5f, 0.5f}, {0, 0}, {130, 40}}, "00:00", 26,
-                     {0.08f, 0.1f, 0.16f, 1}).shadow = false;
+  auto& clockText = uikit::CreateLabel(clock.gameObject(), "Clock", {{0.5f, 0.5f}, {0, 0}, {130, 40}}, "00:00", 26,
+                                      {0.08f, 0.1f, 0.16f, 1});
+  clockText.shadow = false;
+  core.scorerTime = &clockText.gameObject().AddComponent<ScorerTimeHUD>();
+  core.scorerTime->coreGame = &core;
+  recorder.clock = core.scorerTime;
 }
 
 void BuildControls(GameObject& canvas, CoreGame& core) {
@@ -292,19 +351,26 @@ void BuildControls(GameObject& canvas, CoreGame& core) {
                                     {1, 1, 1, 0.75f});
   base.raycastTarget = true;
   base.gameObject().SetTag("joystick");
-  uikit::CreatePicture(base.gameObject(), "JoystickKnob", {{0.5f, 0.5f}, {0, 0}, {110, 110}}, UiTexture("joystick_knob"));
+  auto& knob = uikit::CreatePicture(base.gameObject(), "JoystickKnob", {{0.5f, 0.5f}, {0, 0}, {110, 110}},
+                                    UiTexture("joystick_knob"));
+  base.gameObject().AddComponent<Joystick_Script>().knob = knob.gameObject().GetComponent<engine::RectTransform>();
   auto& pass = uikit::CreateButton(controls, "PassButton", {{1, 0}, {-250, 50}, {150, 150}}, "", kBlue);
+  pass.gameObject().AddComponent<HoldButton>().buttonName = kPassButton;
   uikit::CreatePicture(pass.gameObject(), "PassIcon", {{0.5f, 0.5f}, {0, 0}, {96, 96}}, UiTexture("icon_pass"));
   auto& shoot = uikit::CreateButton(controls, "ShootButton", {{1, 0}, {-60, 130}, {170, 170}}, "", kRed);
   uikit::CreatePicture(shoot.gameObject(), "ShootIcon", {{0.5f, 0.5f}, {0, 0}, {110, 110}}, UiTexture("icon_shoot"));
+  shoot.gameObject().AddComponent<HoldButton>().buttonName = kShootButton;
 }
 
 void BuildGameplayButtons(GameObject& canvas, CoreGame& core) {
   GameObject& gameplay = uikit::CreateGroup(canvas, "GamePlayButtons");
   core.gameplay = &gameplay;
-  auto& pause = uikit::CreateButton(gameplay, "PauseButton", {{1, 1}, {-24, -20}, {84, 84}}, "", kPanelColor);
+  auto& pause = uikit::CreateButton(gameplay, "PauseButton", {{1, 1}, {-24, -20}, {84, 84}}, "", kPanelColor,
+                                    &canvas, "pause");
   uikit::CreatePicture(pause.gameObject(), "PauseIcon", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, UiTexture("icon_pause"));
-  uikit::CreateButton(gameplay, "HomeButton", {{0, 1}, {24, -20}, {120, 84}}, "MENU", kPanelColor);
+  auto& home = uikit::CreateButton(gameplay, "HomeButton", {{0, 1}, {24, -20}, {120, 84}}, "MENU", kPanelColor);
+  home.gameObject().AddComponent<HomeButtonHUD>();
+  home.onClick.AddBinding(home.gameObject(), "OnClick");
 }
 
 GameObject& Banner(GameObject& canvas, const std::string& name, const std::string& text, Color color) {
@@ -322,9 +388,18 @@ void BuildPanels(GameObject& canvas, CoreGame& core) {
   GameObject& pauseMenu = uikit::CreatePanel(canvas, "PauseMenu", {{0.5f, 0.5f}, {0, 0}, {520, 420}}, kPanelColor, 40)
                               .gameObject();
   uikit::CreateLabel(pauseMenu, "PauseTitle", {{0.5f, 1}, {0, -40}, {400, 70}}, "PAUSED", 56);
-  uikit::CreateButton(pauseMenu, "ResumeButton", {{0.5f, 0.5f}, {0, 10}, {320, 90}}, "RESUME", kGreen);
-  uikit::CreateButton(pauseMenu, "PauseHomeButton", {{0.5f, 0}, {0, 50}, {320, 90}}, "MENU", kBlue);
+  uikit::CreateButton(pauseMenu, "ResumeButton", {{0.5f, 0.5f}, {0, 10}, {320, 90}}, "RESUME", kGreen, &canvas,
+                      "pause");
+  auto& menu = uikit::CreateButton(pauseMenu, "PauseHomeButton", {{0.5f, 0}, {0, 50}, {320, 90}}, "MENU", kBlue);
+  menu.gameObject().AddComponent<HomeButtonHUD>();
+  menu.onClick.AddBinding(menu.gameObject(), "OnClick");
   pauseMenu.SetActive(false);
+  auto& pause = canvas.AddComponent<PauseScript>();
+  pause.pausemenu = &pauseMenu;
+  pause.Player_Team_to_Off = core.Player_Team_to_Off;
+  pause.Opponent_Team_to_Off = core.Opponent_Team_to_Off;
+  pause.Control_Input = core.Control_Input;
+  pause.Score_Bar_Img = core.Score_Bar_Img;
 
   GameObject& win = uikit::CreatePanel(canvas, "Win_Panel", {{0.5f, 0.5f}, {0, 0}, {640, 500}}, kPanelColor, 44)
                         .gameObject();
@@ -363,9 +438,9 @@ void BuildAudio(Scene& scene, CoreGame& core) {
   core.winaudio = &win;
 }
 
-void BuildHud(Scene& scene, CoreGame& core) {
+void BuildHud(Scene& scene, CoreGame& core, MatchRecorder& recorder) {
   GameObject& canvas = uikit::CreateCanvas(scene, "HUD");
-  BuildScoreboard(canvas, core);
+  BuildScoreboard(canvas, core, recorder);
   BuildControls(canvas, core);
   BuildGameplayButtons(canvas, core);
   BuildPanels(canvas, core);
@@ -380,11 +455,12 @@ void Build(Scene& scene) {
   BuildScenery(scene);
   BuildBall(scene, built);
   built.core->Ball = built.ball;
+  built.camera->GetComponent<MyCamera>()->Ball = built.ball;
   BuildTeams(scene, built);
-  BuildGoalTrigger(scene, "GoalTriggerNorth", 1);
-  BuildGoalTrigger(scene, "GoalTriggerSouth", -1);
+  BuildGoalTrigger(scene, "GoalTriggerNorth", 1, built, *scene.FindIncludingInactive("GoalKeeper_Opponent"));
+  BuildGoalTrigger(scene, "GoalTriggerSouth", -1, built, *scene.FindIncludingInactive("GoalKeeper"));
   BuildCameraZones(scene);
-  BuildHud(scene, *built.core);
+  BuildHud(scene, *built.core, *built.recorder);
   BuildAudio(scene, *built.core);
 }
 
