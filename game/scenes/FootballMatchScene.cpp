@@ -157,11 +157,15 @@ void BuildBall(Scene& scene, Built& built) {
 
   GameObject& marker = scene.CreateGameObject("PlayerSelected");
   marker.SetTag("PlayerSelected");
-  marker.AddComponent<engine::MeshFilter>(engine::BuildSelectionMarker(0.55f, 0.72f, 0.6f));
+  marker.AddComponent<RotateSelector>();
+  // The selector stands its object up and turns it round; the ring lies in a child so that it ends
+  // flat on the grass with its arrow along the stick.
+  GameObject& ring = scene.CreateGameObject("MarkerRing", &marker.transform());
+  ring.transform().SetLocalEulerAngles({90, 0, 0});
+  ring.AddComponent<engine::MeshFilter>(engine::BuildSelectionMarker(0.55f, 0.72f, 0.6f));
   auto material = std::make_shared<engine::Material>("Unlit/Transparent");
   material->SetColor({1, 0.85f, 0.15f, 0.9f});
-  marker.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
-  marker.AddComponent<RotateSelector>();
+  ring.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
 }
 
 GameObject& BuildFieldPlayer(Scene& scene, const std::string& name, const std::string& tag, Vector3 spot,
