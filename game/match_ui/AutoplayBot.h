@@ -21,7 +21,7 @@ class CoreGame;
 class AutoplayBot : public engine::InputSource {
  public:
   /// Goal distance (units) from which the bot shoots.
-  static constexpr float kShootRange = 16;
+  static constexpr float kShootRange = 11;
   /// How close (units) a carrier must be for a tackle.
   static constexpr float kTackleReach = 1.6f;
 

@@ -118,7 +118,7 @@ void BuildScenery(Scene& scene) {
   for (const float side : {1.0f, -1.0f}) {
     const std::string end = side > 0 ? "North" : "South";
     const float line = side * kHalfLength;
-    const float halfMouth = 2.44f, depth = 1.5f, height = 2.0f;
+    const float halfMouth = scenekit::kGoalWidth / 2, depth = 1.5f, height = scenekit::kGoalHeight;
     for (const float post : {-halfMouth, halfMouth}) {
       StaticBox(scene, "Post" + end, "Untagged", {post, height / 2, line}, {0.12f, height, 0.12f}, &root);
       StaticBox(scene, "SideNet" + end, "Scenary", {post * 1.03f, height / 2, line + side * depth / 2},
@@ -251,10 +251,10 @@ void BuildTeams(Scene& scene, Built& built) {
 // A trigger filling a goal mouth, turned so that a ball going in moves along its local -z.
 void BuildGoalTrigger(Scene& scene, const std::string& name, float side, Built& built, GameObject& keeper) {
   GameObject& goal = scene.CreateGameObject(name);
-  goal.transform().SetPosition({0, 1.0f, side * (kHalfLength + 0.75f)});
+  goal.transform().SetPosition({0, scenekit::kGoalHeight / 2, side * (kHalfLength + 0.75f)});
   goal.transform().SetEulerAngles({0, side > 0 ? 180.0f : 0.0f, 0});
   auto& box = goal.AddComponent<engine::BoxCollider>();
-  box.SetSize({4.8f, 2.0f, 1.3f});
+  box.SetSize({scenekit::kGoalWidth - 0.2f, scenekit::kGoalHeight, 1.3f});
   box.SetTrigger(true);
   AddSound(goal, "goal_cheer");
   auto& component = goal.AddComponent<Goal>();

@@ -13,6 +13,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/models/BallModel.h"
+#include "engine/render/models/GoalModel.h"
 #include "engine/render/models/HumanoidModel.h"
 #include "engine/render/models/StadiumModel.h"
 #include "engine/resources/Assets.h"
@@ -68,6 +69,13 @@ void AddDust(GameObject& humanoid) {
   particles.playOnAwake = false;
 }
 
+engine::GoalSize GoalSize() {
+  engine::GoalSize size;
+  size.width = kGoalWidth;
+  size.height = kGoalHeight;
+  return size;
+}
+
 }  // namespace
 
 const engine::StadiumLook& Look(const std::string& name) {
@@ -96,7 +104,7 @@ void CreateSun(Scene& scene, const engine::StadiumLook& look) {
 Stadium CreateStadium(Scene& scene, const engine::StadiumLook& look) {
   Stadium stadium;
   stadium.root = &scene.CreateGameObject("Stadium");
-  for (engine::StadiumPart& part : engine::BuildStadium(look, kPitchLength, kPitchWidth)) {
+  for (engine::StadiumPart& part : engine::BuildStadium(look, kPitchLength, kPitchWidth, GoalSize())) {
     GameObject& object = scene.CreateGameObject(part.name, &stadium.root->transform());
     object.transform().SetLocalPosition(part.position);
     object.transform().SetLocalEulerAngles({0, part.yawDegrees, 0});

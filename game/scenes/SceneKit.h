@@ -21,6 +21,10 @@ namespace game::scenekit {
 inline constexpr float kPitchLength = 70;
 inline constexpr float kPitchWidth = 45;
 
+/// The goal mouth of every match scene (width × height, in world units).
+inline constexpr float kGoalWidth = 6.0f;
+inline constexpr float kGoalHeight = 2.6f;
+
 /// Kit colours in the player model's material order (shirt, sleeves, shorts, socks, boots,
 /// details, skin, hair); the team files list their colours in the same order.
 using Kit = std::array<engine::Color, 8>;
