@@ -107,7 +107,7 @@ TEST_P(TeamFile, HasKeeperAndFiveFieldPlayersWithEveryAttribute) {
     }
     EXPECT_TRUE(names.insert(player.attribute("name").value()).second) << "duplicate name";
     const double speed = ParseNumber(player.attribute("speed").value());
-    EXPECT_TRUE(speed >= 4.5 && speed <= 6.5) << "speed " << player.attribute("speed").value();
+    EXPECT_TRUE(speed >= 0.8 && speed <= 1.2) << "speed " << player.attribute("speed").value();
     EXPECT_TRUE(roles.count(player.attribute("type").value())) << "type " << player.attribute("type").value();
     const std::string skin = player.attribute("skin").value();
     EXPECT_TRUE(fs::is_regular_file(AssetPath("Textures/Numbers/" + skin + ".png"))) << "no number texture " << skin;

@@ -95,9 +95,12 @@ def team_xml(name, colours, players):
     for slot, (r, g, b) in zip(SLOTS, colours):
         lines.append('    <%s red="%d" green="%d" blue="%d"/>' % (slot, r, g, b))
     lines += ["  </colors>", "  <players>"]
-    for index, (player, number, speed, role) in enumerate(players):
+    for index, (player, number, pace, role) in enumerate(players):
+        # The file holds a factor on the game's base running speed of 5.5 units a second; the
+        # table above lists each player's pace in units a second.
+        speed = pace / 5.5
         element = "goalkeeper" if index == 0 else "player"
-        lines.append('    <%s name=%s skin="%d" speed="%.1f" type="%s"/>'
+        lines.append('    <%s name=%s skin="%d" speed="%.2f" type="%s"/>'
                      % (element, quoteattr(player), number, speed, role))
     lines += ["  </players>", "</team>", ""]
     return "\n".join(lines)
