@@ -80,7 +80,12 @@ TEST_P(CoreGoalEntryTest, CountsOnlyMovingInwardOrDribbledIn) {
   const EntryCase c = GetParam();
   Load();
   Step();
-  if (c.ownedByFieldPlayer) match.ball->owner = &match.home[0]->gameObject();
+  if (c.ownedByFieldPlayer) {
+    // The ball is pulled to its owner's feet every physics step: the owner stands in the goal mouth.
+    const engine::Vector3 mouth = match.awayGoal->transform().position();
+    match.home[0]->transform().SetPosition({mouth.x, 0, mouth.z});
+    match.ball->owner = &match.home[0]->gameObject();
+  }
   ShootInto(*match.awayGoal, {0, 0, c.inwardSpeed});
   EXPECT_EQ(match.core->score_local, c.counts ? 1 : 0) << c.what;
   EXPECT_EQ(match.core->state, c.counts ? State::GOAL : State::PLAYING) << c.what;

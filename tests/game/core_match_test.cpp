@@ -22,6 +22,14 @@ class CoreMatchTest : public game_test::MatchTest {
     match.core->timeToChangeState = 0;
     match.core->state = State::PRE_GOAL;
   }
+  // Field players stop running their own state rules, so that what the controller plays and
+  // where it puts them is what a test sees: a celebrating player plays "win" over the
+  // controller's "rest" in the same frame, and one back in open play runs off its home spot.
+  void FreezeFieldPlayers() {
+    for (auto* side : {&match.home, &match.away}) {
+      for (auto* p : *side) p->SetEnabled(false);
+    }
+  }
   // Puts the clock just before 31:00; the next physics step passes it.
   void ClockAtFullTime() { match.clock->timeMatch = 31 * 60 - 0.01f; }
 };
@@ -29,6 +37,7 @@ class CoreMatchTest : public game_test::MatchTest {
 TEST_F(CoreMatchTest, GoalRunsOnePassStatesAroundAFourSecondPause) {
   Load();
   Step();
+  FreezeFieldPlayers();
   HomeScores();
 
   Step();

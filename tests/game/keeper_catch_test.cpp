@@ -110,11 +110,16 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, KeeperComesOut,
 TEST_F(KeeperTest, OwnSideCarrierLeavesTheKeeperOnGuard) {
   LoadKeepers();
   PlaceBall({1, 0.11f, 3});
-  match.ball->owner = &match.home[0]->gameObject();
+  // The ball is pulled to its carrier's feet every physics step, so the carrier stands on it.
+  const auto carry = [&](game::Player& carrier) {
+    carrier.transform().SetPosition(keeper->transform().TransformPoint({1, 0, 3}));
+    match.ball->owner = &carrier.gameObject();
+  };
+  carry(*match.home[0]);
   Step();
   EXPECT_EQ(keeper->state, KeeperState::RESTING);
 
-  match.ball->owner = &match.away[0]->gameObject();
+  carry(*match.away[0]);
   Step();
   EXPECT_EQ(keeper->state, KeeperState::STOLE_BALL);
 }

@@ -60,6 +60,8 @@ TEST_F(KeeperTest, ThrowLeavesTheHandOnceTowardTheReceiver) {
   LoadKeepers();
   game::Player& receiver = *match.home[2];
   receiver.transform().SetPosition(KeeperSpot() + Vector3{0, 0, 15});
+  // Players are out of every selection for the match's first second; the throw comes sooner.
+  for (game::Player* p : match.home) p->timeToBeSelectable = 0;
   match.ball->owner = &keeper->gameObject();
   ballBody->SetKinematic(true);
   KeeperAnimation().Play("gk_throw_up");
