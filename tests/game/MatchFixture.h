@@ -199,6 +199,13 @@ inline void BuildHud(engine::Scene& scene, game::CoreGame& core, MatchScene& out
   out.pause->Score_Bar_Img = core.Score_Bar_Img;
 }
 
+/// Ends a player's start-up pause (a player is left out of every selection for its first second),
+/// so the ball's selection passes see it from the next frame.
+inline void MakeSelectable(game::Player& player) {
+  player.timeToBeSelectable = -1;
+  player.temporallyUnselectable = false;
+}
+
 /// Builds the match scene into scene (call it from a scene builder).
 inline MatchScene BuildMatchScene(engine::Scene& scene, const MatchOptions& options) {
   MatchScene out;

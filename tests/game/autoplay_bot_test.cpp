@@ -19,6 +19,9 @@ class Autoplay : public MatchTest {
     input->AddSource(bot);
     // A view turned a quarter to the right and tilted down, as a match camera is.
     match.core->transform().SetEulerAngles({30, 90, 0});
+    for (const auto* side : {&match.home, &match.away}) {
+      for (game::Player* p : *side) game_test::MakeSelectable(*p);
+    }
     Step(32);  // the ball has chosen the controlled player
     me = match.ball->inputPlayer;
     ASSERT_NE(me, nullptr);
@@ -56,9 +59,10 @@ TEST_F(Autoplay, CarriesTowardTheOpponentsGoalAndChargesAShotInRange) {
   me->transform().SetPosition({0, 0, match.awayKeeper->initial_Position.z - 10});
   Step(2);
   EXPECT_TRUE(Input::GetButton(game::kShootButton));
-  Step(40);  // released after at most 0.45 s
-  EXPECT_FALSE(Input::GetButton(game::kShootButton));
-  EXPECT_TRUE(match.ball->pressiPhoneShootButtonEnded);
+  for (int frame = 0; frame < 40 && Input::GetButton(game::kShootButton); ++frame) Step();
+  EXPECT_FALSE(Input::GetButton(game::kShootButton));  // released after at most 0.45 s
+  // The release reaches the game: the carrier takes the shot on that same frame.
+  EXPECT_EQ(me->GetComponent<game::Player>()->state, game::Player_State::SHOOTING);
 }
 
 TEST_F(Autoplay, PassesWhenAnOpponentBlocksTheWayAndTacklesACarrierInReach) {
@@ -71,8 +75,11 @@ TEST_F(Autoplay, PassesWhenAnOpponentBlocksTheWayAndTacklesACarrierInReach) {
   EXPECT_TRUE(Input::GetButton(game::kPassButton));
 
   Step(120);  // past the pause after the pass
+  // Control went with the pass; the bot now plays the player the ball chose.
+  engine::GameObject* controlled = match.ball->inputPlayer;
+  ASSERT_NE(controlled, nullptr);
   match.ball->owner = &match.away[0]->gameObject();
-  match.away[0]->transform().SetPosition(me->transform().position() + Vector3{1, 0, 0});
+  match.away[0]->transform().SetPosition(controlled->transform().position() + Vector3{1, 0, 0});
   Step(2);
   EXPECT_TRUE(Input::GetButton(game::kPassButton));
 }

@@ -19,6 +19,7 @@ class BallPhysics : public MatchTest {
     carrier->gameObject().transform().SetPosition({2, 0, 3});
     carrier->gameObject().transform().SetEulerAngles({0, 90, 0});  // facing +x
     carrier->originalCapsuleHeight = 1.8f;
+    carrier->SetEnabled(false);  // stands as placed: its own play would turn it to face the ball
   }
   engine::Transform& BallTransform() { return match.ball->transform(); }
 

@@ -17,12 +17,19 @@ class BallSelection : public MatchTest {
     engine::GameObject& marker = scene().CreateGameObject("Marker");
     marker.SetTag("PlayerSelected");
     selector = &marker.AddComponent<game::RotateSelector>();
+    for (const auto* side : {&match.home, &match.away}) {
+      for (game::Player* p : *side) game_test::MakeSelectable(*p);
+    }
   }
   engine::GameObject& Home(int i) { return match.home[static_cast<size_t>(i)]->gameObject(); }
   engine::GameObject& Away(int i) { return match.away[static_cast<size_t>(i)]->gameObject(); }
   engine::Vector3 MarkerPosition() const { return selector->transform().position(); }
   // Steps until the re-choice timer has run out once more.
   void NextReChoice() { Step(31); }
+  // Keeps a player out of the selection passes for the next second, as after a pass.
+  static void MakeUnselectable(game::Player& p) { p.timeToBeSelectable = 1; }
+  // Holds a player's own play, so a state the test sets stays until something else changes it.
+  static void HoldOwnPlay(game::Player& p) { p.SetEnabled(false); }
 
   game::RotateSelector* selector = nullptr;
 };
@@ -43,7 +50,7 @@ TEST_F(BallSelection, ReChoosesTheNearestAtMostEveryHalfSecond) {
 }
 
 TEST_F(BallSelection, SkipsUnselectablePlayersAndKeepsTheEarlierOfTwoAtTheSameDistance) {
-  match.home[2]->temporallyUnselectable = true;
+  MakeUnselectable(*match.home[2]);
   NextReChoice();
   // Home1 and Home3 stand mirrored about the ball; the list's earlier one wins.
   EXPECT_EQ(match.ball->inputPlayer, &Home(1));
@@ -52,7 +59,7 @@ TEST_F(BallSelection, SkipsUnselectablePlayersAndKeepsTheEarlierOfTwoAtTheSameDi
 TEST_F(BallSelection, NobodySelectableLeavesNoControlledPlayerAndTheMarkerWhereItWas) {
   NextReChoice();
   const engine::Vector3 marked = MarkerPosition();
-  for (game::Player* p : match.home) p->temporallyUnselectable = true;
+  for (game::Player* p : match.home) MakeUnselectable(*p);
   NextReChoice();
   EXPECT_EQ(match.ball->inputPlayer, nullptr);
   EXPECT_EQ(MarkerPosition(), marked);
@@ -60,6 +67,7 @@ TEST_F(BallSelection, NobodySelectableLeavesNoControlledPlayerAndTheMarkerWhereI
 
 TEST_F(BallSelection, LeavesABusyControlledPlayerInItsAction) {
   NextReChoice();
+  HoldOwnPlay(*match.home[2]);  // its own play would end an action no clip is playing for
   for (Player_State busy : {Player_State::PASSING, Player_State::SHOOTING, Player_State::TACKLE,
                             Player_State::WAITING_FOR_PASS}) {
     match.home[2]->state = busy;
@@ -98,6 +106,8 @@ TEST_F(BallSelection, SendsExactlyOneChaserAndSwitchesToANearerOne) {
 }
 
 TEST_F(BallSelection, ChaserPassLeavesTacklersAndReceiversAlone) {
+  HoldOwnPlay(*match.away[2]);  // their own play would end actions no clip is playing for
+  HoldOwnPlay(*match.away[1]);
   match.away[2]->state = Player_State::TACKLE;
   match.away[1]->state = Player_State::WAITING_FOR_PASS;
   Away(1).transform().SetPosition({0, 0, 1});  // nearest of all, but busy
