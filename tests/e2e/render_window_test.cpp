@@ -205,8 +205,14 @@ TEST_F(RenderWindow, EventsReachHandlersAndPauseOrStopTheGame) {
   auto& watcher = scene().CreateGameObject("Watcher").AddComponent<PauseWatcher>();
   std::vector<Uint32> seen;
   render_->window().AddEventHandler([&seen](const SDL_Event& e) { seen.push_back(e.type); });
+  // Let the display's own start-up focus events arrive, then start from a focused window.
+  for (int i = 0; i < 5; ++i) {
+    engine_->Step();
+    SDL_Delay(10);
+  }
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   engine_->Step();
-  watcher.calls.clear();  // whatever the display said about focus at start-up
+  watcher.calls.clear();
   seen.clear();
 
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
