@@ -16,7 +16,7 @@ class MatchCamera : public MatchTest {
  protected:
   void SetUp() override {
     MatchTest::SetUp();
-    Load({.goals = false, .hud = false});
+    Load({.players = false, .goals = false, .hud = false});
     camera = &match.core->gameObject().AddComponent<game::MyCamera>();
     camera->Ball = match.ball;
     camera->targetOffsetPos = {10, 10, -10};
