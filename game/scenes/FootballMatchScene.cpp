@@ -99,6 +99,7 @@ engine::AudioSource& AddSound(GameObject& object, const std::string& clip, bool 
 }
 
 // A rebound wall facing the given yaw: a ball hitting it is thrown back against its forward.
+// The wall's box turns with it, so its size is in the wall's own frame (length along local x).
 void Spring(GameObject& wall, float yaw) {
   wall.transform().SetEulerAngles({0, yaw + 180, 0});
   wall.AddComponent<SpringCollider>();
@@ -111,8 +112,9 @@ void BuildScenery(Scene& scene) {
             &root).GetComponent<engine::BoxCollider>()->friction = 0.6f;
   const float boardX = kHalfWidth + 2.5f, boardZ = kHalfLength + 3.5f;
   // Boards face the pitch, so their springs throw the ball back into play.
-  Spring(StaticBox(scene, "BoardEast", "Scenary", {boardX + 0.5f, 0.75f, 0}, {1, 1.5f, 2 * boardZ}, &root), -90);
-  Spring(StaticBox(scene, "BoardWest", "Scenary", {-boardX - 0.5f, 0.75f, 0}, {1, 1.5f, 2 * boardZ}, &root), 90);
+  // Side boards stand turned a quarter round, so their length lies along their own x.
+  Spring(StaticBox(scene, "BoardEast", "Scenary", {boardX + 0.5f, 0.75f, 0}, {2 * boardZ, 1.5f, 1}, &root), -90);
+  Spring(StaticBox(scene, "BoardWest", "Scenary", {-boardX - 0.5f, 0.75f, 0}, {2 * boardZ, 1.5f, 1}, &root), 90);
   Spring(StaticBox(scene, "BoardNorth", "Scenary", {0, 0.75f, boardZ + 0.5f}, {2 * boardX, 1.5f, 1}, &root), 180);
   Spring(StaticBox(scene, "BoardSouth", "Scenary", {0, 0.75f, -boardZ - 0.5f}, {2 * boardX, 1.5f, 1}, &root), 0);
   for (const float side : {1.0f, -1.0f}) {
