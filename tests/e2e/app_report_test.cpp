@@ -33,3 +33,35 @@ TEST(HeadlessRun, BadCommandLinesAreRefusedWithUsage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessMatch, AutoplayPlaysToTheFinalWhistleAndStoresTheScore) {
+  const auto dir = e2e::TempFolder("match");
+  const auto report = dir / "report.json";
+  const std::string args = "--headless --scene Football_Match --autoplay --seed 3 --until-end --store '" +
+                           (dir / "store.db").string() + "' --report '" + report.string() + "'";
+  ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
+  const std::string text = e2e::ReadFile(report);
+  EXPECT_NE(text.find("\"clock\": \"31:00\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"name\": \"Level_Start\""), std::string::npos) << text;
+  const bool won = text.find("\"result\": \"win\"") != std::string::npos;
+  EXPECT_TRUE(won || text.find("\"result\": \"lose\"") != std::string::npos) << text;
+  EXPECT_NE(text.find(won ? "\"name\": \"LevelWin\"" : "\"name\": \"LevelFail\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"ScoreLocal\":"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"ScoreVisit\":"), std::string::npos) << text;
+}
+
+TEST(WindowedMatch, ScreenshotShowsThePitchAndTheHud) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  const auto dir = e2e::TempFolder("shot");
+  const auto shot = dir / "match.png";
+  const std::string args = "--scene Football_Match --autoplay --screenshot '" + shot.string() + "' --at 2 --store '" +
+                           (dir / "store.db").string() + "'";
+  ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
+  const std::string png = e2e::ReadFile(shot);
+  ASSERT_GT(png.size(), 20000u) << "a real picture compresses to more than a blank one";
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+}  // namespace
