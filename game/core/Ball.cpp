@@ -185,7 +185,10 @@ void Ball::CarryAtOwnersFeet() {
   } else {
     StopSpinning();
   }
-  const Vector3 inFront = feet.position() + kCarryDistance * feet.forward();
+  // Our players stand with their origin on the grass, so the carried ball rides one radius above
+  // it; pulled to the feet themselves it would sink into the ground and the next kick would
+  // bounce it off the pitch.
+  const Vector3 inFront = feet.position() + kCarryDistance * feet.forward() + Vector3(0, OwnRadius(), 0);
   transform().SetPosition(engine::Lerp(transform().position(), inFront, kCarryPull));
   SetCapsuleHeight(*carrier, carrier->originalCapsuleHeight * 0.5f);
 }

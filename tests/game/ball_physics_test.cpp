@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 
 namespace {
@@ -30,12 +31,14 @@ TEST_F(BallPhysics, OwnerCarriesTheBallAFifthOfTheWayToAPointInFrontAndHalvesIts
   BallTransform().SetPosition({0, 0.5f, 0});
   match.ball->owner = &carrier->gameObject();
   match.ball->FixedUpdate();
-  const Vector3 inFront{2.8f, 0, 3};
+  // 0.8 in front of the owner, one ball radius above the grass the owner stands on.
+  const float radius = match.ball->gameObject().GetComponent<engine::SphereCollider>()->radius();
+  const Vector3 inFront{2.8f, radius, 3};
   const Vector3 expected = Vector3{0, 0.5f, 0} + (inFront - Vector3{0, 0.5f, 0}) * 0.2f;
   EXPECT_NEAR(glm::length(BallTransform().position() - expected), 0, 1e-4f);
   EXPECT_FLOAT_EQ(carrier->gameObject().GetComponent<engine::CapsuleCollider>()->height(), 0.9f);
 
-  Step(60);  // a second of steps: the ball settles at the owner's feet
+  Step(60);  // a second of steps: the ball settles at the owner's feet, resting on the grass
   EXPECT_NEAR(glm::length(BallTransform().position() - inFront), 0, 1e-3f);
 }
 
