@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/input/InputSystem.h"
+#include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
 #include "game/core/MatchRecorder.h"
 #include "game/match_ui/AutoplayBot.h"
@@ -19,7 +20,13 @@ void RegisterScenes() {
 
 std::string FirstScene() { return "Football_Match"; }
 
-bool HasEnded() { return CoreGame::Instance && CoreGame::Instance->end; }
+// A win has ended once its win sequence has paid out; a loss as soon as the lose panel shows.
+bool HasEnded() {
+  const CoreGame* core = CoreGame::Instance;
+  if (!core || !core->end) return false;
+  const bool won = core->score_local > core->score_visiting;
+  return !won || (Ball::Instance && Ball::Instance->gameWin);
+}
 
 void FillReport(engine::Json& report) {
   const CoreGame* core = CoreGame::Instance;

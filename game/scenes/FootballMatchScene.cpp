@@ -29,6 +29,7 @@
 #include "game/match_ui/Joystick_Script.h"
 #include "game/match_ui/MyCamera.h"
 #include "game/match_ui/PauseScript.h"
+#include "game/match_ui/RunOnEnable.h"
 #include "game/match_ui/ScoreHUD.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/match_ui/Shoot.h"
@@ -423,6 +424,10 @@ void BuildPanels(GameObject& canvas, CoreGame& core) {
   uikit::CreateButton(win, "WinHomeButton", {{0.5f, 0}, {150, 40}, {260, 86}}, "MENU", kBlue);
   win.SetActive(false);
   core.completepanel = &win;
+  // A won match, career or quick, pays its bonus through the controller's win sequence.
+  auto& starter = win.AddComponent<RunOnEnable>();
+  starter.target = &core.gameObject();
+  starter.operation = "wingame1";
 
   GameObject& lose = uikit::CreatePanel(canvas, "Level_failed_Screen", {{0.5f, 0.5f}, {0, 0}, {640, 440}}, kPanelColor, 44)
                          .gameObject();
