@@ -171,22 +171,36 @@ void BuildBall(Scene& scene, Built& built) {
   ring.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
 }
 
-GameObject& BuildFieldPlayer(Scene& scene, const std::string& name, const std::string& tag, Vector3 spot,
-                             float yaw, engine::Transform& attackedGoal) {
-  GameObject& object = scenekit::CreateHumanoid(scene, name, false);
+struct ActorBody {
+  float radius;
+  float height;
+  float mass;
+};
+
+// A player or keeper model standing on the grass with its capsule, an upright body that code
+// moves, and an audio source.
+GameObject& CreateActor(Scene& scene, const std::string& name, const std::string& tag, bool goalkeeper, Vector3 spot,
+                        float yaw, ActorBody shape) {
+  GameObject& object = scenekit::CreateHumanoid(scene, name, goalkeeper);
   object.SetTag(tag);
   object.transform().SetPosition(spot);
   object.transform().SetEulerAngles({0, yaw, 0});
   auto& capsule = object.AddComponent<engine::CapsuleCollider>();
-  capsule.SetRadius(0.35f);
-  capsule.SetHeight(1.8f);
-  capsule.SetCenter({0, 0.9f, 0});
+  capsule.SetRadius(shape.radius);
+  capsule.SetHeight(shape.height);
+  capsule.SetCenter({0, shape.height / 2, 0});
   auto& body = object.AddComponent<engine::Rigidbody>();
-  body.mass = 70;
+  body.mass = shape.mass;
   body.useGravity = false;
   body.freezeRotation = true;
   body.drag = 8;
   AddSound(object, "");
+  return object;
+}
+
+GameObject& BuildFieldPlayer(Scene& scene, const std::string& name, const std::string& tag, Vector3 spot,
+                             float yaw, engine::Transform& attackedGoal) {
+  GameObject& object = CreateActor(scene, name, tag, false, spot, yaw, {0.35f, 1.8f, 70});
   auto& player = object.AddComponent<Player>();
   player.skid = Sound("skid");
   player.pass_sound = Sound("ball_kick");
@@ -198,20 +212,7 @@ GameObject& BuildFieldPlayer(Scene& scene, const std::string& name, const std::s
 
 GameObject& BuildKeeper(Scene& scene, const std::string& name, const std::string& tag, float z, float yaw,
                         Built& built) {
-  GameObject& object = scenekit::CreateHumanoid(scene, name, true);
-  object.SetTag(tag);
-  object.transform().SetPosition({0, 0, z});
-  object.transform().SetEulerAngles({0, yaw, 0});
-  auto& capsule = object.AddComponent<engine::CapsuleCollider>();
-  capsule.SetRadius(0.4f);
-  capsule.SetHeight(1.85f);
-  capsule.SetCenter({0, 0.91f, 0});
-  auto& body = object.AddComponent<engine::Rigidbody>();
-  body.mass = 80;
-  body.useGravity = false;
-  body.freezeRotation = true;
-  body.drag = 8;
-  AddSound(object, "");
+  GameObject& object = CreateActor(scene, name, tag, true, {0, 0, z}, yaw, {0.4f, 1.85f, 80});
   auto& keeper = object.AddComponent<GoalKeeper>();
   keeper.hitGround = Sound("keeper_land");
   keeper.kick = Sound("ball_kick");
