@@ -43,6 +43,9 @@ void Rigidbody::SetKinematic(bool kinematic) {
 }
 
 Vector3 Rigidbody::velocity() const {
+  // A kinematic body moves only where code puts it: the velocity Bullet derives from those moves
+  // (to push what it meets) is not its own, so it reads as still.
+  if (isKinematic_) return Vector3(0);
   return native_ ? FromBullet(Native(*this)->getLinearVelocity()) : pendingVelocity_;
 }
 

@@ -26,6 +26,7 @@ class Rigidbody : public Component {
   bool freezeRotation = false;
 
   /// Units per second, world space.
+  /// Metres per second; zero for a kinematic body, which moves only where code puts it.
   Vector3 velocity() const;
   /// Sets the velocity (units per second) and wakes the body.
   void SetVelocity(Vector3 v);

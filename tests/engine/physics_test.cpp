@@ -264,6 +264,8 @@ TEST_F(Physics, KinematicBodyMovedByCodePushesADynamicOne) {
   EXPECT_GT(ball.transform().position().x, 3.6f);  // ahead of the pusher's front face at 3.5
   EXPECT_GT(Body(ball).velocity().x, 2.0f);
   EXPECT_NEAR(pusher.transform().position().x, 3.0f, 1e-5f);
+  // Its own velocity reads as still: a keeper carrying the ball must not make it look kicked.
+  EXPECT_EQ(pusher.GetComponent<Rigidbody>()->velocity(), engine::Vector3(0));
 }
 
 TEST_F(Physics, KinematicFlagSwitchedAtRunTimeHoldsAndReleasesTheBody) {
