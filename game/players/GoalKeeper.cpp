@@ -202,13 +202,9 @@ Vector3 GoalKeeper::SetPlayerToPassWithHand() {
   return receiver->transform().position();
 }
 
+// The same depth-first search the field players use.
 engine::Transform* GoalKeeper::SearchHierarchyForBone(engine::Transform* current, const std::string& name) {
-  if (!current) return nullptr;
-  if (current->gameObject().name() == name) return current;
-  for (engine::Transform* child : current->children()) {
-    if (engine::Transform* found = SearchHierarchyForBone(child, name)) return found;
-  }
-  return nullptr;
+  return Player::SearchHierarchyForBone(current, name);
 }
 
 bool GoalKeeper::IsDiveState(State s) { return DiveClip(s) != nullptr; }

@@ -139,11 +139,7 @@ void Player::SetUpClips() {
 
 engine::Transform* Player::SearchHierarchyForBone(engine::Transform* current, const std::string& name) {
   if (!current) return nullptr;
-  if (current->gameObject().name() == name) return current;
-  for (engine::Transform* child : current->children()) {
-    if (engine::Transform* found = SearchHierarchyForBone(child, name)) return found;
-  }
-  return nullptr;
+  return current->gameObject().name() == name ? current : current->FindDeep(name);
 }
 
 // ---------------------------------------------------------------------------------------------
