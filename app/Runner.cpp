@@ -9,6 +9,7 @@
 
 #include "app/DemoScene.h"
 #include "app/PointerBridge.h"
+#include "app/ProcessStats.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -33,7 +34,7 @@
 namespace app {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = Runner::Clock;
 
 // Headless runs with no end condition stop after this much play.
 constexpr double kDefaultHeadlessSeconds = 10;
@@ -70,8 +71,8 @@ engine::Json AnalyticsToJson() {
 
 }  // namespace
 
-Runner::Runner(Options options, std::string executablePath)
-    : options_(std::move(options)), executablePath_(std::move(executablePath)) {}
+Runner::Runner(Options options, std::string executablePath, Clock::time_point processStart)
+    : options_(std::move(options)), executablePath_(std::move(executablePath)), processStart_(processStart) {}
 
 Runner::~Runner() {
   engine_.reset();
@@ -97,8 +98,16 @@ bool Runner::SetUp() {
   game::RegisterScenes();
   if (options_.autoplay) game::EnableAutoplay();
   if (!options_.inputFile.empty() && !AddTimeline()) return false;
-  const std::string scene = options_.scene.empty() ? game::FirstScene() : options_.scene;
-  return engine_->Start(scene);
+  return engine_->Start(SceneName());
+}
+
+std::string Runner::SceneName() const { return options_.scene.empty() ? game::FirstScene() : options_.scene; }
+
+bool Runner::Reload() {
+  if (!engine_->sceneManager().LoadSceneNow(SceneName())) return false;
+  playStartTime_ = engine::Time::unscaledTime;
+  stats_ = FrameStats();
+  return true;
 }
 
 void Runner::AddSystems() {
@@ -168,7 +177,7 @@ bool Runner::ShouldStop() const {
   if (engine_->quitRequested()) return true;
   // A screenshot run with no other end stops once the picture is taken.
   if (screenshotTaken_ && !options_.seconds && !options_.untilEnd) return true;
-  const double now = engine::Time::unscaledTime + 1e-9;
+  const double now = engine::Time::unscaledTime - playStartTime_ + 1e-9;
   if (options_.seconds) return now >= *options_.seconds;
   if (options_.untilEnd) {
     if (game::HasEnded()) return true;
@@ -179,7 +188,7 @@ bool Runner::ShouldStop() const {
   return headless_ && now >= kDefaultHeadlessSeconds;
 }
 
-void Runner::Loop() {
+void Runner::Play() {
   auto last = Clock::now();
   while (!ShouldStop()) {
     const auto start = Clock::now();
@@ -192,11 +201,13 @@ void Runner::Loop() {
     }
     last = start;
     stats_.Add(MillisecondsSince(start));
+    if (startupMs_ < 0) startupMs_ = MillisecondsSince(processStart_);
   }
 }
 
 void Runner::RequestScreenshotWhenDue() {
-  if (options_.screenshotFile.empty() || screenshotTaken_ || engine::Time::unscaledTime + 1e-9 < options_.screenshotAt) return;
+  const double now = engine::Time::unscaledTime - playStartTime_ + 1e-9;
+  if (options_.screenshotFile.empty() || screenshotTaken_ || now < options_.screenshotAt) return;
   screenshotTaken_ = true;
   if (!render_) {
     engine::Log::Warning("--screenshot needs a window; none is taken in a headless run");
@@ -208,7 +219,7 @@ void Runner::RequestScreenshotWhenDue() {
 int Runner::Run() {
   const auto start = Clock::now();
   if (!SetUp()) return 2;
-  Loop();
+  Play();
   const double wallSeconds = MillisecondsSince(start) / 1000.0;
   return WriteReport(wallSeconds) ? 0 : 1;
 }
@@ -224,7 +235,13 @@ bool Runner::WriteReport(double wallSeconds) const {
   report.Set("analytics", AnalyticsToJson());
   report.Set("ads", engine::Json::MakeArray());
   report.Set("store", StoreToJson());
-  report.Set("realtime", stats_.ToJson(wallSeconds, engine_->profile()));
+  engine::Json realtime = stats_.ToJson(wallSeconds, engine_->profile());
+  realtime.Set("startup_ms", std::round(startupMs_ * 10.0) / 10.0);
+  realtime.Set("peak_rss_mb", std::round(PeakResidentMb() * 10.0) / 10.0);
+  const double cpuSeconds = CpuSeconds();
+  realtime.Set("cpu_seconds", std::round(cpuSeconds * 1000.0) / 1000.0);
+  realtime.Set("game_seconds_per_cpu_second", cpuSeconds > 0 ? std::round(engine::Time::time / cpuSeconds) : 0.0);
+  report.Set("realtime", std::move(realtime));
   std::ofstream out(options_.reportFile);
   out << report.Dump() << '\n';
   if (out) return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game from its command line: sets up the store, the resources and the engine, plays
 // frames headless or in a window, and writes the report.
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -17,23 +18,39 @@ namespace app {
 
 class Runner {
  public:
-  Runner(Options options, std::string executablePath);
+  using Clock = std::chrono::steady_clock;
+
+  /// processStart: the earliest clock reading of the process, for the report's start-up time.
+  Runner(Options options, std::string executablePath, Clock::time_point processStart = Clock::now());
   ~Runner();
-  /// Plays until the run's end condition; returns the process exit code.
+  /// Sets up, plays until the run's end condition and writes the report; returns the process exit code.
   int Run();
 
- private:
+  /// Opens the store, applies the prefs, makes the engine and its systems and loads the first
+  /// scene. False on a bad pref, an unreadable input timeline or an unknown scene.
   bool SetUp();
+  /// Plays frames until the run's end condition, its seconds counted from the last scene load.
+  void Play();
+  /// Loads the run's scene anew over the one playing, as a player starting the next match
+  /// would; the end condition and the frame figures start over. False for an unknown scene.
+  bool Reload();
+  /// The engine made by SetUp; null before.
+  engine::Engine* engine() const { return engine_.get(); }
+
+ private:
   bool ApplyPrefs();
   void AddSystems();
   bool AddTimeline();
+  std::string SceneName() const;
   void RequestScreenshotWhenDue();
   bool ShouldStop() const;
-  void Loop();
   bool WriteReport(double wallSeconds) const;
 
   Options options_;
   std::string executablePath_;
+  Clock::time_point processStart_;
+  double startupMs_ = -1;     // process start to the end of the first frame; -1 until then
+  double playStartTime_ = 0;  // unscaled clock at the last scene load
   std::unique_ptr<engine::Engine> engine_;
   FrameStats stats_;
   engine::UiSystem* ui_ = nullptr;

@@ -1,10 +1,12 @@
 // Brenvolt: a football game for phones, played here on the desktop or headless.
+#include <chrono>
 #include <iostream>
 
 #include "app/Options.h"
 #include "app/Runner.h"
 
 int main(int argc, char** argv) {
+  const auto processStart = std::chrono::steady_clock::now();  // first thing: the start-up figure counts from here
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << app::Usage();
@@ -16,6 +18,6 @@ int main(int argc, char** argv) {
     std::cerr << "brenvolt: " << error << '\n' << app::Usage();
     return 2;
   }
-  app::Runner runner(std::move(*options), argc > 0 ? argv[0] : "brenvolt");
+  app::Runner runner(std::move(*options), argc > 0 ? argv[0] : "brenvolt", processStart);
   return runner.Run();
 }
