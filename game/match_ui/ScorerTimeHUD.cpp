@@ -1,5 +1,6 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,11 @@
 #include "game/core/CoreGame.h"
 
 namespace game {
+namespace {
+// The match ends as the clock reaches 31:00; a fast clock (a short "TimeMatch") would otherwise
+// step past it within one physics step and show 31:01.
+constexpr float kFullTimeSeconds = 31 * 60;
+}  // namespace
 
 void ScorerTimeHUD::Start() {
   coreGame = scene().FindObjectOfType<CoreGame>();
@@ -24,7 +30,8 @@ void ScorerTimeHUD::Start() {
 
 void ScorerTimeHUD::FixedUpdate() {
   if (coreGame && coreGame->state == CoreGame::InGameState::PLAYING) {
-    timeMatch += engine::Time::fixedDeltaTime * (90.0f / static_cast<float>(timeMatchOptions));
+    const float step = engine::Time::fixedDeltaTime * (90.0f / static_cast<float>(timeMatchOptions));
+    if (timeMatch < kFullTimeSeconds) timeMatch = std::min(timeMatch + step, kFullTimeSeconds);
   }
   const int hundredths = static_cast<int>(timeMatch * 100);
   minutes = hundredths / 6000;

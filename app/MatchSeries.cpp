@@ -1,0 +1,40 @@
+#include "app/MatchSeries.h"
+
+#include <algorithm>
+
+#include "app/ProcessStats.h"
+#include "app/Runner.h"
+#include "engine/core/Json.h"
+#include "engine/core/Time.h"
+#include "game/Game.h"
+
+namespace app {
+namespace {
+
+// The clock as the report shows it, without the quotes of its JSON text.
+std::string ClockText() {
+  engine::Json report = engine::Json::MakeObject();
+  game::FillReport(report);
+  const engine::Json* clock = report.Get("clock");
+  if (!clock || clock->isNull()) return "";
+  const std::string text = clock->Dump();
+  return text.size() >= 2 ? text.substr(1, text.size() - 2) : text;
+}
+
+}  // namespace
+
+std::vector<MatchRecord> PlayMatchSeries(const Options& options, int matches) {
+  std::vector<MatchRecord> records;
+  Runner runner(options, "");
+  if (!runner.SetUp()) return records;
+  records.reserve(static_cast<size_t>(std::max(matches, 0)));
+  for (int i = 0; i < matches; ++i) {
+    if (i > 0 && !runner.Reload()) break;
+    const long long firstFrame = engine::Time::frameCount;
+    runner.Play();
+    records.push_back({ClockText(), engine::Time::frameCount - firstFrame, ResidentMb()});
+  }
+  return records;
+}
+
+}  // namespace app
