@@ -23,6 +23,17 @@ std::string ClockText() {
 
 }  // namespace
 
+Options AutoplayMatchOptions(const std::string& storePath) {
+  Options options;
+  options.headless = true;
+  options.scene = "Football_Match";
+  options.autoplay = true;
+  options.untilEnd = true;
+  options.logOff = true;
+  options.storePath = storePath;
+  return options;
+}
+
 std::vector<MatchRecord> PlayMatchSeries(const Options& options, int matches) {
   std::vector<MatchRecord> records;
   Runner runner(options, "");

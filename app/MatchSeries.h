@@ -15,6 +15,9 @@ struct MatchRecord {
   double residentMb;   ///< resident memory of the process right after the match, megabytes
 };
 
+/// A headless, silent, until-the-end run of "Football_Match" with the bot playing, its store at storePath.
+Options AutoplayMatchOptions(const std::string& storePath);
+
 /// Plays `matches` runs of options' scene one after another in one runner (each until its end
 /// condition, usually --until-end), reloading the scene between them. Empty when set-up fails.
 std::vector<MatchRecord> PlayMatchSeries(const Options& options, int matches);

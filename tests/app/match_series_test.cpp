@@ -13,13 +13,7 @@ namespace {
 TEST(MatchSeriesTest, TenMatchesInOneProcessEachRunTheirClockOut) {
   const auto folder = std::filesystem::temp_directory_path() / ("brenvolt-series-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  app::Options options;
-  options.headless = true;
-  options.scene = "Football_Match";
-  options.autoplay = true;
-  options.untilEnd = true;
-  options.logOff = true;
-  options.storePath = (folder / "store.db").string();
+  app::Options options = app::AutoplayMatchOptions((folder / "store.db").string());
   options.prefs = {"TimeMatch=i:1"};  // a one-minute match keeps ten of them quick under the sanitizers
 
   const std::vector<app::MatchRecord> records = app::PlayMatchSeries(options, 10);

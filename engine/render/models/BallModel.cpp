@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/render/models/Primitives.h"
 
@@ -52,8 +53,9 @@ std::shared_ptr<Mesh> BuildBall(int segments) {
   return mesh;
 }
 
-std::vector<uint8_t> BuildBallTexturePixels(int size) {
-  size = std::max(size, 1);
+namespace {
+
+std::vector<uint8_t> PaintBallTexture(int size) {
   const std::vector<Face> faces = BallFaces();
   std::vector<uint8_t> pixels(static_cast<size_t>(size) * size * 4);
   for (int row = 0; row < size; ++row) {
@@ -80,6 +82,17 @@ std::vector<uint8_t> BuildBallTexturePixels(int size) {
     }
   }
   return pixels;
+}
+
+}  // namespace
+
+std::vector<uint8_t> BuildBallTexturePixels(int size) {
+  size = std::max(size, 1);
+  // Painting costs milliseconds and every match load asks for the same picture: paint each size once.
+  static std::map<int, std::vector<uint8_t>> painted;
+  auto it = painted.find(size);
+  if (it == painted.end()) it = painted.emplace(size, PaintBallTexture(size)).first;
+  return it->second;
 }
 
 }  // namespace engine

@@ -1,0 +1,52 @@
+// Loading "Football_Match" over a scene that is running, as the menus and the restart button do:
+// the first load in the process reads the match's assets, later ones find them cached.
+//
+//   build-rel/bench/scene_load_bench
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "app/MatchSeries.h"
+#include "app/Runner.h"
+#include "engine/core/SceneManager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFramesBetweenLoads = 5;
+
+double SecondsToLoad(engine::Engine& engine, const std::string& scene) {
+  const auto start = Clock::now();
+  engine.sceneManager().LoadSceneNow(scene);
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void SceneLoad(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / ("brenvolt-load-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  app::Options options = app::AutoplayMatchOptions((folder / "store.db").string());
+  options.scene = "Demo";  // nothing of the match is loaded or painted yet
+  app::Runner runner(options, "");
+  if (!runner.SetUp()) {
+    state.SkipWithError("set-up failed");
+    return;
+  }
+  engine::Engine& engine = *runner.engine();
+  for (int i = 0; i < kFramesBetweenLoads; ++i) engine.Step();
+  // The framework may call this more than once; only the process's first load is a cold one.
+  static const double firstLoadMs = SecondsToLoad(engine, "Football_Match") * 1000;
+  state.counters["first_ms"] = firstLoadMs;
+  for (auto _ : state) {
+    for (int i = 0; i < kFramesBetweenLoads; ++i) engine.Step();
+    state.SetIterationTime(SecondsToLoad(engine, "Football_Match"));
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(SceneLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
