@@ -2,28 +2,47 @@
 // every match must run its clock out, and nothing may leak (the sanitizer build checks at exit).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 #include "app/MatchSeries.h"
 
 namespace {
 
-TEST(MatchSeriesTest, TenMatchesInOneProcessEachRunTheirClockOut) {
-  const auto folder = std::filesystem::temp_directory_path() / ("brenvolt-series-" + std::to_string(::getpid()));
+struct SeriesCase {
+  const char* name;
+  int matches;
+  std::vector<std::string> prefs;
+};
+
+class MatchSeriesTest : public testing::TestWithParam<SeriesCase> {};
+
+TEST_P(MatchSeriesTest, EveryMatchRunsItsClockOutToFullTime) {
+  const SeriesCase& c = GetParam();
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("brenvolt-series-" + std::string(c.name) + "-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   app::Options options = app::AutoplayMatchOptions((folder / "store.db").string());
-  options.prefs = {"TimeMatch=i:1"};  // a one-minute match keeps ten of them quick under the sanitizers
+  options.prefs = c.prefs;
 
-  const std::vector<app::MatchRecord> records = app::PlayMatchSeries(options, 10);
+  const std::vector<app::MatchRecord> records = app::PlayMatchSeries(options, c.matches);
 
-  ASSERT_EQ(records.size(), 10u);
+  ASSERT_EQ(records.size(), static_cast<size_t>(c.matches));
   for (size_t i = 0; i < records.size(); ++i) {
     EXPECT_EQ(records[i].clock, "31:00") << "match " << i + 1;
     EXPECT_GT(records[i].frames, 0) << "match " << i + 1;
   }
   std::filesystem::remove_all(folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Series, MatchSeriesTest,
+    testing::Values(SeriesCase{"TenFullLengthMatches", 10, {}},
+                    // A one-minute match moves the clock 1.8 s a physics step: it must still stop at 31:00.
+                    SeriesCase{"ShortMatchesStopAtFullTime", 2, {"TimeMatch=i:1"}}),
+    [](const testing::TestParamInfo<SeriesCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
