@@ -23,13 +23,13 @@ void AudioSource::Play() {
   if (!clip) return;
   if (main_) Halt(*main_);
   main_ = Start(clip, 1, loop);
-  scene().Extension<AudioScene>();  // a source that moved with its object into a new scene
+  scene().Extension<AudioScene>().Add(*this);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
   if (!oneShot) return;
   oneShots_.push_back(Start(std::move(oneShot), volumeScale, false));
-  scene().Extension<AudioScene>();
+  scene().Extension<AudioScene>().Add(*this);
 }
 
 void AudioSource::Stop() {
@@ -37,6 +37,7 @@ void AudioSource::Stop() {
   main_.reset();
   for (Voice& v : oneShots_) Halt(v);
   oneShots_.clear();
+  if (auto* audio = scene().FindExtension<AudioScene>()) audio->Remove(*this);
 }
 
 AudioSource::Voice AudioSource::Start(std::shared_ptr<AudioClip> sound, float volumeScale, bool looping) {

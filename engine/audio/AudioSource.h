@@ -33,6 +33,8 @@ class AudioSource : public Component {
   bool isPlaying() const { return main_.has_value(); }
   /// How many one-shots still sound.
   int playingOneShots() const { return static_cast<int>(oneShots_.size()); }
+  /// True while any voice plays: the main clip or a one-shot.
+  bool sounding() const { return main_ || !oneShots_.empty(); }
 
   void Awake() override;
   void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/audio/AudioScene.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 
@@ -21,6 +22,12 @@ AudioSystem::~AudioSystem() {
   if (output_ == AudioOutput::Device) mixer::Close();
 }
 
-void AudioSystem::SceneLoaded(Scene& scene) { scene.Extension<AudioScene>(); }
+void AudioSystem::SceneLoaded(Scene& scene) {
+  // Sources carried over from the last scene keep sounding in this one.
+  auto& audio = scene.Extension<AudioScene>();
+  for (AudioSource* source : scene.FindObjectsOfType<AudioSource>(true)) {
+    if (source->sounding()) audio.Add(*source);
+  }
+}
 
 }  // namespace engine

@@ -47,6 +47,18 @@ TEST_F(AudioSourceTest, ClipPlaysForItsLengthInGameTime) {
   EXPECT_FALSE(source_->isPlaying());
 }
 
+TEST_F(AudioSourceTest, ClipOfAnObjectKeptAcrossALoadEndsInTheNewScene) {
+  source_->gameObject().SetDontDestroyOnLoad();
+  source_->clip = Tone(0.5);
+  source_->Play();
+  engine_.RunFor(0.2);
+  ASSERT_TRUE(engine_.sceneManager().LoadSceneNow("AudioTest"));
+  engine_.RunFor(0.2);
+  EXPECT_TRUE(source_->isPlaying());
+  engine_.RunFor(0.15);
+  EXPECT_FALSE(source_->isPlaying());
+}
+
 TEST_F(AudioSourceTest, PausedGameHoldsTheClip) {
   source_->clip = Tone(0.2);
   source_->Play();
