@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Scene.h"
+#include "engine/ui/CanvasList.h"
+
 namespace engine {
 
 float Canvas::ScaleFor(Vector2 screenSize) const {
@@ -10,6 +13,12 @@ float Canvas::ScaleFor(Vector2 screenSize) const {
   const float byHeight = std::log2(screenSize.y / referenceResolution.y);
   const float match = Clamp01(matchWidthOrHeight);
   return std::exp2(byWidth + (byHeight - byWidth) * match);
+}
+
+void Canvas::OnEnable() { scene().Extension<CanvasList>().Add(*this); }
+
+void Canvas::OnDisable() {
+  if (auto* list = scene().FindExtension<CanvasList>()) list->Remove(*this);
 }
 
 }  // namespace engine

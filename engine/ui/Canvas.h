@@ -3,6 +3,8 @@
 // resolution (1280×720) scaled to the screen: the scale blends matching the width and matching
 // the height in log space (match 0 = width, 1 = height, 0.5 = halfway), so a wider phone keeps
 // the height-driven size while corner-anchored elements stay in their corners.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -18,6 +20,15 @@ class Canvas : public Component {
 
   /// Pixels per canvas unit on a screen of that size.
   float ScaleFor(Vector2 screenSize) const;
+  /// Rises with every canvas made: orders canvases of equal sortingOrder by creation.
+  uint64_t creationOrder() const { return creationOrder_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  static inline uint64_t made_ = 0;
+  uint64_t creationOrder_ = made_++;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -19,13 +20,15 @@ namespace {
 // How far a finger travels, in pixels, before a press inside a scroll view becomes a scroll.
 constexpr float kScrollSlop = 12;
 
-std::vector<Canvas*> RootCanvasesInOrder(const Scene& scene) {
+std::vector<Canvas*> RootCanvasesInOrder(Scene& scene) {
   std::vector<Canvas*> roots;
-  for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
+  for (Canvas* c : scene.Extension<CanvasList>().canvases()) {
     Transform* parent = c->transform().parent();
     if (c->isActiveAndEnabled() && (!parent || !parent->gameObject().GetComponentInParent<Canvas>())) roots.push_back(c);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->creationOrder() < b->creationOrder();
+  });
   return roots;
 }
 
@@ -183,9 +186,14 @@ void UiSystem::Up(const Held& held, Vector2 point) {
   if (control->IsInteractable() && ControlAt(point) == control) control->OnClick();
 }
 
-void UiSystem::SceneLoaded(Scene& /*scene*/) {
+void UiSystem::SceneLoaded(Scene& scene) {
   held_.clear();
   hits_.clear();
+  // Canvases carried over from the last scene are live here too.
+  auto& list = scene.Extension<CanvasList>();
+  for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
+    if (c->isActiveAndEnabled()) list.Add(*c);
+  }
 }
 
 // ---- Clicks by name
