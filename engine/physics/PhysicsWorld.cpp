@@ -65,6 +65,15 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, Vector3 sc
   return box;
 }
 
+// Bullet's default pools hold 4,096 contact manifolds and pair algorithms, about 4 MB made and
+// freed with every scene; a match touches a few dozen pairs, and Bullet allocates past a full pool.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -600,7 +609,7 @@ struct PhysicsWorld::Impl {
   }
 
   Vector3 gravity{0, -9.81f, 0};
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   CapsuleBoxContact capsuleBox;  // before the dispatcher, which keeps pointers into it
   btCollisionDispatcher dispatcher;
   btDbvtBroadphase broadphase;
