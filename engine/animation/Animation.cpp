@@ -46,6 +46,10 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip) {
   if (!clip) return;
   auto [it, added] = entries_.try_emplace(clip->name);
   Entry& entry = it->second;
+  if (added) {
+    order_.clear();
+    for (auto& [name, e] : entries_) order_.push_back(&e);
+  }
   entry.state.wrapMode = clip->wrapMode;
   entry.state.clip = std::move(clip);
   if (!added) entry.state.time = Normalise(entry.state.wrapMode, entry.state.time, entry.state.length());
@@ -78,8 +82,8 @@ bool Animation::Play(const std::string& name) {
     Log::Warning("Animation on ", gameObject().name(), ": no clip \"", name, "\" to play");
     return false;
   }
-  for (auto& [other, e] : entries_) {
-    if (&e != entry) StopEntry(e);
+  for (Entry* e : order_) {
+    if (e != entry) StopEntry(*e);
   }
   if (!entry->state.enabled) {
     entry->state.enabled = true;
@@ -106,10 +110,10 @@ void Animation::CrossFade(const std::string& name, float fadeLength) {
     return;
   }
   const float rate = 1 / fadeLength;
-  for (auto& [other, e] : entries_) {
-    if (&e == entry || !e.state.enabled) continue;
-    e.targetWeight = 0;
-    e.fadeRate = rate;
+  for (Entry* e : order_) {
+    if (e == entry || !e->state.enabled) continue;
+    e->targetWeight = 0;
+    e->fadeRate = rate;
   }
   if (!entry->state.enabled) {
     entry->state.enabled = true;
@@ -123,7 +127,7 @@ void Animation::CrossFade(const std::string& name, float fadeLength) {
 }
 
 void Animation::Stop() {
-  for (auto& [name, e] : entries_) StopEntry(e);
+  for (Entry* e : order_) StopEntry(*e);
 }
 
 void Animation::Stop(const std::string& name) {
@@ -146,7 +150,7 @@ bool Animation::IsPlaying(const std::string& name) const {
 }
 
 bool Animation::isPlaying() const {
-  return std::any_of(entries_.begin(), entries_.end(), [](const auto& kv) { return kv.second.state.enabled; });
+  return std::any_of(order_.begin(), order_.end(), [](const Entry* e) { return e->state.enabled; });
 }
 
 void Animation::Start() {
@@ -170,14 +174,14 @@ void Animation::Animate(float dt) {
   if (bindingDirty_) Bind();
   dt = std::max(Finite(dt, 0), 0.0f);
   bool posed = false;
-  for (auto& [name, e] : entries_) {
-    if (!e.state.enabled || !e.state.clip) continue;
-    Advance(e, dt);
-    posed = posed || e.state.weight > 0;
+  for (Entry* e : order_) {
+    if (!e->state.enabled || !e->state.clip) continue;
+    Advance(*e, dt);
+    posed = posed || e->state.weight > 0;
   }
   if (posed) Sample();
-  for (auto& [name, e] : entries_) {
-    if (e.endsNow) StopEntry(e);
+  for (Entry* e : order_) {
+    if (e->endsNow) StopEntry(*e);
   }
   FireEvents();
 }
@@ -252,21 +256,21 @@ void Animation::Sample() {
     slot.rotationSum = Quaternion(0, 0, 0, 0);
     slot.rotationWeight = 0;
   }
-  for (auto& [name, e] : entries_) {
-    const float w = Clamp(Finite(e.state.weight, 0), 0, 1);
-    if (!e.state.enabled || w <= 0 || !e.state.clip) continue;
-    const std::vector<BoneTrack>& tracks = e.state.clip->tracks;
-    for (size_t i = 0; i < tracks.size() && i < e.trackSlots.size(); ++i) {
-      if (e.trackSlots[i] < 0) continue;
-      Slot& slot = slots_[static_cast<size_t>(e.trackSlots[i])];
+  for (const Entry* e : order_) {
+    const float w = Clamp(Finite(e->state.weight, 0), 0, 1);
+    if (!e->state.enabled || w <= 0 || !e->state.clip) continue;
+    const std::vector<BoneTrack>& tracks = e->state.clip->tracks;
+    for (size_t i = 0; i < tracks.size() && i < e->trackSlots.size(); ++i) {
+      if (e->trackSlots[i] < 0) continue;
+      Slot& slot = slots_[static_cast<size_t>(e->trackSlots[i])];
       Quaternion q;
-      if (SampleRotationUnnormalized(tracks[i], e.sampleTime, q)) {
+      if (SampleRotationUnnormalized(tracks[i], e->sampleTime, q)) {
         if (glm::dot(slot.rotationSum, q) < 0) q = -q;
         slot.rotationSum += q * w;
         slot.rotationWeight += w;
       }
       Vector3 p;
-      if (tracks[i].SamplePosition(e.sampleTime, p)) {
+      if (tracks[i].SamplePosition(e->sampleTime, p)) {
         slot.positionSum += p * w;
         slot.positionWeight += w;
       }

@@ -142,6 +142,7 @@ class Animation : public Component {
   const Entry* Find(const std::string& name) const;
 
   std::map<std::string, Entry, std::less<>> entries_;
+  std::vector<Entry*> order_;  // entries_ in name order: walked every frame, cheaper than the tree
   std::vector<Slot> slots_;
   std::vector<PendingEvent> pending_;
   std::string firing_;
