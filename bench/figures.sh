@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Builds an optimised game and its benchmarks and prints every whole-process figure of
+# docs/performance.md: start-up, scene load, peak memory, windowed frames, a headless match and
+# the 200-match endurance run. Each figure comes from one run; the machine's load shows in them.
+#
+#   bench/figures.sh                  everything (the endurance run takes about two minutes)
+#   bench/figures.sh --no-endurance   all but the endurance run
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-rel"
+endurance=1
+[[ "${1:-}" == "--no-endurance" ]] && endurance=0
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRENVOLT_TESTS=OFF > /dev/null
+ninja -C "$build" brenvolt scene_load_bench endurance_bench > /dev/null
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+# A store and data folder of our own: figures never touch the player's saved game.
+export XDG_DATA_HOME="$work/data"
+game="$build/brenvolt"
+xvfb=(xvfb-run -a -s "-screen 0 1280x720x24")
+
+# Reads one field of a report: field FILE realtime.startup_ms
+field() {
+  python3 -c 'import json,sys
+v=json.load(open(sys.argv[1]))
+for k in sys.argv[2].split("."): v=v[k]
+print(v)' "$1" "$2"
+}
+
+# Milliseconds the command takes by the outside wall clock.
+wall_ms() {
+  local start end
+  start=$(date +%s%N)
+  "$@" > /dev/null 2>&1
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000000))
+}
+
+echo "== Start-up to the end of the first frame of Football_Match"
+startup=(--scene Football_Match --seconds 0.01 --log-off --store "$work/store.db")
+outside=$(wall_ms "$game" --headless "${startup[@]}" --report "$work/start-headless.json")
+echo "headless: $(field "$work/start-headless.json" realtime.startup_ms) ms inside (main to first frame)," \
+     "$outside ms outside (exec to exit)"
+# The outside clock runs inside xvfb-run, so the X server's own start is not counted.
+outside=$("${xvfb[@]}" bash -c 'start=$(date +%s%N); "$@" > /dev/null 2>&1; end=$(date +%s%N); echo $(((end - start) / 1000000))' \
+  _ "$game" "${startup[@]}" --report "$work/start-window.json")
+echo "windowed: $(field "$work/start-window.json" realtime.startup_ms) ms inside, $outside ms outside"
+
+echo "== Loading Football_Match over a running scene"
+"$build/bench/scene_load_bench" --benchmark_out="$work/load.json" --benchmark_out_format=json > /dev/null 2>&1
+python3 - "$work/load.json" <<'EOF'
+import json, sys
+b = json.load(open(sys.argv[1]))["benchmarks"][0]
+print(f"first load in the process {b['first_ms']:.1f} ms, warm {b['real_time']:.2f} ms (mean of {b['iterations']})")
+EOF
+
+echo "== Headless autoplay match (seed 1, until the end)"
+match=(--headless --scene Football_Match --autoplay --seed 1 --until-end --log-off --store "$work/store.db")
+/usr/bin/time -v "$game" "${match[@]}" --report "$work/match.json" 2> "$work/match.time" > /dev/null
+python3 - "$work/match.json" <<'EOF'
+import json, sys
+r = json.load(open(sys.argv[1])); t = r["realtime"]; c = t["cpu_ms_per_frame"]
+rest = c["total"] - c["physics"] - c["components"] - c["animation"]
+print(f"clock {r['clock']}, {r['frames']} frames, {r['game_seconds']} game s in {t['seconds']} s wall, {t['cpu_seconds']} s CPU")
+print(f"game seconds per real second {t['game_seconds_per_second']}, per CPU second {t['game_seconds_per_cpu_second']}")
+print(f"CPU ms per frame: physics {c['physics']}, components {c['components']}, animation {c['animation']}, "
+      f"rest {rest:.3f} (systems {c['systems']}), total {c['total']}")
+print(f"peak resident {t['peak_rss_mb']} MB (getrusage)")
+EOF
+echo "peak resident $(awk '/Maximum resident/ {printf "%.1f", $6 / 1024}' "$work/match.time") MB (/usr/bin/time)"
+
+echo "== Windowed autoplay match under Xvfb at 1280x720, 20 s"
+"${xvfb[@]}" /usr/bin/time -v "$game" --scene Football_Match --autoplay --seconds 20 --log-off --store "$work/store.db" \
+  --report "$work/window.json" 2> "$work/window.time" > /dev/null
+python3 - "$work/window.json" <<'EOF'
+import json, sys
+r = json.load(open(sys.argv[1])); t = r["realtime"]; c = t["cpu_ms_per_frame"]; f = t["frame_ms"]
+print(f"{r['frames']} frames in {t['seconds']} s: {r['frames'] / t['seconds']:.1f} fps; frame median {f['median']} ms, p99 {f['p99']} ms")
+print(f"CPU ms per frame: engine and game {c['physics'] + c['components'] + c['animation']:.3f}, "
+      f"systems (renderer, GUI, audio) {c['systems']}")
+print(f"process CPU {t['cpu_seconds']} s ({t['cpu_seconds'] * 1000 / r['frames']:.1f} ms a frame, the rasteriser's threads included)")
+print(f"peak resident {t['peak_rss_mb']} MB (getrusage)")
+EOF
+echo "peak resident $(awk '/Maximum resident/ {printf "%.1f", $6 / 1024}' "$work/window.time") MB (/usr/bin/time)"
+
+if ((endurance)); then
+  echo "== Endurance: 200 headless matches in one process"
+  "$build/bench/endurance_bench" --benchmark_out="$work/endurance.json" --benchmark_out_format=json \
+    > "$work/endurance.txt" 2>&1
+  python3 - "$work/endurance.json" <<'EOF'
+import json, sys
+b = json.load(open(sys.argv[1]))["benchmarks"][0]
+print(f"resident after match 10 {b['rss_after_10_mb']:.1f} MB, after match 200 {b['rss_after_last_mb']:.1f} MB "
+      f"({b['growth_pct']:+.1f} %); {int(b['at_full_time'])} of 200 matches ended at 31:00")
+EOF
+  echo "final clocks: $(awk '$1 ~ /^[0-9]+$/ && NF == 4 {print $2}' "$work/endurance.txt" | sort | uniq -c | xargs)"
+fi
