@@ -213,6 +213,9 @@ GameObject& BuildFieldPlayer(Scene& scene, const std::string& name, const std::s
 GameObject& BuildKeeper(Scene& scene, const std::string& name, const std::string& tag, float z, float yaw,
                         Built& built) {
   GameObject& object = CreateActor(scene, name, tag, true, {0, 0, z}, yaw, {0.4f, 1.85f, 80});
+  // A keeper moves only where its own rules put it: field players running into it must not shove
+  // it back over its goal line with the ball in its hands.
+  object.GetComponent<engine::Rigidbody>()->SetKinematic(true);
   auto& keeper = object.AddComponent<GoalKeeper>();
   keeper.hitGround = Sound("keeper_land");
   keeper.kick = Sound("ball_kick");
