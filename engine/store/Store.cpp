@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <system_error>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
@@ -250,8 +251,10 @@ T Get(const std::string& key, const T& defaultValue) {
   const auto found = values.find(key);
   if (found == values.end()) return defaultValue;
   if (const T* value = std::get_if<T>(&found->second)) return *value;
+  const char* quote = std::is_same_v<T, std::string> ? "\"" : "";
   Log::Warning("Store: \"", key, "\" holds ", kKindWords[found->second.index()], " where ",
-               kKindWords[Store::Value(defaultValue).index()], " is read; using the default ", defaultValue);
+               kKindWords[Store::Value(defaultValue).index()], " is read; using the default ", quote, defaultValue,
+               quote);
   return defaultValue;
 }
 
