@@ -309,6 +309,28 @@ TEST_P(StoreDamageTest, IsKeptAsideAndPlayGoesOnWithAFreshStore) {
 INSTANTIATE_TEST_SUITE_P(Files, StoreDamageTest, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
 
+TEST_F(StoreTest, RowsNoWriterOfOursMakesAreSkippedAndTheRestKept) {
+  ASSERT_TRUE(Store::Open(file));
+  Store::SetInt("Total_Coins", 300);
+  Store::Close();
+  SqliteExec(file,
+             "INSERT INTO store VALUES ('TimeMatch', 'int', 'five'), ('Goals', 'int', 4294967296),"
+             "('Music', 'float', 'loud'), ('Local', 'text', 12), ('Stadium', 'colour', 'Day'),"
+             "('Visit', 'text', 'Brazil')");
+
+  ASSERT_TRUE(Store::Open(file));
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 300);
+  EXPECT_EQ(Store::GetString("Visit"), "Brazil");
+  const std::string log = Log::Captured();
+  for (const char* key : {"TimeMatch", "Goals", "Music", "Local", "Stadium"}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(Store::HasKey(key));
+    EXPECT_NE(log.find("Store: skipped the unreadable value of \"" + std::string(key) + "\""), std::string::npos)
+        << log;
+  }
+  EXPECT_FALSE(fs::exists(file + ".damaged-1")) << "a sound file with odd rows is no damaged file";
+}
+
 TEST_F(StoreTest, AFreshStoreTakesNothingFromTheDamagedFilesLog) {
   // A crash leaves rows in the write-ahead log; then the main file's header is overwritten.
   const std::string crashed = (folder / "crashed.db").string();
