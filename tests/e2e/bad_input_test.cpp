@@ -132,7 +132,7 @@ TEST_P(BadInputTest, IsLoggedAndTheMatchPlaysOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BadInputTest,
+    Match, BadInputTest,
     testing::Values(
         BadInput{"EmptyTeamFile", HomeTeamFile(""), "Team file Teams/Test: missing or not valid XML"},
         BadInput{"TruncatedTeamFile", TruncatedHomeTeamFile(), "Team file Teams/Test: missing or not valid XML"},

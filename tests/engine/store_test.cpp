@@ -179,6 +179,12 @@ KilledWriter RunWriterAndKill(const std::string& file, long first, std::chrono::
   const std::string firstText = std::to_string(first);
   const auto started = std::chrono::steady_clock::now();
   const pid_t pid = fork();
+  if (pid < 0) {
+    ADD_FAILURE() << "no fork";
+    close(out[0]);
+    close(out[1]);
+    return result;
+  }
   if (pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that stops early leaves no writer behind.
     dup2(out[1], STDOUT_FILENO);
@@ -223,6 +229,7 @@ TEST_F(StoreTest, EverySavedChangeSurvivesAKillAtAnyMoment) {
     Record(store_writes::Nth(next + writer.acknowledged), withInFlight);
 
     ASSERT_TRUE(Store::Open(file));
+    ASSERT_EQ(Log::Captured().find("kept it aside"), std::string::npos) << "a kill is no damage: " << Log::Captured();
     const auto all = Store::All();
     const std::map<std::string, Store::Value> reopened(all.begin(), all.end());
     ASSERT_THAT(reopened, testing::AnyOf(testing::Eq(saved), testing::Eq(withInFlight)));
@@ -231,7 +238,6 @@ TEST_F(StoreTest, EverySavedChangeSurvivesAKillAtAnyMoment) {
     next += writer.acknowledged + 1;
     roundsWithChanges += writer.acknowledged > 0;
   }
-  EXPECT_EQ(Log::Captured().find("kept it aside"), std::string::npos) << Log::Captured();
   for (const auto& entry : fs::directory_iterator(folder)) {
     EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
   }
