@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/input/InputSystem.h"
@@ -19,6 +20,24 @@ void RegisterScenes() {
 }
 
 std::string FirstScene() { return "Football_Match"; }
+
+namespace {
+
+engine::Json SideToJson(const MatchRecorder::SideStats& side, double possession) {
+  engine::Json json = engine::Json::MakeObject();
+  json.Set("shots", side.shots).Set("saves", side.saves).Set("passes", side.passes);
+  json.Set("passes_completed", side.passesCompleted).Set("possession", std::round(possession * 1000) / 1000);
+  return json;
+}
+
+engine::Json StatsToJson(const MatchRecorder& recorder) {
+  engine::Json stats = engine::Json::MakeObject();
+  stats.Set("home", SideToJson(recorder.home(), recorder.HomePossession()));
+  stats.Set("away", SideToJson(recorder.away(), 1 - recorder.HomePossession()));
+  return stats;
+}
+
+}  // namespace
 
 // A win has ended once its win sequence has paid out; a loss as soon as the lose panel shows.
 bool HasEnded() {
@@ -46,6 +65,7 @@ void FillReport(engine::Json& report) {
     }
   }
   report.Set("goals", std::move(goals));
+  if (const MatchRecorder* recorder = MatchRecorder::Instance) report.Set("stats", StatsToJson(*recorder));
 }
 
 void EnableAutoplay() {

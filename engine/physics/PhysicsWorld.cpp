@@ -633,14 +633,41 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : SceneExtension(scene), impl_(std::mak
 
 PhysicsWorld::~PhysicsWorld() = default;
 
+namespace {
+
+void LimitSpin(btRigidBody& body, btScalar limit) {
+  const btVector3 w = body.getAngularVelocity();
+  if (limit <= 0 || w.length2() <= limit * limit) return;
+  body.setAngularVelocity(w * (limit / w.length()));
+}
+
+// Torques are turned into spin here rather than inside Bullet's step, so that the spin stays
+// within the body's limit before any contact sees it: a sphere spinning thousands of radians a
+// second against the ground would hurl itself off at the speed of its surface.
+void SpinUpWithinLimit(btRigidBody& body, btScalar limit, float dt) {
+  const btVector3 torque = body.getTotalTorque();
+  if (!torque.isZero()) {
+    body.setAngularVelocity(body.getAngularVelocity() +
+                            (body.getInvInertiaTensorWorld() * torque) * dt * body.getAngularFactor());
+    body.applyTorque(-torque);
+  }
+  LimitSpin(body, limit);
+}
+
+}  // namespace
+
 void PhysicsWorld::PhysicsStep(float dt) {
   Impl& w = *impl_;
   w.Sync();
   for (auto& b : w.bodies) {
+    if (!b->kinematic) SpinUpWithinLimit(*b->body, b->rigidbody->maxAngularVelocity, dt);
     b->preStepVelocity = FromBullet(b->body->getLinearVelocity());
     b->activeBeforeStep = b->body->isActive();
   }
   w.world.stepSimulation(dt, 0, dt);
+  for (auto& b : w.bodies) {
+    if (!b->kinematic) LimitSpin(*b->body, b->rigidbody->maxAngularVelocity);
+  }
   w.WriteBack();
   w.Gather();
   w.Diff();

@@ -24,6 +24,8 @@ class Rigidbody : public Component {
   void SetKinematic(bool kinematic);
   /// Locks rotation on all axes (upright characters).
   bool freezeRotation = false;
+  /// Fastest spin, radians per second, whatever torques or contacts ask; 0 or below: no limit.
+  float maxAngularVelocity = 7;
 
   /// Units per second, world space.
   /// Metres per second; zero for a kinematic body, which moves only where code puts it.

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <system_error>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
@@ -241,13 +242,20 @@ void BindKey(sqlite3_stmt* statement, const std::string& key) {
   sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
+// A value of the wrong kind is most likely an old or hand-edited file: worth a line in the log.
+constexpr const char* kKindWords[] = {"an integer", "a float", "a text"};
+
 template <class T>
 T Get(const std::string& key, const T& defaultValue) {
   const auto& values = State().values;
   const auto found = values.find(key);
   if (found == values.end()) return defaultValue;
-  const T* value = std::get_if<T>(&found->second);
-  return value ? *value : defaultValue;
+  if (const T* value = std::get_if<T>(&found->second)) return *value;
+  const char* quote = std::is_same_v<T, std::string> ? "\"" : "";
+  Log::Warning("Store: \"", key, "\" holds ", kKindWords[found->second.index()], " where ",
+               kKindWords[Store::Value(defaultValue).index()], " is read; using the default ", quote, defaultValue,
+               quote);
+  return defaultValue;
 }
 
 }  // namespace

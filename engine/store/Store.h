@@ -28,11 +28,11 @@ class Store {
 
   /// True when the key holds a value of any kind.
   static bool HasKey(const std::string& key);
-  /// The stored integer, or the default when the key is absent or holds another kind.
+  /// The stored integer, or the default when the key is absent or holds another kind (logged).
   static int GetInt(const std::string& key, int defaultValue = 0);
-  /// The stored float, or the default when the key is absent or holds another kind.
+  /// The stored float, or the default when the key is absent or holds another kind (logged).
   static float GetFloat(const std::string& key, float defaultValue = 0);
-  /// The stored text, or the default when the key is absent or holds another kind.
+  /// The stored text, or the default when the key is absent or holds another kind (logged).
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   // Each write replaces the key's value of any kind and is in the file when it returns; a write
   // the file refuses is logged and holds in memory for this run.

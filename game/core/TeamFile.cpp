@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <iterator>
 
 #include "engine/resources/Resources.h"
@@ -16,7 +17,8 @@ std::optional<float> ParseNumber(const pugi::xml_node& node, const char* attribu
   const std::string_view text = a.value();
   float value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  // from_chars takes "nan" and "inf", which no kit or running speed can be.
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Ball.h"
@@ -100,6 +101,7 @@ void GoalKeeper::Update() {
   }
   // A scene without a ball or controller (a preview, a bare test scene) leaves the keeper standing.
   if (!Ball || !coreGame) return;
+  KeepHeldBallApart();
 
   switch (state) {
     case State::RESTING: Guard(); break;
@@ -442,5 +444,17 @@ void GoalKeeper::HoldBallAtHand(Vector3 direction, float offset) {
 }
 
 void GoalKeeper::OwnBall() { Ball->owner = &gameObject(); }
+
+// A ball in the keeper's hands, or just leaving them, lies inside the keeper's own capsule: left
+// to collide, the held ball shoves the keeper back onto its goal line and the thrown one bounces
+// off the thrower.
+void GoalKeeper::KeepHeldBallApart() {
+  auto* ballCollider = Ball->gameObject().GetComponent<engine::Collider>();
+  if (!ballCollider || !capsuleCollider) return;
+  const bool holding = Ball->owner == &gameObject();
+  auto& physics = scene().Extension<engine::PhysicsWorld>();
+  if (physics.IsIgnoringCollision(*ballCollider, *capsuleCollider) == holding) return;
+  physics.IgnoreCollision(*ballCollider, *capsuleCollider, holding);
+}
 
 }  // namespace game

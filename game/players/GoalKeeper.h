@@ -116,6 +116,7 @@ class GoalKeeper : public engine::Component {
   /// Puts the ball at the hand bone plus an offset along the given direction, with the hand's rotation.
   void HoldBallAtHand(engine::Vector3 direction, float offset);
   void OwnBall();
+  void KeepHeldBallApart();
 
   engine::Animation* animation_ = nullptr;
 };

@@ -670,7 +670,10 @@ void Player::OnGUI() {
 void Player::DrawShotPowerBar() {
   if (!Ball || Ball->timeShootButtonPressed <= 0 || !headTransform) return;
   if (!OwnsBall() || Ball->inputPlayer != &gameObject()) return;
-  if (!Ball->pressiPhoneShootButton && !engine::Input::GetKey(engine::KeyCode::X)) return;
+  // Any held shoot input charges the bar: key X, the on-screen flag, or "Fire2", which the match
+  // scene's shoot button, a gamepad and the autoplay bot hold. Read only the flag and X, touch
+  // shots would never reach the high shot.
+  if (!Ball->bShootButton) return;
   const Vector3 anchor = headTransform->position() + Vector3(0, 0.8f, 0);
   // The bar shows the width measured at the previous drawing.
   PlayerBars::Draw(barTexture, anchor, static_cast<float>(barPosition), 10);

@@ -57,10 +57,12 @@ constexpr float kHalfLength = scenekit::kPitchLength / 2;
 constexpr float kHalfWidth = scenekit::kPitchWidth / 2;
 constexpr float kBallRadius = 0.16f;
 constexpr float kKeeperLine = kHalfLength - 1.5f;
+// Higher than any kick lifts the ball (a full-power shot peaks at about 8).
+constexpr float kBoardWallHeight = 12;
 
 // Start spots of the five field players of the home side, attacking +z; the away side mirrors
 // them. Team files list defenders first, then middlers, then strikers.
-constexpr std::array<Vector3, 5> kHomeSpots = {{{-8, 0, -22}, {8, 0, -22}, {-11, 0, -10}, {11, 0, -10}, {0, 0, -4}}};
+constexpr std::array<Vector3, 5> kHomeSpots = {{{-6.5f, 0, -17.5f}, {6.5f, 0, -17.5f}, {-9, 0, -8}, {9, 0, -8}, {0, 0, -3}}};
 
 // Coins a won career level pays from the result screen, by level.
 const std::vector<int> kLevelRewardCoins = {100, 150, 200, 250, 300, 350, 400, 450, 500, 600};
@@ -112,12 +114,15 @@ void BuildScenery(Scene& scene) {
   StaticBox(scene, "Ground", "Untagged", {0, -0.5f, 0}, {scenekit::kPitchWidth + 30, 1, scenekit::kPitchLength + 30},
             &root).GetComponent<engine::BoxCollider>()->friction = 0.6f;
   const float boardX = kHalfWidth + 2.5f, boardZ = kHalfLength + 3.5f;
-  // Boards face the pitch, so their springs throw the ball back into play.
+  // Boards face the pitch, so their springs throw the ball back into play. Their walls reach far
+  // above the painted boards: an unseen fence, or a lofted clearance would land in the stands
+  // and stay there for the rest of the match.
   // Side boards stand turned a quarter round, so their length lies along their own x.
-  Spring(StaticBox(scene, "BoardEast", "Scenary", {boardX + 0.5f, 0.75f, 0}, {2 * boardZ, 1.5f, 1}, &root), -90);
-  Spring(StaticBox(scene, "BoardWest", "Scenary", {-boardX - 0.5f, 0.75f, 0}, {2 * boardZ, 1.5f, 1}, &root), 90);
-  Spring(StaticBox(scene, "BoardNorth", "Scenary", {0, 0.75f, boardZ + 0.5f}, {2 * boardX, 1.5f, 1}, &root), 180);
-  Spring(StaticBox(scene, "BoardSouth", "Scenary", {0, 0.75f, -boardZ - 0.5f}, {2 * boardX, 1.5f, 1}, &root), 0);
+  const float h = kBoardWallHeight;
+  Spring(StaticBox(scene, "BoardEast", "Scenary", {boardX + 0.5f, h / 2, 0}, {2 * boardZ, h, 1}, &root), -90);
+  Spring(StaticBox(scene, "BoardWest", "Scenary", {-boardX - 0.5f, h / 2, 0}, {2 * boardZ, h, 1}, &root), 90);
+  Spring(StaticBox(scene, "BoardNorth", "Scenary", {0, h / 2, boardZ + 0.5f}, {2 * boardX, h, 1}, &root), 180);
+  Spring(StaticBox(scene, "BoardSouth", "Scenary", {0, h / 2, -boardZ - 0.5f}, {2 * boardX, h, 1}, &root), 0);
   for (const float side : {1.0f, -1.0f}) {
     const std::string end = side > 0 ? "North" : "South";
     const float line = side * kHalfLength;
@@ -213,6 +218,9 @@ GameObject& BuildFieldPlayer(Scene& scene, const std::string& name, const std::s
 GameObject& BuildKeeper(Scene& scene, const std::string& name, const std::string& tag, float z, float yaw,
                         Built& built) {
   GameObject& object = CreateActor(scene, name, tag, true, {0, 0, z}, yaw, {0.4f, 1.85f, 80});
+  // A keeper moves only where its own rules put it: field players running into it must not shove
+  // it back over its goal line with the ball in its hands.
+  object.GetComponent<engine::Rigidbody>()->SetKinematic(true);
   auto& keeper = object.AddComponent<GoalKeeper>();
   keeper.hitGround = Sound("keeper_land");
   keeper.kick = Sound("ball_kick");

@@ -18,8 +18,8 @@ struct StadiumLook;
 namespace game::scenekit {
 
 /// Pitch size of every match scene: the length lies along z (goal lines at ±length/2).
-inline constexpr float kPitchLength = 70;
-inline constexpr float kPitchWidth = 45;
+inline constexpr float kPitchLength = 56;
+inline constexpr float kPitchWidth = 36;
 
 /// The goal mouth of every match scene (width × height, in world units).
 inline constexpr float kGoalWidth = 6.0f;

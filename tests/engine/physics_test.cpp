@@ -354,6 +354,31 @@ INSTANTIATE_TEST_SUITE_P(Physics, AddForceModes,
                                            ForceCase{ForceMode::Impulse, 10.0f / 2},
                                            ForceCase{ForceMode::VelocityChange, 10.0f}));
 
+// A kicked ball gets thousands of newton-metres of spin. Unlimited, a sphere spinning that fast on
+// the grass threw itself kilometres away; within the limit it rolls where it was sent.
+TEST_F(Physics, HugeTorqueOnARestingBallStaysWithinTheSpinLimit) {
+  Floor();
+  GameObject& ball = Ball({0, 0.16f, 0}, 0.16f);
+  Rigidbody& body = Body(ball);
+  body.mass = 2.5f;
+  RunSeconds(0.5);
+  body.SetVelocity({0, 0, 10});
+  body.AddTorque({8e6f, -8e6f, 8e6f});
+  for (int frame = 0; frame < 60; ++frame) {
+    engine.Step();
+    EXPECT_LE(glm::length(body.angularVelocity()), body.maxAngularVelocity + 1e-3f);
+    EXPECT_LT(glm::length(body.velocity()), 12);
+  }
+  EXPECT_LT(ball.transform().position().y, 1);
+
+  body.maxAngularVelocity = 0;  // no limit: the spin is the torque's
+  body.SetAngularVelocity({0, 0, 0});
+  body.AddTorque({0, 1, 0}, ForceMode::VelocityChange);
+  body.AddTorque({0, 50, 0}, ForceMode::VelocityChange);
+  engine.Step();
+  EXPECT_GT(glm::length(body.angularVelocity()), 40);
+}
+
 TEST_F(Physics, RaycastFindsTheNearestSolidColliderAndSkipsTriggers) {
   GameObject& wall = Box("Wall", {5, 0, 0}, {1, 4, 4});
   GameObject& zone = Box("Zone", {2, 0, 0}, {1, 4, 4});

@@ -1,17 +1,27 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <poll.h>
 #include <sqlite3.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <random>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Store.h"
+#include "tests/tools/StoreWrites.h"
 
 namespace {
 
@@ -98,6 +108,13 @@ TEST_F(StoreTest, ReadsOfAnotherKindOrAnAbsentKeyGiveTheDefault) {
   EXPECT_EQ(Store::GetInt("absent"), 0);
   EXPECT_EQ(Store::GetFloat("absent"), 0.0f);
   EXPECT_EQ(Store::GetString("absent"), "");
+  const std::string log = Log::Captured();
+  EXPECT_NE(log.find("Store: \"text\" holds a text where an integer is read; using the default -1"), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Store: \"int\" holds an integer where a text is read; using the default \"default\""),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("\"absent\""), std::string::npos) << "an absent key is no fault: " << log;
 }
 
 TEST_F(StoreTest, KeysAndTextsThatLookLikeSqlAreStoredAsTheyAre) {
@@ -133,17 +150,98 @@ TEST_F(StoreTest, WritesAfterCloseStayInMemoryOnly) {
   EXPECT_FALSE(Store::HasKey("Lost"));
 }
 
-TEST_F(StoreTest, AWriteIsInTheFileWhenItReturns) {
-  // The child dies by SIGKILL straight after the write: nothing can be flushed later.
-  EXPECT_EXIT(
-      {
-        Store::Open(file);
-        Store::SetInt("Total_Coins", 800);
-        std::raise(SIGKILL);
-      },
-      testing::KilledBySignal(SIGKILL), "");
-  ASSERT_TRUE(Store::Open(file));
-  EXPECT_EQ(Store::GetInt("Total_Coins"), 800);
+// The store writer run on a pipe and killed with SIGKILL after a delay.
+struct KilledWriter {
+  long acknowledged = 0;  ///< changes from the first whose lines came out before the kill
+  int status = 0;         ///< as waitpid gives it
+};
+
+// Reads what the writer prints until the deadline or the end of its output.
+void ReadUntil(int fd, std::chrono::steady_clock::time_point deadline, std::string& text) {
+  char buffer[4096];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd ready{fd, POLLIN, 0};
+    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return;
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got <= 0) return;
+    text.append(buffer, static_cast<size_t>(got));
+  }
+}
+
+KilledWriter RunWriterAndKill(const std::string& file, long first, std::chrono::milliseconds delay) {
+  KilledWriter result;
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "no pipe";
+    return result;
+  }
+  const std::string firstText = std::to_string(first);
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid < 0) {
+    ADD_FAILURE() << "no fork";
+    close(out[0]);
+    close(out[1]);
+    return result;
+  }
+  if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that stops early leaves no writer behind.
+    dup2(out[1], STDOUT_FILENO);
+    execl(BRENVOLT_STORE_WRITER, BRENVOLT_STORE_WRITER, file.c_str(), firstText.c_str(), nullptr);
+    _exit(127);
+  }
+  close(out[1]);
+  std::string text;
+  ReadUntil(out[0], started + delay, text);
+  kill(pid, SIGKILL);
+  ReadUntil(out[0], std::chrono::steady_clock::time_point::max(), text);  // what was written before the kill
+  close(out[0]);
+  waitpid(pid, &result.status, 0);
+  std::istringstream lines(text);
+  for (long n; lines >> n; ++result.acknowledged) {
+    if (n != first + result.acknowledged) ADD_FAILURE() << "acknowledged " << n << " out of turn";
+  }
+  return result;
+}
+
+void Record(const store_writes::Change& change, std::map<std::string, Store::Value>& values) {
+  if (change.value) {
+    values[change.key] = *change.value;
+  } else {
+    values.erase(change.key);
+  }
+}
+
+TEST_F(StoreTest, EverySavedChangeSurvivesAKillAtAnyMoment) {
+  std::mt19937 random(20251230);
+  std::uniform_int_distribution<int> delayMs(2, 100);
+  std::map<std::string, Store::Value> saved;
+  long next = 0;
+  int roundsWithChanges = 0;
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round) + " from change " + std::to_string(next));
+    const KilledWriter writer = RunWriterAndKill(file, next, std::chrono::milliseconds(delayMs(random)));
+    ASSERT_TRUE(WIFSIGNALED(writer.status) && WTERMSIG(writer.status) == SIGKILL) << "status " << writer.status;
+    for (long n = next; n < next + writer.acknowledged; ++n) Record(store_writes::Nth(n), saved);
+    // The change being made when the kill came is either wholly there or not at all.
+    std::map<std::string, Store::Value> withInFlight = saved;
+    Record(store_writes::Nth(next + writer.acknowledged), withInFlight);
+
+    ASSERT_TRUE(Store::Open(file));
+    ASSERT_EQ(Log::Captured().find("kept it aside"), std::string::npos) << "a kill is no damage: " << Log::Captured();
+    const auto all = Store::All();
+    const std::map<std::string, Store::Value> reopened(all.begin(), all.end());
+    ASSERT_THAT(reopened, testing::AnyOf(testing::Eq(saved), testing::Eq(withInFlight)));
+    saved = reopened;
+    Store::Close();
+    next += writer.acknowledged + 1;
+    roundsWithChanges += writer.acknowledged > 0;
+  }
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
+  }
+  EXPECT_GT(roundsWithChanges, 25) << "kills should mostly come while changes are being made";
 }
 
 TEST_F(StoreTest, AFolderThatCannotHoldAFileKeepsValuesInMemory) {
@@ -216,6 +314,28 @@ TEST_P(StoreDamageTest, IsKeptAsideAndPlayGoesOnWithAFreshStore) {
 
 INSTANTIATE_TEST_SUITE_P(Files, StoreDamageTest, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
+
+TEST_F(StoreTest, RowsNoWriterOfOursMakesAreSkippedAndTheRestKept) {
+  ASSERT_TRUE(Store::Open(file));
+  Store::SetInt("Total_Coins", 300);
+  Store::Close();
+  SqliteExec(file,
+             "INSERT INTO store VALUES ('TimeMatch', 'int', 'five'), ('Goals', 'int', 4294967296),"
+             "('Music', 'float', 'loud'), ('Local', 'text', 12), ('Stadium', 'colour', 'Day'),"
+             "('Visit', 'text', 'Brazil')");
+
+  ASSERT_TRUE(Store::Open(file));
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 300);
+  EXPECT_EQ(Store::GetString("Visit"), "Brazil");
+  const std::string log = Log::Captured();
+  for (const char* key : {"TimeMatch", "Goals", "Music", "Local", "Stadium"}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(Store::HasKey(key));
+    EXPECT_NE(log.find("Store: skipped the unreadable value of \"" + std::string(key) + "\""), std::string::npos)
+        << log;
+  }
+  EXPECT_FALSE(fs::exists(file + ".damaged-1")) << "a sound file with odd rows is no damaged file";
+}
 
 TEST_F(StoreTest, AFreshStoreTakesNothingFromTheDamagedFilesLog) {
   // A crash leaves rows in the write-ahead log; then the main file's header is overwritten.

@@ -89,6 +89,30 @@ INSTANTIATE_TEST_SUITE_P(Owners, ShotRelease,
                                          ReleaseCase{"ball taken meanwhile", true, false}),
                          [](const auto& testInfo) { return std::string(testInfo.param.ownerChanges ? "Taken" : "Kept"); });
 
+// A tap of the shoot button gives the low, quick shot; holding it past a quarter of a second the
+// high one. The power bar is charged by the held button itself, as by key X.
+struct HoldCase {
+  int frames;
+  const char* clip;
+};
+
+class ShotHeight : public Controls, public testing::WithParamInterface<HoldCase> {};
+
+TEST_P(ShotHeight, HoldDecidesTheShotClip) {
+  game::Player& shooter = *holder->GetComponent<game::Player>();
+  ball().inputPlayer = holder;
+  shooter.SetState(game::Player_State::CONTROLLING);
+  Press(game::kShootButton);
+  Step(GetParam().frames);
+  Release(game::kShootButton);
+  Step(2);
+  EXPECT_EQ(shooter.state, game::Player_State::SHOOTING);
+  EXPECT_TRUE(holder->GetComponent<engine::Animation>()->IsPlaying(GetParam().clip)) << GetParam().clip;
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, ShotHeight, testing::Values(HoldCase{6, "shoot"}, HoldCase{24, "shoot2"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.clip); });
+
 TEST_F(Controls, HoldingZIsThePassInputLikeThePassRequest) {
   input->keyboard().SetKey(KeyCode::Z, true);
   Step(2);

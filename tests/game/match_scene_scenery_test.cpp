@@ -1,15 +1,21 @@
 // The real "Football_Match" scene: its scenery leaves the pitch free and the ball lies on the grass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "MatchFixture.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/Ball.h"
+#include "game/core/CoreGame.h"
+#include "game/players/GoalKeeper.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/SceneKit.h"
 
@@ -54,5 +60,43 @@ TEST_F(MatchSceneSceneryTest, BallRestsOnTheGrassAndNoSolidSceneryStandsOnThePit
     EXPECT_FALSE(overPitch) << wall->name() << " stands on the pitch";
   }
 }
+
+// The keeper's throw restarts play after every catch and goal. With the real rig and clip the ball
+// must leave the hand in front of the keeper: released behind it, it met the keeper's own body
+// and rolled back over the goal line.
+class KeeperThrowInRealScene : public MatchSceneSceneryTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(KeeperThrowInRealScene, ThrowGoesUpfieldAndNeverIntoItsOwnGoal) {
+  LoadFootballMatch();
+  engine::Scene& scene = matchEngine->scene();
+  for (int i = 0; i < 90; ++i) matchEngine->Step();  // players become selectable after a second
+  auto* core = scene.FindObjectOfType<game::CoreGame>();
+  auto* ball = scene.FindObjectOfType<game::Ball>();
+  engine::GameObject* keeperObject = scene.FindWithTag(GetParam());
+  ASSERT_TRUE(core && ball && keeperObject);
+  auto& keeper = *keeperObject->GetComponent<game::GoalKeeper>();
+  const float goalLine = keeperObject->transform().position().z;
+  const float upfield = goalLine < 0 ? 1.0f : -1.0f;
+
+  // As the restart after a goal hands it over: in hand, kinematic, the throw clip started.
+  auto* body = ball->gameObject().GetComponent<engine::Rigidbody>();
+  ball->owner = keeperObject;
+  body->SetKinematic(true);
+  keeperObject->GetComponent<engine::Animation>()->Play("gk_throw_up");
+  keeper.state = game::GoalKeeper_State::PASS_HAND;
+  float furthest = 0;
+  for (int i = 0; i < 300 && (keeper.state == game::GoalKeeper_State::PASS_HAND || body->isKinematic()); ++i) {
+    matchEngine->Step();
+    if (body->isKinematic()) continue;
+    const float ahead = upfield * (ball->transform().position().z - goalLine);
+    furthest = std::max(furthest, ahead);
+    EXPECT_GT(ahead, 0.2f) << "frame " << i;
+  }
+  for (int i = 0; i < 60; ++i) matchEngine->Step();
+  EXPECT_GT(furthest, 3);
+  EXPECT_EQ(core->score_local + core->score_visiting, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKeepers, KeeperThrowInRealScene, testing::Values("GoalKeeper", "GoalKeeper_Opponent"));
 
 }  // namespace

@@ -174,11 +174,11 @@ TEST(PlayerBarsTest, PowerBarMeasuresTheHoldWhileTheOwnerHoldsShoot) {
   s.Control(p);
   p.state = State::CELEBRATION;  // keeps still
   s.GiveBall(p);
-  s.ball.pressiPhoneShootButton = true;
+  s.ball.bShootButton = true;  // the shoot input, as the ball reads it
   s.ball.timeShootButtonPressed = 0.3f;
   s.Step();
   EXPECT_EQ(p.barPosition, 38);
-  s.ball.pressiPhoneShootButton = false;  // let go: the bar is no longer measured
+  s.ball.bShootButton = false;  // let go: the bar is no longer measured
   s.ball.timeShootButtonPressed = 0.1f;
   s.Step();
   EXPECT_EQ(p.barPosition, 38);
@@ -208,7 +208,7 @@ TEST(PlayerBarsTest, DrawsBothBarsOverTheControlledOwner) {
   s.GiveBall(p);
   p.stamina = 0.5f;
   p.barPosition = 20;
-  s.ball.pressiPhoneShootButton = true;
+  s.ball.bShootButton = true;
   s.ball.timeShootButtonPressed = 0.3f;
   s.Step();
 

@@ -280,7 +280,9 @@ CLIPS = {
     "gk_save_up": (0.8, "Once", once((0, GUARD), (0.2, CROUCH), (0.4, LEAP_UP), (0.6, HIGH_GRAB), (0.8, CLUTCH))),
     "gk_save_down": (0.8, "Once", once((0, GUARD), (0.3, SCOOP), (0.6, GATHER), (0.8, GATHER))),
     "gk_raise_ball": (0.8, "Once", once((0, GATHER), (0.4, HALF_UP), (0.8, BALL_AT_CHEST))),
-    "gk_throw_up": (1.2, "Once", once((0, BALL_AT_CHEST), (0.3, ARM_UP), (0.6, WIND_BACK), (0.85, RELEASE),
+    # The keeper lets go at 0.65 of the clip (0.78 s): by then the arm has come over and the hand
+    # is in front of the body, or the ball would leave from behind the keeper and roll into its goal.
+    "gk_throw_up": (1.2, "Once", once((0, BALL_AT_CHEST), (0.25, ARM_UP), (0.45, WIND_BACK), (0.7, RELEASE),
                                       (1.2, THROWN))),
     "gk_clear_left_up": (0.6, "Once", dive(low=False)),
     "gk_clear_left_down": (0.6, "Once", dive(low=True)),

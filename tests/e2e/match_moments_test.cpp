@@ -1,0 +1,161 @@
+// A seeded autoplay match of "Football_Match" drawn in a real window, frame by frame at the fixed
+// frame time: it reaches a goal celebration, a keeper's dive and the win panel, and each moment
+// is saved as a picture. Set BRENVOLT_SHOTS to a folder to keep the pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "E2e.h"
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/Store.h"
+#include "engine/ui/GuiSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "game/Game.h"
+#include "game/core/CoreGame.h"
+#include "game/players/GoalKeeper.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::GoalKeeper;
+using KeeperState = game::GoalKeeper_State;
+
+constexpr unsigned long long kSeed = 5;  // a seed whose match the home side wins
+constexpr int kFrameLimit = 60 * 60 * 3;
+
+// Draws only the frames that are photographed: a whole match drawn by a software rasteriser
+// would take minutes, and the pictures in between are never looked at.
+class DrawOnDemand : public engine::EngineSystem {
+ public:
+  DrawOnDemand(std::unique_ptr<engine::RenderSystem> render, std::unique_ptr<engine::GuiSystem> gui)
+      : render_(std::move(render)), gui_(std::move(gui)) {}
+  void Photograph(const std::string& path) {
+    render_->RequestScreenshot(path);
+    draw_ = true;
+  }
+  void BeginFrame() override { render_->BeginFrame(); }
+  void Render(engine::Scene& scene) override {
+    if (draw_) render_->Render(scene);
+  }
+  void EndGUI() override {
+    if (draw_) gui_->EndGUI();
+  }
+  void EndFrame() override {
+    if (draw_) render_->EndFrame();
+    draw_ = false;
+  }
+  void SceneLoaded(engine::Scene& scene) override { render_->SceneLoaded(scene); }
+
+ private:
+  // Declared so that the GUI goes first, while the window it draws into still exists.
+  std::unique_ptr<engine::RenderSystem> render_;
+  std::unique_ptr<engine::GuiSystem> gui_;
+  bool draw_ = false;
+};
+
+class MatchMoments : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    folder_ = e2e::TempFolder("moments");
+    if (const char* keep = std::getenv("BRENVOLT_SHOTS")) folder_ = keep;
+    fs::create_directories(folder_);
+    engine::Log::SetEnabled(false);
+    engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
+    engine::Store::Open((e2e::TempFolder("moments-store") / "store.db").string());
+
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, kSeed});
+    auto window = engine::Window::Create(1280, 720);
+    ASSERT_TRUE(window);
+    engine::Window& w = *window;
+    auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
+    input.SetScreenSize(engine::Screen::width, engine::Screen::height);
+    engine_->AddSystem(std::make_unique<engine::UiSystem>(engine::Screen::width, engine::Screen::height));
+    engine_->AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioOutput::Silent));
+    auto gui = std::make_unique<engine::GuiSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts");
+    camera_ = &engine_->AddSystem(
+        std::make_unique<DrawOnDemand>(std::make_unique<engine::RenderSystem>(std::move(window)), std::move(gui)));
+    game::RegisterScenes();
+    game::EnableAutoplay();
+    ASSERT_TRUE(engine_->Start("Football_Match"));
+  }
+  void TearDown() override {
+    engine_.reset();
+    engine::Store::Close();
+    engine::Log::SetEnabled(true);
+  }
+
+  // Saves the next drawn frame under the name, once per name.
+  void Shoot(const std::string& name) {
+    const fs::path path = folder_ / (name + ".png");
+    if (!taken_.insert(name).second) return;
+    camera_->Photograph(path.string());
+  }
+
+  // A keeper in the air, half-way through its dive.
+  static bool MidDive(const GoalKeeper& keeper) {
+    if (!GoalKeeper::IsDiveState(keeper.state)) return false;
+    auto* animation = keeper.gameObject().GetComponent<engine::Animation>();
+    const auto* clip = animation ? (*animation)[GoalKeeper::DiveClip(keeper.state)] : nullptr;
+    return clip && clip->normalizedTime() > 0.3f && clip->normalizedTime() < 0.5f;
+  }
+
+  void ExpectPicture(const std::string& name) {
+    const fs::path path = folder_ / (name + ".png");
+    ASSERT_TRUE(fs::exists(path)) << name << " never happened";
+    const auto shot = engine::Texture::Load(path.string());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 1280);
+    // A drawn pitch with players and panels has many colours; a blank or failed frame has one.
+    const engine::Color corner = shot->GetPixel(0, 0);
+    int differing = 0;
+    for (int y = 0; y < shot->height(); y += 16) {
+      for (int x = 0; x < shot->width(); x += 16) {
+        const engine::Color c = shot->GetPixel(x, y);
+        differing += std::abs(c.r - corner.r) + std::abs(c.g - corner.g) + std::abs(c.b - corner.b) > 0.1f;
+      }
+    }
+    EXPECT_GT(differing, 500) << name;
+  }
+
+  fs::path folder_;
+  std::unique_ptr<engine::Engine> engine_;
+  DrawOnDemand* camera_ = nullptr;
+  std::set<std::string> taken_;
+};
+
+TEST_F(MatchMoments, GoalCelebrationKeeperDiveAndWinPanelAreDrawn) {
+  float goalSeconds = 0, endSeconds = 0;
+  for (int frame = 0; frame < kFrameLimit && endSeconds < 1.5f; ++frame) {
+    engine_->Step();
+    const game::CoreGame* core = game::CoreGame::Instance;
+    ASSERT_NE(core, nullptr);
+    goalSeconds = core->state == game::CoreGame::InGameState::GOAL ? goalSeconds + 1.0f / 60 : 0;
+    if (goalSeconds > 1.0f && core->scoredbylocal) Shoot("goal");
+    for (const engine::GameObject* keeper : {core->goalkeeper, core->GoalKeeper_Opponent}) {
+      const auto* k = keeper ? keeper->GetComponent<GoalKeeper>() : nullptr;
+      if (k && MidDive(*k) && core->state == game::CoreGame::InGameState::PLAYING) Shoot("dive");
+    }
+    if (game::HasEnded()) endSeconds += 1.0f / 60;
+    if (endSeconds > 1.0f) Shoot("win");
+  }
+  engine_->Step();  // the last request is written at the end of this frame
+  ASSERT_TRUE(game::HasEnded());
+  EXPECT_GT(game::CoreGame::Instance->score_local, game::CoreGame::Instance->score_visiting);
+  for (const char* moment : {"goal", "dive", "win"}) ExpectPicture(moment);
+}
+
+}  // namespace
