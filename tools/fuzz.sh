@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzzers in fuzz/ with clang (libFuzzer + AddressSanitizer + UndefinedBehaviorSanitizer)
 # in build-fuzz/ and runs each for SECONDS (default 5) from its seed corpus. The committed corpus
-# is never written to: each run works on a copy. Fails when a fuzzer reports a crash, a hang, a
+# is never written to: each run works on a copy. fuzz/<name>.dict, when there, lends the
+# fuzzer the words of its format. Fails when a fuzzer reports a crash, a hang, a
 # leak or a sanitizer error; the input that did it is left in build-fuzz/crashes/<fuzzer>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,10 +21,11 @@ for fuzzer in "${fuzzers[@]}"; do
   work=$dir/corpus/$name crashes=$dir/crashes/$name log=$dir/$fuzzer.log
   rm -rf "$work" "$crashes" && mkdir -p "$work" "$crashes"
   cp fuzz/corpus/"$name"/* "$work"/
+  options=(-max_total_time="$seconds" -timeout=10 -artifact_prefix="$crashes/")
+  [ -f fuzz/"$name".dict ] && options+=(-dict=fuzz/"$name".dict)
   echo "== $fuzzer for ${seconds}s"
-  # A single input that takes 10 s is a hang, not slowness.
-  if "$dir/fuzz/$fuzzer" -max_total_time="$seconds" -timeout=10 -artifact_prefix="$crashes/" \
-      "$work" >"$log" 2>&1; then
+  # A single input that takes 10 s (-timeout) is a hang, not slowness.
+  if "$dir/fuzz/$fuzzer" "${options[@]}" "$work" >"$log" 2>&1; then
     grep -E '^Done [0-9]+ runs' "$log" || true
   else
     tail -n 40 "$log"

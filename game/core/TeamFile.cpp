@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <iterator>
 
 #include "engine/resources/Resources.h"
@@ -10,13 +11,14 @@
 namespace game {
 namespace {
 
+// A finite number: from_chars also reads "nan" and "inf", which no colour or speed may be.
 std::optional<float> ParseNumber(const pugi::xml_node& node, const char* attribute) {
   const pugi::xml_attribute a = node.attribute(attribute);
   if (!a) return std::nullopt;
   const std::string_view text = a.value();
   float value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

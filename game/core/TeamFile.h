@@ -19,7 +19,7 @@ namespace game {
 struct TeamPlayerEntry {
   std::string name;
   std::string skin;  ///< texture name under "Textures/Numbers/"
-  float speed = 0;
+  float speed = 0;   ///< finite
   std::string type;  ///< "Striker", "Middler", "Defender" or anything else
 };
 
