@@ -10,9 +10,11 @@
 
 namespace {
 
+// By time, and events of the same time in the order of their lines.
 bool Sorted(const engine::InputTimeline& t) {
   for (size_t i = 1; i < t.events.size(); ++i) {
-    if (t.events[i].time < t.events[i - 1].time) return false;
+    const engine::InputEvent &a = t.events[i - 1], &b = t.events[i];
+    if (b.time < a.time || (b.time == a.time && b.line <= a.line)) return false;
   }
   return true;
 }
