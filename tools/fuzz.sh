@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzzers in fuzz/ with clang (libFuzzer + AddressSanitizer + UndefinedBehaviorSanitizer)
-# in build-fuzz/ and runs each for SECONDS (default 5) from its seed corpus. The committed corpus
-# is never written to: each run works on a copy. fuzz/<name>.dict, when there, lends the
-# fuzzer the words of its format. Fails when a fuzzer reports a crash, a hang, a
-# leak or a sanitizer error; the input that did it is left in build-fuzz/crashes/<fuzzer>/.
+# in build-fuzz/ and runs each for SECONDS (default 5) from its seed corpus, with the words of its
+# format from fuzz/<name>.dict. The committed corpus is never written to: each run works on a copy.
+# Fails when a fuzzer reports a crash, a hang, a leak or a sanitizer error; the input that did it
+# is left in build-fuzz/crashes/<name>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
