@@ -11,6 +11,7 @@
 namespace game {
 namespace {
 
+// A finite number: from_chars also reads "nan" and "inf", which no colour or speed may be.
 std::optional<float> ParseNumber(const pugi::xml_node& node, const char* attribute) {
   const pugi::xml_attribute a = node.attribute(attribute);
   if (!a) return std::nullopt;
@@ -60,12 +61,17 @@ std::string ReadPlayers(const pugi::xml_node& team, TeamFile& file) {
 }  // namespace
 
 TeamFile LoadTeamFile(std::string_view teamName) {
-  TeamFile file;
   pugi::xml_document doc;
   if (!engine::Resources::LoadXml("Teams/" + std::string(teamName), doc)) {
+    TeamFile file;
     file.error = "missing or not valid XML";
     return file;
   }
+  return ReadTeamFile(doc);
+}
+
+TeamFile ReadTeamFile(const pugi::xml_document& doc) {
+  TeamFile file;
   // The first top-level node is the declaration; the team element comes second.
   auto top = doc.children().begin();
   if (top == doc.children().end() || ++top == doc.children().end() || top->type() != pugi::node_element) {

@@ -10,12 +10,16 @@
 #include "engine/core/Math.h"
 #include "game/core/ActorStates.h"
 
+namespace pugi {
+class xml_document;
+}
+
 namespace game {
 
 struct TeamPlayerEntry {
   std::string name;
   std::string skin;  ///< texture name under "Textures/Numbers/"
-  float speed = 0;
+  float speed = 0;   ///< finite
   std::string type;  ///< "Striker", "Middler", "Defender" or anything else
 };
 
@@ -33,6 +37,10 @@ struct TeamFile {
 /// Reads "Teams/<teamName>". Reading stops at the first data error (missing or malformed file,
 /// more than 8 colours, a missing or malformed attribute); the result keeps what came before it.
 TeamFile LoadTeamFile(std::string_view teamName);
+
+/// Reads a team file already parsed (with its XML declaration kept), with the same rules as
+/// LoadTeamFile; the result owns its data.
+TeamFile ReadTeamFile(const pugi::xml_document& doc);
 
 /// The role a team-file word names; none for a word that is not a role.
 std::optional<TypePlayer> RoleFromTeamWord(std::string_view word);

@@ -141,6 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(<?xml version="1.0"?><team><colors>)" + Colors(9) + "</colors><players>" + Players(5) +
                         "</players></team>",
                     0, "more than 8 colours"},
+        // from_chars reads "nan" and "inf" as numbers; neither is a channel or a speed.
+        BadFileCase{"colour not a number",
+                    R"(<?xml version="1.0"?><team><colors><c red="200" green="30" blue="nan"/></colors><players>)" +
+                        Players(5) + "</players></team>",
+                    0, "colour 0 needs red, green and blue from 0 to 255"},
+        BadFileCase{"infinite speed",
+                    std::string(kHeader) + Players(1) + R"(<p name="P2" skin="2" speed="inf" type="Defender"/>)" +
+                        "</players></team>",
+                    1, "player entry 2 has a speed that is not a number"},
         BadFileCase{"not XML", "<?xml version=\"1.0\"?>\n<team><colors></team>", 0, "missing or not valid XML"}));
 
 TEST_F(CoreTeamsTest, TeamNameLeavingTheResourcesFolderIsRefused) {

@@ -41,7 +41,8 @@ class MatchSceneSceneryTest : public game_test::MatchTest {
 // ball, pushed out through its underside, sank into the ground and no player could reach it.
 TEST_F(MatchSceneSceneryTest, BallRestsOnTheGrassAndNoSolidSceneryStandsOnThePitch) {
   LoadFootballMatch();
-  for (int i = 0; i < 60; ++i) matchEngine->Step();
+  // Half a second: settled, and before the nearest players reach the centre spot.
+  for (int i = 0; i < 30; ++i) matchEngine->Step();
 
   engine::GameObject* ball = matchEngine->scene().FindWithTag("Ball");
   ASSERT_NE(ball, nullptr);
