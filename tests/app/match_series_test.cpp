@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct SeriesCase {
   int matches;
   std::vector<std::string> prefs;
 };
+
+void PrintTo(const SeriesCase& c, std::ostream* out) { *out << c.name; }
 
 class MatchSeriesTest : public testing::TestWithParam<SeriesCase> {};
 
