@@ -9,5 +9,7 @@ double PeakResidentMb();
 double ResidentMb();
 /// CPU seconds the process has used so far, user and system time together.
 double CpuSeconds();
+/// CPU seconds the calling thread has used so far (the frame loop's own, without helper threads).
+double ThreadCpuSeconds();
 
 }  // namespace app

@@ -240,6 +240,7 @@ bool Runner::WriteReport(double wallSeconds) const {
   realtime.Set("peak_rss_mb", std::round(PeakResidentMb() * 10.0) / 10.0);
   const double cpuSeconds = CpuSeconds();
   realtime.Set("cpu_seconds", std::round(cpuSeconds * 1000.0) / 1000.0);
+  realtime.Set("main_thread_cpu_seconds", std::round(ThreadCpuSeconds() * 1000.0) / 1000.0);
   realtime.Set("game_seconds_per_cpu_second", cpuSeconds > 0 ? std::round(engine::Time::time / cpuSeconds) : 0.0);
   report.Set("realtime", std::move(realtime));
   std::ofstream out(options_.reportFile);

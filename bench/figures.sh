@@ -81,7 +81,8 @@ r = json.load(open(sys.argv[1])); t = r["realtime"]; c = t["cpu_ms_per_frame"]; 
 print(f"{r['frames']} frames in {t['seconds']} s: {r['frames'] / t['seconds']:.1f} fps; frame median {f['median']} ms, p99 {f['p99']} ms")
 print(f"CPU ms per frame: engine and game {c['physics'] + c['components'] + c['animation']:.3f}, "
       f"systems (renderer, GUI, audio) {c['systems']}")
-print(f"process CPU {t['cpu_seconds']} s ({t['cpu_seconds'] * 1000 / r['frames']:.1f} ms a frame, the rasteriser's threads included)")
+print(f"frame loop's thread CPU {t['main_thread_cpu_seconds'] * 1000 / r['frames']:.1f} ms a frame; whole process "
+      f"{t['cpu_seconds'] * 1000 / r['frames']:.1f} ms a frame (the software rasteriser's threads included)")
 print(f"peak resident {t['peak_rss_mb']} MB (getrusage)")
 EOF
 echo "peak resident $(awk '/Maximum resident/ {printf "%.1f", $6 / 1024}' "$work/window.time") MB (/usr/bin/time)"
