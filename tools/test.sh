@@ -17,10 +17,12 @@ run_suite() {
 }
 
 echo "== optimised build"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Debug information is left out of the optimised build and kept to line tables in the sanitizer
+# build (enough for its stack traces): on a two-core machine that saves minutes of compiling.
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 echo "== sanitizer build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DBRENVOLT_SANITIZE=ON -DBRENVOLT_BENCH=OFF
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DBRENVOLT_SANITIZE=ON -DBRENVOLT_BENCH=OFF
 echo "== fuzzers" && tools/fuzz.sh 5
