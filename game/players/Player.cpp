@@ -663,6 +663,8 @@ void Player::TouchBall() {
 // On-screen bars
 
 void Player::OnGUI() {
+  // The result panel stands over the last picture of the match; bars would float on top of it.
+  if (coreGame && coreGame->end) return;
   DrawShotPowerBar();
   DrawStaminaBar();
 }

@@ -245,6 +245,9 @@ TEST(PlayerBarsTest, NoBarsOverOtherPlayers) {
   s.GiveBall(p);  // the owner gets one too
   s.Step();
   EXPECT_NE(staminaBarOfP(), nullptr);
+  s.core->end = true;  // and none once the result panel shows
+  s.Step();
+  EXPECT_EQ(staminaBarOfP(), nullptr);
 }
 
 }  // namespace
