@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 namespace {
@@ -19,11 +18,7 @@ constexpr std::string_view kBlanks = " \t\r";
 // Clips last seconds; anything near an hour is a broken file, not a long take.
 constexpr float kMaxLength = 3600;
 
-std::string_view Trim(std::string_view s) {
-  const size_t first = s.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
-}
+std::string_view Trim(std::string_view s) { return engine::Trim(s, kBlanks); }
 
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
@@ -36,12 +31,7 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
-std::optional<float> Number(std::string_view word) {
-  float value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
+std::optional<float> Number(std::string_view word) { return ParseFiniteNumber<float>(word); }
 
 std::optional<WrapMode> Wrap(std::string_view word) {
   static constexpr std::array<std::pair<std::string_view, WrapMode>, 4> kModes{{

@@ -1,11 +1,10 @@
 #include "engine/input/InputTimeline.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 namespace {
@@ -13,11 +12,7 @@ namespace {
 constexpr std::string_view kSpaces = " \t\r\f\v";
 constexpr size_t kQuotedTextLimit = 60;
 
-std::string_view Trim(std::string_view s) {
-  const size_t first = s.find_first_not_of(kSpaces);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kSpaces) - first + 1);
-}
+std::string_view Trim(std::string_view s) { return engine::Trim(s, kSpaces); }
 
 /// Splits off the first whitespace-separated word; rest keeps what follows it.
 std::string_view NextWord(std::string_view& rest) {
@@ -26,13 +21,6 @@ std::string_view NextWord(std::string_view& rest) {
   const std::string_view word = rest.substr(0, end);
   rest = Trim(rest.substr(end));
   return word;
-}
-
-std::optional<double> ParseNumber(std::string_view word) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
 }
 
 /// Either an event or the reason the line is bad.
@@ -56,7 +44,7 @@ LineResult ParseAxis(InputEvent event, std::string_view rest) {
   const std::string_view word = NextWord(rest);
   if (word.empty()) return Bad("missing value: expected an axis value");
   if (!rest.empty()) return Bad("unexpected text after the value");
-  const std::optional<double> value = ParseNumber(word);
+  const std::optional<double> value = ParseFiniteNumber<double>(word);
   if (!value) return Bad("bad axis value \"" + std::string(word) + "\"");
   event.value = static_cast<float>(std::clamp(*value, -1.0, 1.0));
   return {std::move(event), {}};
@@ -65,7 +53,7 @@ LineResult ParseAxis(InputEvent event, std::string_view rest) {
 LineResult ParseLine(std::string_view line) {
   std::string_view rest = line;
   const std::string_view timeWord = NextWord(rest);
-  const std::optional<double> time = ParseNumber(timeWord);
+  const std::optional<double> time = ParseFiniteNumber<double>(timeWord);
   if (!time) return Bad("bad time \"" + std::string(timeWord) + "\"");
   if (*time < 0) return Bad("negative time");
 

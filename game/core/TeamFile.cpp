@@ -2,25 +2,19 @@
 
 #include <pugixml.hpp>
 
-#include <charconv>
-#include <cmath>
 #include <iterator>
 
+#include "engine/core/Text.h"
 #include "engine/resources/Resources.h"
 
 namespace game {
 namespace {
 
-// A finite number: from_chars also reads "nan" and "inf", which no colour or speed may be.
+// The attribute as a finite number; none when it is missing or anything else.
 std::optional<float> ParseNumber(const pugi::xml_node& node, const char* attribute) {
   const pugi::xml_attribute a = node.attribute(attribute);
   if (!a) return std::nullopt;
-  const std::string_view text = a.value();
-  float value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  // from_chars takes "nan" and "inf", which no kit or running speed can be.
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
+  return engine::ParseFiniteNumber<float>(a.value());
 }
 
 // A colour channel: a number from 0 to 255, scaled to 0..1.
