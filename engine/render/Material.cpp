@@ -21,6 +21,12 @@ void Put(Table& table, std::string_view name, T value) {
   table.emplace_back(std::string(name), std::move(value));
 }
 
+template <class Table, class T>
+T Get(const Table& table, std::string_view name, T fallback) {
+  const auto* slot = Find(table, name);
+  return slot ? *slot : fallback;
+}
+
 }  // namespace
 
 Material::Material(std::string shaderName) : shaderName_(std::move(shaderName)), shader_(&FindShader(shaderName_)) {}
@@ -32,50 +38,32 @@ void Material::SetShader(std::string name) {
 
 void Material::SetColor(std::string_view property, Color value) { Put(colors_, property, value); }
 
-Color Material::GetColor(std::string_view property, Color fallback) const {
-  const Color* c = Find(colors_, property);
-  return c ? *c : fallback;
-}
+Color Material::GetColor(std::string_view property, Color fallback) const { return Get(colors_, property, fallback); }
 
 void Material::SetFloat(std::string_view property, float value) { Put(floats_, property, value); }
 
-float Material::GetFloat(std::string_view property, float fallback) const {
-  const float* f = Find(floats_, property);
-  return f ? *f : fallback;
-}
+float Material::GetFloat(std::string_view property, float fallback) const { return Get(floats_, property, fallback); }
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
   Put(textures_, property, std::move(texture));
 }
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
-  const auto* t = Find(textures_, property);
-  return t ? *t : nullptr;
+  return Get(textures_, property, std::shared_ptr<Texture>());
 }
 
-void Material::SetTextureOffset(std::string_view property, Vector2 offset) {
-  Placement p;
-  if (const Placement* old = Find(placements_, property)) p = *old;
-  p.offset = offset;
-  Put(placements_, property, p);
+Material::Placement& Material::PlacementOf(std::string_view property) {
+  if (Placement* p = Find(placements_, property)) return *p;
+  return placements_.emplace_back(std::string(property), Placement{}).second;
 }
 
-Vector2 Material::GetTextureOffset(std::string_view property) const {
-  const Placement* p = Find(placements_, property);
-  return p ? p->offset : Vector2(0, 0);
-}
+void Material::SetTextureOffset(std::string_view property, Vector2 offset) { PlacementOf(property).offset = offset; }
 
-void Material::SetTextureScale(std::string_view property, Vector2 scale) {
-  Placement p;
-  if (const Placement* old = Find(placements_, property)) p = *old;
-  p.scale = scale;
-  Put(placements_, property, p);
-}
+Vector2 Material::GetTextureOffset(std::string_view property) const { return Get(placements_, property, Placement{}).offset; }
 
-Vector2 Material::GetTextureScale(std::string_view property) const {
-  const Placement* p = Find(placements_, property);
-  return p ? p->scale : Vector2(1, 1);
-}
+void Material::SetTextureScale(std::string_view property, Vector2 scale) { PlacementOf(property).scale = scale; }
+
+Vector2 Material::GetTextureScale(std::string_view property) const { return Get(placements_, property, Placement{}).scale; }
 
 bool Material::HasProperty(std::string_view property) const {
   return Find(colors_, property) || Find(floats_, property) || Find(textures_, property) || Find(placements_, property);

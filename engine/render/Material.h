@@ -62,6 +62,8 @@ class Material {
   };
   template <class T>
   using Table = std::vector<std::pair<std::string, T>>;
+  /// The placement under that name, made with the defaults when there is none yet.
+  Placement& PlacementOf(std::string_view property);
 
   std::string shaderName_;
   const ShaderInfo* shader_;
