@@ -14,7 +14,12 @@ Transform::~Transform() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
-  for (Transform* child : children_) child->parent_ = nullptr;
+  // A child outliving its parent (they go in the same end-of-frame pass) stands where its local
+  // pose puts it from now on.
+  for (Transform* child : children_) {
+    child->parent_ = nullptr;
+    child->MarkDirty();
+  }
 }
 
 void Transform::MarkDirty() {
