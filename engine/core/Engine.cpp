@@ -66,6 +66,7 @@ void Engine::Step(float unscaledDelta) {
   Time::deltaTime = frameDelta;
   Time::time += frameDelta;
   ++Time::frameCount;
+  ++Time::frameSerial;
 
   Scene& scene = scenes_->active();
   scene.RunStarts();

@@ -20,6 +20,8 @@ struct Time {
   static inline double unscaledTime = 0;
   /// Frames begun since start.
   static inline long long frameCount = 0;
+  /// Frames begun in this process, never reset: tells one frame from another across runs.
+  static inline unsigned long long frameSerial = 0;
   /// True while fixed steps run.
   static inline bool inFixedStep = false;
 

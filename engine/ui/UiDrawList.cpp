@@ -6,15 +6,16 @@ namespace engine {
 namespace {
 
 struct FrameList {
-  long long frame = -1;
+  unsigned long long frame = 0;
   std::vector<UiDrawCommand> commands;
 };
 
-// The list belongs to one frame: the first touch in a new frame starts it empty.
+// The list belongs to one frame: the first touch in a new frame starts it empty. The serial,
+// unlike the frame count, is not reset by a new run, so a new engine never sees an old list.
 std::vector<UiDrawCommand>& Current() {
   static FrameList list;
-  if (list.frame != Time::frameCount) {
-    list.frame = Time::frameCount;
+  if (list.frame != Time::frameSerial) {
+    list.frame = Time::frameSerial;
     list.commands.clear();
   }
   return list.commands;
