@@ -1,8 +1,10 @@
 #include "engine/physics/TriggerOverlap.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <new>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -10,7 +12,26 @@ namespace {
 // Depth reported for an overlap; only its sign is read.
 constexpr btScalar kOverlapDepth = -1e-3f;
 
+// A box decides most pairs from the other shape's bounds taken in the box's own frame: bounds
+// wholly inside it mean an overlap, bounds clear of it mean none. Players standing in a camera
+// zone are the common case; only a shape across a face of the box is left to GJK.
+std::optional<bool> BoxBoundsTest(const btCollisionObjectWrapper& box, const btCollisionObjectWrapper& other) {
+  if (box.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return std::nullopt;
+  const btVector3 half = static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
+  btVector3 min, max;
+  other.getCollisionShape()->getAabb(box.getWorldTransform().inverseTimes(other.getWorldTransform()), min, max);
+  bool inside = true;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (min[axis] > half[axis] || max[axis] < -half[axis]) return false;
+    inside = inside && min[axis] >= -half[axis] && max[axis] <= half[axis];
+  }
+  if (inside) return true;
+  return std::nullopt;
+}
+
 bool Overlap(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b) {
+  if (const std::optional<bool> decided = BoxBoundsTest(a, b)) return *decided;
+  if (const std::optional<bool> decided = BoxBoundsTest(b, a)) return *decided;
   const auto* shapeA = static_cast<const btConvexShape*>(a.getCollisionShape());
   const auto* shapeB = static_cast<const btConvexShape*>(b.getCollisionShape());
   const btTransform& poseA = a.getWorldTransform();

@@ -106,6 +106,7 @@ struct OverlapCase {
   Vector3 position;  // of the kinematic shape; the trigger is a 2 x 2 x 2 box at the origin
   bool capsule;      // else a sphere of radius 0.5
   bool overlaps;
+  float yaw = 0;     // of the trigger box, degrees
 };
 
 class TriggerOverlap : public ::testing::TestWithParam<OverlapCase> {};
@@ -115,6 +116,7 @@ TEST_P(TriggerOverlap, EntersOnlyWhenTheShapesOverlapAndExitsWhenMovedAway) {
   engine::Engine e;
   GameObject& zone = Block(e.scene(), {0, 0, 0}, {2, 2, 2});
   zone.GetComponent<BoxCollider>()->SetTrigger(true);
+  zone.transform().SetEulerAngles({0, c.yaw, 0});
   zone.AddComponent<Touches>();
   GameObject& shape = e.scene().CreateGameObject("Shape");
   shape.transform().SetPosition(c.position);
@@ -145,7 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"SphereOffTheCorner", {1.4f, 1.4f, 0}, false, false},
                       OverlapCase{"CapsuleAcrossTheSide", {1.9f, 0, 0}, true, true},
                       OverlapCase{"CapsuleBesideTheSide", {0, 1.35f, 0}, true, false},
-                      OverlapCase{"CapsuleInside", {0, 0, 0}, true, true}),
+                      OverlapCase{"CapsuleInside", {0, 0, 0}, true, true},
+                      // Turned, the box's world bounds reach past its faces: only its own frame tells.
+                      OverlapCase{"SphereOffATurnedFace", {1.2f, 0, 1.2f}, false, false, 45},
+                      OverlapCase{"SphereInsideATurnedBox", {0.7f, 0, 0}, false, true, 45},
+                      OverlapCase{"SphereAcrossATurnedFace", {0.9f, 0, 0.9f}, false, true, 45}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
