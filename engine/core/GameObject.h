@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -50,12 +52,23 @@ class GameObject {
     Attach(std::move(component));
     return ref;
   }
+  /// The first live component of type T (or derived from it); null when there is none. The
+  /// answer is remembered until a component is added to or destroyed on this object.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    const std::type_info* type = &typeid(T);
+    for (const auto& [asked, found] : lookups_) {
+      if (asked == type) return static_cast<T*>(found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+        found = t;
+        break;
+      }
+    }
+    lookups_.emplace_back(type, found);
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -119,6 +132,9 @@ class GameObject {
   bool destroyQueued_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  // GetComponent's answers by type: objects are asked for the same few kinds every frame, and
+  // each fresh answer casts every component.
+  mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ Scene::~Scene() {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
+    c->owner_->lookups_.clear();
   }
   objects_.clear();
   // Extensions outlive the objects: colliders and animations leave their worlds on destruction.
@@ -163,6 +164,7 @@ void Scene::DestroyNow(Component& c) {
   }
   if (c.awoken_) c.OnDestroy();
   c.destroyed_ = true;
+  c.owner_->lookups_.clear();
   c.delayed_.clear();
   Unregister(c);
 }

@@ -57,22 +57,27 @@ void Transform::SetLocalScale(Vector3 s) {
   MarkDirty();
 }
 
-const Matrix4& Transform::localToWorldMatrix() const {
-  if (!dirty_) return world_;
+void Transform::RefreshWorld() const {
   Matrix4 local = glm::mat4_cast(localRotation_);
   local[0] *= localScale_.x;
   local[1] *= localScale_.y;
   local[2] *= localScale_.z;
   local[3] = Vector4(localPosition_, 1);
   world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
   dirty_ = false;
+}
+
+const Matrix4& Transform::localToWorldMatrix() const {
+  if (dirty_) RefreshWorld();
   return world_;
 }
 
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  if (dirty_) RefreshWorld();
+  return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }

@@ -87,6 +87,7 @@ class Transform {
  private:
   void MarkDirty();
   void MarkSubtreeDirty();
+  void RefreshWorld() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -94,7 +95,9 @@ class Transform {
   Vector3 localPosition_{0};
   Quaternion localRotation_{kIdentity};
   Vector3 localScale_{1};
+  // The world pose, rebuilt from the parent's on the first read after any change up the chain.
   mutable Matrix4 world_{1};
+  mutable Quaternion worldRotation_{kIdentity};
   mutable bool dirty_ = true;
   unsigned long long version_ = 0;  // of the last write to this pose; ancestors keep their own
 };

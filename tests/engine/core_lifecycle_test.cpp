@@ -120,6 +120,27 @@ TEST_F(LifecycleTest, DestroyHappensAtTheEndOfTheFrameChildrenToo) {
   EXPECT_EQ(scene().FindIncludingInactive("c"), nullptr);
 }
 
+// GetComponent remembers its answers; adding or destroying a component must make it ask again.
+class Loud : public Recorder {
+ public:
+  Loud() : Recorder("loud") {}
+};
+
+TEST_F(LifecycleTest, GetComponentFollowsComponentsAddedAndDestroyed) {
+  GameObject& o = scene().CreateGameObject("o");
+  EXPECT_EQ(o.GetComponent<Recorder>(), nullptr);
+  auto& loud = o.AddComponent<Loud>();
+  EXPECT_EQ(o.GetComponent<Recorder>(), &loud);  // a derived type answers for its base
+  EXPECT_EQ(o.GetComponent<Loud>(), &loud);
+  auto& plain = o.AddComponent<Recorder>("plain");
+  EXPECT_EQ(o.GetComponent<Recorder>(), &loud);  // still the first one
+  scene().Destroy(loud);
+  EXPECT_EQ(o.GetComponent<Recorder>(), &loud);  // destruction happens at the end of the frame
+  engine_.Step();
+  EXPECT_EQ(o.GetComponent<Recorder>(), &plain);
+  EXPECT_EQ(o.GetComponent<Loud>(), nullptr);
+}
+
 TEST_F(LifecycleTest, FindByTagKeepsCreationOrderAndSkipsInactive) {
   for (const char* n : {"one", "two", "three"}) scene().CreateGameObject(n).SetTag("PlayerTeam1");
   scene().Find("two")->SetActive(false);
