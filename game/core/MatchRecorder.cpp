@@ -14,7 +14,11 @@ void MatchRecorder::LateUpdate() {
   if (!coreGame) return;
   NoteGoals(seenLocal_, coreGame->score_local, "home");
   NoteGoals(seenVisit_, coreGame->score_visiting, "away");
-  if (coreGame->state == CoreGame::InGameState::PLAYING && !coreGame->end) NoteBall();
+  if (coreGame->state == CoreGame::InGameState::PLAYING && !coreGame->end) {
+    NoteBall();
+  } else {
+    lastKick_ = Kick::None;  // a goal or the end settles the last kick: the restart's ball is no save
+  }
 }
 
 double MatchRecorder::HomePossession() const {
