@@ -150,14 +150,15 @@ TEST_F(StoreTest, WritesAfterCloseStayInMemoryOnly) {
   EXPECT_FALSE(Store::HasKey("Lost"));
 }
 
-// The store writer run on a pipe and killed with SIGKILL after a delay.
+// The store writer run on a pipe and killed with SIGKILL a while after its first saved change.
 struct KilledWriter {
   long acknowledged = 0;  ///< changes from the first whose lines came out before the kill
   int status = 0;         ///< as waitpid gives it
 };
 
-// Reads what the writer prints until the deadline or the end of its output.
-void ReadUntil(int fd, std::chrono::steady_clock::time_point deadline, std::string& text) {
+// Reads what the writer prints until the deadline, the end of its output, or (when asked) the end
+// of its first line.
+void ReadUntil(int fd, std::chrono::steady_clock::time_point deadline, std::string& text, bool firstLine = false) {
   char buffer[4096];
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -166,6 +167,7 @@ void ReadUntil(int fd, std::chrono::steady_clock::time_point deadline, std::stri
     const ssize_t got = read(fd, buffer, sizeof buffer);
     if (got <= 0) return;
     text.append(buffer, static_cast<size_t>(got));
+    if (firstLine && text.find('\n') != std::string::npos) return;
   }
 }
 
@@ -177,7 +179,6 @@ KilledWriter RunWriterAndKill(const std::string& file, long first, std::chrono::
     return result;
   }
   const std::string firstText = std::to_string(first);
-  const auto started = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid < 0) {
     ADD_FAILURE() << "no fork";
@@ -192,8 +193,11 @@ KilledWriter RunWriterAndKill(const std::string& file, long first, std::chrono::
     _exit(127);
   }
   close(out[1]);
+  // The delay counts from the first saved change, not from the start: a loaded machine may take
+  // longer than the delay just to start the writer, and the kill must come while it writes.
   std::string text;
-  ReadUntil(out[0], started + delay, text);
+  ReadUntil(out[0], std::chrono::steady_clock::now() + std::chrono::seconds(30), text, true);
+  ReadUntil(out[0], std::chrono::steady_clock::now() + delay, text);
   kill(pid, SIGKILL);
   ReadUntil(out[0], std::chrono::steady_clock::time_point::max(), text);  // what was written before the kill
   close(out[0]);
@@ -215,14 +219,14 @@ void Record(const store_writes::Change& change, std::map<std::string, Store::Val
 
 TEST_F(StoreTest, EverySavedChangeSurvivesAKillAtAnyMoment) {
   std::mt19937 random(20251230);
-  std::uniform_int_distribution<int> delayMs(2, 100);
+  std::uniform_int_distribution<int> delayMs(0, 60);
   std::map<std::string, Store::Value> saved;
   long next = 0;
-  int roundsWithChanges = 0;
   for (int round = 0; round < 100; ++round) {
     SCOPED_TRACE("round " + std::to_string(round) + " from change " + std::to_string(next));
     const KilledWriter writer = RunWriterAndKill(file, next, std::chrono::milliseconds(delayMs(random)));
     ASSERT_TRUE(WIFSIGNALED(writer.status) && WTERMSIG(writer.status) == SIGKILL) << "status " << writer.status;
+    ASSERT_GT(writer.acknowledged, 0) << "the writer saved nothing";
     for (long n = next; n < next + writer.acknowledged; ++n) Record(store_writes::Nth(n), saved);
     // The change being made when the kill came is either wholly there or not at all.
     std::map<std::string, Store::Value> withInFlight = saved;
@@ -236,12 +240,10 @@ TEST_F(StoreTest, EverySavedChangeSurvivesAKillAtAnyMoment) {
     saved = reopened;
     Store::Close();
     next += writer.acknowledged + 1;
-    roundsWithChanges += writer.acknowledged > 0;
   }
   for (const auto& entry : fs::directory_iterator(folder)) {
     EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
   }
-  EXPECT_GT(roundsWithChanges, 25) << "kills should mostly come while changes are being made";
 }
 
 TEST_F(StoreTest, AFolderThatCannotHoldAFileKeepsValuesInMemory) {
