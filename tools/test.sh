@@ -11,10 +11,9 @@ run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   ninja -C "$dir" -j "$jobs"
-  # A virtual display lets the end-to-end tests open real windows. Twice as many tests as cores:
-  # the end-to-end ones spend much of their time waiting on the game's process and the X server.
+  # A virtual display lets the end-to-end tests open real windows.
   xvfb-run -a -s "-screen 0 1280x720x24" \
-    ctest --test-dir "$dir" --output-on-failure -j "$((jobs * 2))" --timeout 600
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
 }
 
 echo "== optimised build"
