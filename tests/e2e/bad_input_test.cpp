@@ -117,12 +117,13 @@ TEST_P(BadInputTest, IsLoggedAndTheMatchPlaysOn) {
   const BadInput& c = GetParam();
   const std::string extra = c.prepare(dir);
   const auto report = dir / "report.json";
-  const std::string args = "--headless --scene Football_Match --autoplay --seconds 20 --store '" +
+  // Five seconds of play: every bad input is met while the match loads or in its first moments.
+  const std::string args = "--headless --scene Football_Match --autoplay --seconds 5 --store '" +
                            (dir / "store.db").string() + "' --report '" + report.string() + "' " + extra;
   ASSERT_EQ(e2e::RunGame(args, dir / "output.txt"), 0) << e2e::ReadFile(dir / "output.txt");
 
   const std::string text = e2e::ReadFile(report);
-  EXPECT_NE(text.find("\"frames\": 1200"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"frames\": 300"), std::string::npos) << text;
   const std::string clock = ReportText(text, "clock");
   EXPECT_TRUE(!clock.empty() && clock != "00:00") << "the match clock ran: " << text;
   EXPECT_NE(text.find(c.reported), std::string::npos) << text;
