@@ -275,12 +275,14 @@ void Ball::SetAllPlayersBall() {
 
 // ---- The rigid body and colliders
 
+engine::Rigidbody* Ball::body() const { return gameObject().GetComponent<engine::Rigidbody>(); }
+
 void Ball::StopSpinning() {
-  if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) body->SetAngularVelocity(Vector3(0));
+  if (engine::Rigidbody* b = body()) b->SetAngularVelocity(Vector3(0));
 }
 
 void Ball::PullToward(Vector3 force) {
-  if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) body->AddForce(force, engine::ForceMode::Force);
+  if (engine::Rigidbody* b = body()) b->AddForce(force, engine::ForceMode::Force);
 }
 
 void Ball::SetCapsuleHeight(Player& carrier, float height) {

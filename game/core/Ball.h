@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Rigidbody;
 class Transform;
 struct Collision;
 }  // namespace engine
@@ -47,6 +48,8 @@ class Ball : public engine::Component, public engine::LiveInstance<Ball> {
   /// The owner at the moment the shoot input was last held.
   engine::GameObject* playerPressing() const { return playerPressing_; }
   void SetPlayerPressing(engine::GameObject* p) { playerPressing_ = p; }
+  /// The ball's rigid body; null in a scene that gives it none.
+  engine::Rigidbody* body() const;
 
   void Awake() override;
   void Start() override;

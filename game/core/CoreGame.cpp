@@ -372,7 +372,7 @@ bool CoreGame::IsPlayingClip(const engine::GameObject& object, const std::string
 }
 
 void CoreGame::HoldBallStill() {
-  if (auto* body = Ball->gameObject().GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
+  if (engine::Rigidbody* body = Ball->body()) body->SetKinematic(true);
 }
 
 void CoreGame::PlayFinalWhistle() {

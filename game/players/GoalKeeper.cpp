@@ -431,7 +431,7 @@ void GoalKeeper::MoveForward(float speed) {
 }
 
 engine::Rigidbody* GoalKeeper::BallBody() const {
-  return Ball ? Ball->gameObject().GetComponent<engine::Rigidbody>() : nullptr;
+  return Ball ? Ball->body() : nullptr;
 }
 
 void GoalKeeper::SetBallKinematic(bool kinematic) {

@@ -74,6 +74,14 @@ bool HasEvent(const engine::AnimationClip& clip, const KickEvent& kick) {
 
 Vector3 Horizontal(Vector3 v) { return {v.x, 0, v.z}; }
 
+// A kick's spin: each axis uniform between -range and range, drawn in x, y, z order.
+Vector3 RandomTorque(float range) {
+  const float x = engine::Random::Range(-range, range);
+  const float y = engine::Random::Range(-range, range);
+  const float z = engine::Random::Range(-range, range);
+  return {x, y, z};
+}
+
 }  // namespace
 
 Player::Player() {
@@ -521,9 +529,7 @@ void Player::KickPassTo(GameObject& receiver) {
   const float c = engine::Clamp(2.5f * engine::Distance(ball, at), 10, 20);
   if (engine::Rigidbody* body = BallBody()) {
     body->SetVelocity({n.x * c / 0.8f, c / 5, n.z * c / 0.8f});
-    auto spin = [] { return engine::Random::Range(-9000, 9000) * 900; };
-    const float sx = spin(), sy = spin(), sz = spin();
-    body->AddTorque({sx, sy, sz});
+    body->AddTorque(RandomTorque(9000) * 900.0f);
   }
   Ball->isPassing = true;
   Ball->passingDest = &receiver.transform();
@@ -543,10 +549,7 @@ void Player::_eventShoot() {
   const Vector3 forward = transform().forward();
   if (engine::Rigidbody* body = BallBody()) {
     body->SetVelocity({forward.x * power, lift, forward.z * power});
-    const float sx = engine::Random::Range(-1000, 1000);
-    const float sy = engine::Random::Range(-1000, 1000);
-    const float sz = engine::Random::Range(-1000, 1000);
-    body->AddTorque({sx, sy, sz});
+    body->AddTorque(RandomTorque(1000));
   }
   if (IsHome()) barPosition = 0;
 }
@@ -703,7 +706,7 @@ void Player::RestoreCapsuleHeight() {
 
 Vector3 Player::BallPosition() const { return Ball ? Ball->transform().position() : transform().position(); }
 
-engine::Rigidbody* Player::BallBody() const { return Ball ? Ball->gameObject().GetComponent<engine::Rigidbody>() : nullptr; }
+engine::Rigidbody* Player::BallBody() const { return Ball ? Ball->body() : nullptr; }
 
 void Player::PlayClip(const std::string& name) {
   if (animation_) animation_->Play(name);
