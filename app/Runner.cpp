@@ -101,6 +101,10 @@ bool Runner::SetUp() {
   return engine_->Start(SceneName());
 }
 
+// Unscaled seconds since the scene was loaded, a hair over so that a time on the command line
+// counts as reached in the frame that reaches it.
+double Runner::PlaySeconds() const { return engine::Time::unscaledTime - playStartTime_ + 1e-9; }
+
 std::string Runner::SceneName() const { return options_.scene.empty() ? game::FirstScene() : options_.scene; }
 
 bool Runner::Reload() {
@@ -177,7 +181,7 @@ bool Runner::ShouldStop() const {
   if (engine_->quitRequested()) return true;
   // A screenshot run with no other end stops once the picture is taken.
   if (screenshotTaken_ && !options_.seconds && !options_.untilEnd) return true;
-  const double now = engine::Time::unscaledTime - playStartTime_ + 1e-9;
+  const double now = PlaySeconds();
   if (options_.seconds) return now >= *options_.seconds;
   if (options_.untilEnd) {
     if (game::HasEnded()) return true;
@@ -206,8 +210,7 @@ void Runner::Play() {
 }
 
 void Runner::RequestScreenshotWhenDue() {
-  const double now = engine::Time::unscaledTime - playStartTime_ + 1e-9;
-  if (options_.screenshotFile.empty() || screenshotTaken_ || now < options_.screenshotAt) return;
+  if (options_.screenshotFile.empty() || screenshotTaken_ || PlaySeconds() < options_.screenshotAt) return;
   screenshotTaken_ = true;
   if (!render_) {
     engine::Log::Warning("--screenshot needs a window; none is taken in a headless run");

@@ -42,6 +42,7 @@ class Runner {
   void AddSystems();
   bool AddTimeline();
   std::string SceneName() const;
+  double PlaySeconds() const;
   void RequestScreenshotWhenDue();
   bool ShouldStop() const;
   bool WriteReport(double wallSeconds) const;
