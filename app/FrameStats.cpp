@@ -1,14 +1,10 @@
 #include "app/FrameStats.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Time.h"
 
 namespace app {
-namespace {
-double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
-}  // namespace
 
 engine::Json FrameStats::ToJson(double wallSeconds, const engine::FrameProfile& profile) const {
   std::vector<double> sorted = frames_;
@@ -19,14 +15,14 @@ engine::Json FrameStats::ToJson(double wallSeconds, const engine::FrameProfile& 
     return sorted[i];
   };
   engine::Json ms = engine::Json::MakeObject();
-  ms.Set("median", Round3(at(0.5)));
-  ms.Set("p99", Round3(at(0.99)));
-  ms.Set("max", Round3(sorted.empty() ? 0.0 : sorted.back()));
+  ms.Set("median", engine::Rounded(at(0.5), 3));
+  ms.Set("p99", engine::Rounded(at(0.99), 3));
+  ms.Set("max", engine::Rounded(sorted.empty() ? 0.0 : sorted.back(), 3));
   engine::Json out = engine::Json::MakeObject();
-  out.Set("seconds", Round3(wallSeconds));
+  out.Set("seconds", engine::Rounded(wallSeconds, 3));
   out.Set("frame_ms", std::move(ms));
   const double frames = std::max<double>(1, static_cast<double>(frames_.size()));
-  auto perFrame = [&](double seconds) { return std::round(seconds / frames * 1e6) / 1000.0; };
+  auto perFrame = [&](double seconds) { return engine::Rounded(seconds / frames * 1000.0, 3); };
   engine::Json cpu = engine::Json::MakeObject();
   cpu.Set("physics", perFrame(profile.physics));
   cpu.Set("components", perFrame(profile.components));
@@ -34,7 +30,7 @@ engine::Json FrameStats::ToJson(double wallSeconds, const engine::FrameProfile& 
   cpu.Set("systems", perFrame(profile.systems));
   cpu.Set("total", perFrame(profile.total));
   out.Set("cpu_ms_per_frame", std::move(cpu));
-  out.Set("game_seconds_per_second", wallSeconds > 0 ? std::round(engine::Time::time / wallSeconds) : 0.0);
+  out.Set("game_seconds_per_second", wallSeconds > 0 ? engine::Rounded(engine::Time::time / wallSeconds, 0) : 0.0);
   return out;
 }
 

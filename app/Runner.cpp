@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -233,18 +232,18 @@ bool Runner::WriteReport(double wallSeconds) const {
   report.Set("scene", engine_->scene().name());
   report.Set("seed", options_.seed);
   report.Set("frames", engine::Time::frameCount);
-  report.Set("game_seconds", std::round(engine::Time::time * 1000.0) / 1000.0);
+  report.Set("game_seconds", engine::Rounded(engine::Time::time, 3));
   game::FillReport(report);
   report.Set("analytics", AnalyticsToJson());
   report.Set("ads", engine::Json::MakeArray());
   report.Set("store", StoreToJson());
   engine::Json realtime = stats_.ToJson(wallSeconds, engine_->profile());
-  realtime.Set("startup_ms", std::round(startupMs_ * 10.0) / 10.0);
-  realtime.Set("peak_rss_mb", std::round(PeakResidentMb() * 10.0) / 10.0);
+  realtime.Set("startup_ms", engine::Rounded(startupMs_, 1));
+  realtime.Set("peak_rss_mb", engine::Rounded(PeakResidentMb(), 1));
   const double cpuSeconds = CpuSeconds();
-  realtime.Set("cpu_seconds", std::round(cpuSeconds * 1000.0) / 1000.0);
-  realtime.Set("main_thread_cpu_seconds", std::round(ThreadCpuSeconds() * 1000.0) / 1000.0);
-  realtime.Set("game_seconds_per_cpu_second", cpuSeconds > 0 ? std::round(engine::Time::time / cpuSeconds) : 0.0);
+  realtime.Set("cpu_seconds", engine::Rounded(cpuSeconds, 3));
+  realtime.Set("main_thread_cpu_seconds", engine::Rounded(ThreadCpuSeconds(), 3));
+  realtime.Set("game_seconds_per_cpu_second", cpuSeconds > 0 ? engine::Rounded(engine::Time::time / cpuSeconds, 0) : 0.0);
   report.Set("realtime", std::move(realtime));
   std::ofstream out(options_.reportFile);
   out << report.Dump() << '\n';

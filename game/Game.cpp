@@ -1,6 +1,5 @@
 #include "game/Game.h"
 
-#include <cmath>
 #include <memory>
 
 #include "engine/input/InputSystem.h"
@@ -26,7 +25,7 @@ namespace {
 engine::Json SideToJson(const MatchRecorder::SideStats& side, double possession) {
   engine::Json json = engine::Json::MakeObject();
   json.Set("shots", side.shots).Set("saves", side.saves).Set("passes", side.passes);
-  json.Set("passes_completed", side.passesCompleted).Set("possession", std::round(possession * 1000) / 1000);
+  json.Set("passes_completed", side.passesCompleted).Set("possession", engine::Rounded(possession, 3));
   return json;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A small JSON value for reports: null, bool, integer, number, text, array, object (keys keep
 // their insertion order so reports read the same every run).
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -46,5 +47,11 @@ class Json {
   void DumpTo(std::string& out) const;
   std::variant<std::monostate, bool, int64_t, double, std::string, Array, Object> value_;
 };
+
+/// The value rounded to that many decimal places, as the report writes its figures.
+inline double Rounded(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale;
+}
 
 }  // namespace engine
