@@ -183,7 +183,9 @@ struct ActorBody {
 };
 
 // A player or keeper model standing on the grass with its capsule, an upright body that code
-// moves, and an audio source.
+// moves, and an audio source. A keeper's body is kinematic: it moves only where its own rules put
+// it, so field players running into it cannot shove it over its goal line with the ball in its
+// hands.
 GameObject& CreateActor(Scene& scene, const std::string& name, const std::string& tag, bool goalkeeper, Vector3 spot,
                         float yaw, ActorBody shape) {
   GameObject& object = scenekit::CreateHumanoid(scene, name, goalkeeper);
@@ -199,6 +201,7 @@ GameObject& CreateActor(Scene& scene, const std::string& name, const std::string
   body.useGravity = false;
   body.freezeRotation = true;
   body.drag = 8;
+  body.SetKinematic(goalkeeper);
   AddSound(object, "");
   return object;
 }
@@ -218,9 +221,6 @@ GameObject& BuildFieldPlayer(Scene& scene, const std::string& name, const std::s
 GameObject& BuildKeeper(Scene& scene, const std::string& name, const std::string& tag, float z, float yaw,
                         Built& built) {
   GameObject& object = CreateActor(scene, name, tag, true, {0, 0, z}, yaw, {0.4f, 1.85f, 80});
-  // A keeper moves only where its own rules put it: field players running into it must not shove
-  // it back over its goal line with the ball in its hands.
-  object.GetComponent<engine::Rigidbody>()->SetKinematic(true);
   auto& keeper = object.AddComponent<GoalKeeper>();
   keeper.hitGround = Sound("keeper_land");
   keeper.kick = Sound("ball_kick");
