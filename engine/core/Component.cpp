@@ -20,6 +20,19 @@ void Component::SetEnabled(bool enabled) {
   RefreshLive();
 }
 
+bool Component::Require(std::string_view who, std::initializer_list<Required> references) {
+  std::string missing;
+  for (const Required& reference : references) {
+    if (reference.pointer) continue;
+    if (!missing.empty()) missing += ", ";
+    missing += reference.name;
+  }
+  if (missing.empty()) return true;
+  Log::Error(owner_->name(), ": ", who, " needs ", missing, "; switched off");
+  SetEnabled(false);
+  return false;
+}
+
 void Component::RefreshLive() {
   const bool live = awoken_ && !destroyed_ && enabled_ && owner_->activeInHierarchy();
   if (live == live_) return;

@@ -6,6 +6,7 @@
 // frame: fixed steps (FixedUpdate, physics, trigger and collision callbacks), input, Update,
 // routines and delayed calls, animation and its clip events, LateUpdate, rendering, OnGUI.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,6 +84,16 @@ class Component {
 
   /// Whether Start has run.
   bool started() const { return started_; }
+
+  // ---- Required references (checked once, in Start, instead of a guard at every use)
+  struct Required {
+    const char* name;     ///< the field's name, for the log line
+    const void* pointer;  ///< the reference; null when missing
+  };
+  /// True when every reference is set. Otherwise logs the missing ones once, as
+  /// "<object>: <who> needs <name>, ...; switched off", switches this component off and
+  /// returns false.
+  bool Require(std::string_view who, std::initializer_list<Required> references);
 
  private:
   friend class GameObject;

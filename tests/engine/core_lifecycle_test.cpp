@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -186,3 +187,35 @@ TEST_F(LifecycleTest, SceneLoadReplacesTheSceneAtFrameEndAndKeepsSurvivors) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component with one required reference, checked in Start.
+class NeedsTarget : public Component {
+ public:
+  void Start() override { Require("NeedsTarget", {{"target", target}}); }
+  void Update() override { ++updates; }
+  GameObject* target = nullptr;
+  int updates = 0;
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, AMissingRequiredReferenceIsLoggedOnceAndSwitchesTheComponentOff) {
+  engine::Log::SetCapture(16);
+  GameObject& ok = scene().CreateGameObject("ok");
+  auto& complete = ok.AddComponent<NeedsTarget>();
+  complete.target = &ok;
+  auto& broken = scene().CreateGameObject("broken").AddComponent<NeedsTarget>();
+  for (int i = 0; i < 3; ++i) engine_.Step(0.02f);
+
+  EXPECT_EQ(complete.updates, 3);
+  EXPECT_TRUE(complete.enabled());
+  EXPECT_EQ(broken.updates, 0);
+  EXPECT_FALSE(broken.enabled());
+  const std::string log = engine::Log::Captured();
+  const std::string line = "broken: NeedsTarget needs target; switched off";
+  EXPECT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find(line), log.rfind(line)) << "logged more than once:\n" << log;
+  engine::Log::SetCapture(0);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The tags and object names that components of different files look each other up by. Scene
+// builders set them and components search for them, so both sides use these constants.
+
+namespace game::names {
+
+// ---- Tags
+inline constexpr const char* kHomePlayerTag = "PlayerTeam1";
+inline constexpr const char* kAwayPlayerTag = "OponentTeam";
+inline constexpr const char* kHomeKeeperTag = "GoalKeeper";
+inline constexpr const char* kAwayKeeperTag = "GoalKeeper_Opponent";
+inline constexpr const char* kBallTag = "Ball";
+inline constexpr const char* kScenaryTag = "Scenary";
+inline constexpr const char* kShadowBallTag = "ShadowBall";
+inline constexpr const char* kPlayerSelectedTag = "PlayerSelected";
+inline constexpr const char* kJoystickTag = "joystick";
+inline constexpr const char* kMainCameraTag = "MainCamera";
+// Camera zones.
+inline constexpr const char* kZoneRightTag = "rit";
+inline constexpr const char* kZoneLeftTag = "left";
+inline constexpr const char* kZoneCenterTag = "center";
+
+// ---- Object names
+inline constexpr const char* kInGameObject = "InGame";
+inline constexpr const char* kDualJoysticksObject = "DualJoysticks";
+inline constexpr const char* kFifaAudioObject = "fifaaudio";
+inline constexpr const char* kWinPanelObject = "Win_Panel";
+
+// ---- Scene names
+inline constexpr const char* kSplashScene = "Splash";
+inline constexpr const char* kMainMenuScene = "MainMenu";
+inline constexpr const char* kCareerModeScene = "Career_Mode";
+inline constexpr const char* kSelectTeamsScene = "SelectTeams";
+inline constexpr const char* kFootballMatchScene = "Football_Match";
+inline constexpr const char* kTrainingScene = "Training_Gameplay";
+inline constexpr const char* kPreviewScene = "Preview";
+
+}  // namespace game::names
