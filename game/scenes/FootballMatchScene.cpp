@@ -67,11 +67,11 @@ constexpr std::array<Vector3, 5> kHomeSpots = {{{-6.5f, 0, -17.5f}, {6.5f, 0, -1
 // Coins a won career level pays from the result screen, by level.
 const std::vector<int> kLevelRewardCoins = {100, 150, 200, 250, 300, 350, 400, 450, 500, 600};
 
-const Color kPanelColor{0.07f, 0.1f, 0.18f, 0.88f};
-const Color kGreen{0.16f, 0.66f, 0.33f, 1};
-const Color kBlue{0.15f, 0.45f, 0.85f, 1};
-const Color kRed{0.85f, 0.22f, 0.2f, 1};
-const Color kGold{1.0f, 0.8f, 0.2f, 1};
+using uikit::kBlue;
+using uikit::kGold;
+using uikit::kGreen;
+using uikit::kPanelColor;
+using uikit::kRed;
 
 struct Built {
   GameObject* camera = nullptr;

@@ -17,6 +17,15 @@ class UiTexture;
 
 namespace game::uikit {
 
+// ---- The one palette of every screen: the match HUD and the menus
+inline constexpr engine::Color kPanelColor{0.07f, 0.1f, 0.18f, 0.88f};  ///< dark navy glass
+inline constexpr engine::Color kGreen{0.16f, 0.66f, 0.33f, 1};          ///< go on, confirm
+inline constexpr engine::Color kBlue{0.15f, 0.45f, 0.85f, 1};           ///< navigate, secondary
+inline constexpr engine::Color kRed{0.85f, 0.22f, 0.2f, 1};             ///< back, quit, refuse
+inline constexpr engine::Color kGold{1.0f, 0.8f, 0.2f, 1};              ///< coins, titles, rewards
+/// The smallest height of a touch target, in canvas units of the reference screen.
+inline constexpr float kMinTouchHeight = 56;
+
 /// Where an element sits in its parent: anchor (0..1 of the parent, also the pivot), offset from
 /// it and size, in canvas units.
 struct Place {
