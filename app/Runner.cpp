@@ -54,9 +54,7 @@ engine::Json StoreToJson() {
 
 engine::Json AnalyticsToJson() {
   engine::Json events = engine::Json::MakeArray();
-  const auto* local = dynamic_cast<const platform::LocalEngineAnalytics*>(&platform::EngineAnalytics::Get());
-  if (!local) return events;
-  for (const platform::AnalyticsEvent& e : local->events()) {
+  for (const platform::AnalyticsEvent& e : platform::LocallySentEvents()) {
     engine::Json params = engine::Json::MakeObject();
     for (const auto& [key, value] : e.params) {
       std::visit([&, k = key](const auto& v) { params.Set(k, engine::Json(v)); }, value);

@@ -28,14 +28,14 @@ class EngineAnalytics {
   static void Set(std::shared_ptr<EngineAnalytics> service);
 };
 
+/// Every event the local services of this process have sent, of both services, in order (for the
+/// run's report).
+const std::vector<AnalyticsEvent>& LocallySentEvents();
+
 /// Logs each event and keeps it for the run's report.
 class LocalEngineAnalytics : public EngineAnalytics {
  public:
   void CustomEvent(const std::string& name, const EventParams& params) override;
-  const std::vector<AnalyticsEvent>& events() const { return events_; }
-
- private:
-  std::vector<AnalyticsEvent> events_;
 };
 
 /// Keeps every event, silently, for tests to read.

@@ -1,0 +1,44 @@
+#include "game/services/events_manager.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "platform/analytics/Analytics.h"
+
+namespace game {
+namespace {
+
+// Only the first six levels have a completion event.
+constexpr int kLastLevelWithCompletionEvent = 6;
+
+void Send(const std::string& name, const platform::EventParams& params = {}) {
+  platform::Analytics::Get().LogEvent(name, params);
+}
+
+}  // namespace
+
+void events_manager::Awake() {
+  MakeLive(this);
+  gameObject().SetDontDestroyOnLoad();
+  DefineOperation("play_career_btn_event", [this] { play_career_btn_event(); });
+  DefineOperation("play_quick_btn_event", [this] { play_quick_btn_event(); });
+  DefineOperation("play_training_btn_event", [this] { play_training_btn_event(); });
+  DefineOperation("score_home", [this] { score_home(); });
+  DefineOperation("score_next", [this] { score_next(); });
+}
+
+void events_manager::level_up_event(int levelNo) { Send(platform::kLevelUpEvent, {{platform::kLevelParameter, levelNo}}); }
+
+void events_manager::level_complete_event(int levelNo) {
+  if (levelNo < 1 || levelNo > kLastLevelWithCompletionEvent) return;
+  Send("Level_" + std::to_string(levelNo) + "_completed_succefully");
+}
+
+void events_manager::level_selected_event(int levelNo) { Send("Level_Selection", {{"Level_NO", levelNo}}); }
+void events_manager::play_career_btn_event() { Send("Play_button_career"); }
+void events_manager::play_quick_btn_event() { Send("Play_button_quick"); }
+void events_manager::play_training_btn_event() { Send("Play_button_training"); }
+void events_manager::score_home() { Send("score_screen_home_btn"); }
+void events_manager::score_next() { Send("score_screen_next_btn"); }
+
+}  // namespace game

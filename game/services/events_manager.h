@@ -1,0 +1,25 @@
+#pragma once
+// The game's analytics event sender: one operation per event, each sent to the analytics
+// service. Its object survives scene loads; a sender with no live instance sends nothing.
+#include "engine/core/Component.h"
+
+namespace game {
+
+class events_manager : public engine::Component, public engine::LiveInstance<events_manager> {
+ public:
+  void Awake() override;
+
+  /// The service's level-up event with its level parameter.
+  void level_up_event(int levelNo);
+  /// "Level_<n>_completed_succefully" for n from 1 to 6; any other number sends nothing.
+  void level_complete_event(int levelNo);
+  /// "Level_Selection" with "Level_NO".
+  void level_selected_event(int levelNo);
+  void play_career_btn_event();
+  void play_quick_btn_event();
+  void play_training_btn_event();
+  void score_home();
+  void score_next();
+};
+
+}  // namespace game
