@@ -93,6 +93,7 @@ bool Runner::SetUp() {
   AddSystems();
   RegisterDemoScene();
   game::RegisterScenes();
+  if (options_.level) game::OpenLevel(*options_.level, SceneName());
   if (options_.autoplay) game::EnableAutoplay();
   if (!options_.inputFile.empty() && !AddTimeline()) return false;
   return engine_->Start(SceneName());

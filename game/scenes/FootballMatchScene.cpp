@@ -73,14 +73,7 @@ using uikit::kGreen;
 using uikit::kPanelColor;
 using uikit::kRed;
 
-struct Built {
-  GameObject* camera = nullptr;
-  CoreGame* core = nullptr;
-  Ball* ball = nullptr;
-  scenekit::Stadium stadium;
-  GameObject* centre = nullptr;
-  MatchRecorder* recorder = nullptr;
-};
+using Built = MatchBase;
 
 GameObject& StaticBox(Scene& scene, const std::string& name, const std::string& tag, Vector3 centre, Vector3 size,
                       GameObject* parent = nullptr) {
@@ -467,6 +460,16 @@ void BuildHud(Scene& scene, CoreGame& core, MatchRecorder& recorder) {
 }
 
 void Build(Scene& scene) {
+  Built built = BuildMatchBase(scene);
+  BuildTeams(scene, built);
+  BuildGoalTrigger(scene, "GoalTriggerNorth", 1, built, *scene.FindIncludingInactive("GoalKeeper_Opponent"));
+  BuildGoalTrigger(scene, "GoalTriggerSouth", -1, built, *scene.FindIncludingInactive("GoalKeeper"));
+  BuildCameraZones(scene);
+}
+
+}  // namespace
+
+MatchBase BuildMatchBase(Scene& scene) {
   const engine::StadiumLook& look = scenekit::Look(engine::Store::GetString("Stadium", "Day"));
   Built built;
   BuildCamera(scene, built, look);
@@ -476,15 +479,22 @@ void Build(Scene& scene) {
   BuildBall(scene, built);
   built.core->Ball = built.ball;
   built.camera->GetComponent<MyCamera>()->Ball = built.ball;
-  BuildTeams(scene, built);
-  BuildGoalTrigger(scene, "GoalTriggerNorth", 1, built, *scene.FindIncludingInactive("GoalKeeper_Opponent"));
-  BuildGoalTrigger(scene, "GoalTriggerSouth", -1, built, *scene.FindIncludingInactive("GoalKeeper"));
-  BuildCameraZones(scene);
   BuildHud(scene, *built.core, *built.recorder);
   BuildAudio(scene, *built.core);
+  built.hud = scene.FindIncludingInactive("HUD");
+  return built;
 }
 
-}  // namespace
+GameObject& BuildMatchFieldPlayer(Scene& scene, const MatchBase& base, const std::string& name, const std::string& tag,
+                                  Vector3 spot, float yaw) {
+  engine::GameObject* goal = tag == "OponentTeam" ? base.stadium.goalSouth : base.stadium.goalNorth;
+  return BuildFieldPlayer(scene, name, tag, spot, yaw, goal->transform());
+}
+
+GameObject& BuildMatchKeeper(Scene& scene, MatchBase& base, const std::string& name, const std::string& tag, float z,
+                             float yaw) {
+  return BuildKeeper(scene, name, tag, z, yaw, base);
+}
 
 void RegisterFootballMatchScene() { engine::SceneManager::Register("Football_Match", Build); }
 
