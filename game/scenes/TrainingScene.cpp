@@ -40,7 +40,7 @@ using uikit::Place;
 
 constexpr float kBallRadius = 0.16f;
 constexpr float kCarry = Training_Ball_Return::kCarryDistance;
-constexpr engine::Color kZoneColor{1.0f, 0.82f, 0.15f, 0.45f};
+constexpr engine::Color kZoneColor{1.0f, 0.85f, 0.1f, 0.7f};
 constexpr float kGoalLine = scenekit::kPitchLength / 2;
 
 // What each exercise holds, in world units on the pitch (the home side attacks +z).
@@ -67,34 +67,34 @@ const std::array<ExerciseLayout, 6> kLayouts = {{
     {.players = {{{-4, 0, -4}, 0}},
      .zoneCentre = {5, 0, 6},
      .zoneSize = {4, 2, 4},
-     .cameraAt = {0, 12, -14},
-     .lookAt = {0, 0, 2},
+     .cameraAt = {0, 13, -16},
+     .lookAt = {0, 0, -1},
      .objective = "Move the stick and run the ball into the yellow square"},
     {.players = {{{0, 0, -2}, 0}, {{1.5f, 0, 8}, 190}},
-     .cameraAt = {-7, 10, -9},
-     .lookAt = {0, 0, 3},
+     .cameraAt = {-7, 10, -12},
+     .lookAt = {0, 0, 0},
      .objective = "Tap PASS to pass the ball to your team-mate"},
     {.players = {{{0, 0, -6}, 0}},
      .defender = true,
      .defenderAt = {{0, 0, 2}, 180},
      .zoneCentre = {0, 0, 11},
      .zoneSize = {8, 2, 4},
-     .cameraAt = {0, 14, -14},
-     .lookAt = {0, 0, 3},
-     .objective = "Dribble past the defender into the yellow square"},
+     .cameraAt = {0, 14, -18},
+     .lookAt = {0, 0, -1},
+     .objective = "Use the stick to dribble past the defender into the yellow square"},
     {.players = {{{-1.8f, 0, 20}, 0}},
      .keeper = true,
      .zoneInGoal = true,
      .returnsBall = true,
-     .cameraAt = {-4, 5, 13},
-     .lookAt = {0, 1, 25},
+     .cameraAt = {-4, 6, 11},
+     .lookAt = {-1, 0, 22},
      .objective = "Hold SHOOT, let go, and score past the keeper"},
     {.players = {{{4, 0, 12}, -15}},
      .keeper = true,
      .zoneInGoal = true,
-     .cameraAt = {0, 10, 2},
-     .lookAt = {0, 0, 19},
-     .objective = "Beat the keeper and score. Don't let him touch the ball!"},
+     .cameraAt = {0, 11, -1},
+     .lookAt = {1, 0, 15},
+     .objective = "Stick and SHOOT: score without the keeper touching the ball"},
 }};
 
 std::shared_ptr<engine::Material> ZoneMaterial(engine::Color color) {
@@ -211,17 +211,20 @@ void ListSides(CoreGame& core, const std::vector<BuiltExercise>& exercises, int 
   }
 }
 
-// The objective panel over the frozen exercise, with its OK button.
+// The objective panel along the bottom of the frozen exercise, where the controls will be, so the
+// players and the target stay in view above it.
 void BuildObjectivePanel(GameObject& canvas, Training_Mode_Controller& training, int exercise) {
   GameObject& panel =
-      uikit::CreatePanel(canvas, "Objective_Panel", {{0.5f, 0.5f}, {0, 0}, {760, 400}}, uikit::kPanelColor, 44)
+      uikit::CreatePanel(canvas, "Objective_Panel", {{0.5f, 0}, {0, 24}, {1040, 210}}, uikit::kPanelColor, 40)
           .gameObject();
   const std::string title = exercise >= 1 && exercise <= Training_Mode_Controller::kExercises
                                 ? "EXERCISE " + std::to_string(exercise) + " OF 5"
                                 : "TRAINING";
-  uikit::CreateLabel(panel, "Objective_Title", {{0.5f, 1}, {0, -30}, {680, 60}}, title, 44, uikit::kGold);
-  engine::Text& text = uikit::CreateLabel(panel, "Objective_Text", {{0.5f, 0.5f}, {0, 20}, {680, 150}}, "", 38);
-  uikit::CreateButton(panel, "Training_Ok_Button_Pressed", {{0.5f, 0}, {0, 36}, {260, 86}}, "OK", uikit::kGreen,
+  uikit::CreateLabel(panel, "Objective_Title", {{0, 1}, {40, -22}, {700, 54}}, title, 40, uikit::kGold).alignment =
+      engine::TextAnchor::MiddleLeft;
+  engine::Text& text = uikit::CreateLabel(panel, "Objective_Text", {{0, 0}, {40, 22}, {700, 110}}, "", 36);
+  text.alignment = engine::TextAnchor::MiddleLeft;
+  uikit::CreateButton(panel, "Training_Ok_Button_Pressed", {{1, 0.5f}, {-40, 0}, {220, 96}}, "OK", uikit::kGreen,
                       &training.gameObject(), "Training_Ok_Button_Pressed");
   panel.SetActive(false);
   training.Objective_Panel = &panel;
