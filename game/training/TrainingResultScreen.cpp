@@ -54,21 +54,29 @@ void TrainingResultScreen::Next_Button_Pressed() {
   if (CoreGame* core = CoreGame::Instance) SetActiveIfSet(core->Cash_Icon, true);
   IsAll_Levels_Comleted = Set_Inlock_Level_Values();
   Invoke("Enable_Loading_Screen", kLoadingAfterNext);
-  engine::Time::timeScale = 1;
+  LeaveAtFullSpeed();
   Invoke(IsAll_Levels_Comleted ? "Change_Scene_To_Main_Menu" : "Training_Mode_Scene", kSceneAfterNext);
 }
 
 void TrainingResultScreen::Restart_Button_Pressed() {
   interactivesound::ClickIfPresent();
-  engine::Time::timeScale = 1;
+  LeaveAtFullSpeed();
   Invoke("Restart_Training_Scene", kSceneAfterRestart);
 }
 
 void TrainingResultScreen::Home_Button_Pressed() {
   interactivesound::ClickIfPresent();
   if (Loading_Screen) Loading_Screen->transform().SetLocalScale(engine::Vector3(1));
-  engine::Time::timeScale = 1;
+  LeaveAtFullSpeed();
   Invoke("Change_Scene_To_Main_Menu", kSceneAfterHome);
+}
+
+void TrainingResultScreen::LeaveAtFullSpeed() {
+  // The controller's win sequence may still be on its way to the win step, which would slow the
+  // game down again while the next scene is waited for (the passing exercise's never gets there
+  // before Next).
+  if (CoreGame* core = CoreGame::Instance) core->StopAllRoutines();
+  engine::Time::timeScale = 1;
 }
 
 void TrainingResultScreen::Enable_Loading_Screen() {

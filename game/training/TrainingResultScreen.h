@@ -47,6 +47,8 @@ class TrainingResultScreen : public engine::Component {
   bool allLevelsCompleted() const { return IsAll_Levels_Comleted; }
 
  private:
+  void LeaveAtFullSpeed();
+
   bool IsAll_Levels_Comleted = false;
 };
 
