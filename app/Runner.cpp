@@ -4,7 +4,8 @@
 
 #include <chrono>
 #include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include "app/DemoScene.h"
 #include "app/PointerBridge.h"
@@ -143,14 +144,13 @@ void Runner::AddSystems() {
 }
 
 bool Runner::AddTimeline() {
-  std::ifstream file(options_.inputFile);
-  if (!file) {
+  // Read as a text resource: a folder, a device or an oversized file is refused, not taken as empty.
+  const std::optional<std::string> text = engine::Resources::ReadFile(options_.inputFile, engine::ResourceKind::Text);
+  if (!text) {
     engine::Log::Error("cannot read the input timeline ", options_.inputFile);
     return false;
   }
-  std::stringstream text;
-  text << file.rdbuf();
-  engine::InputTimeline timeline = engine::ParseInputTimeline(text.str(), options_.inputFile);
+  engine::InputTimeline timeline = engine::ParseInputTimeline(*text, options_.inputFile);
   engine::UiSystem* ui = ui_;
   engine::InputSystem::Current()->AddSource(std::make_shared<engine::ScriptedInput>(
       std::move(timeline.events), [ui](const std::string& name) { ui->ClickByName(name); }));
