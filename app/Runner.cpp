@@ -10,6 +10,7 @@
 #include "app/DemoScene.h"
 #include "app/PointerBridge.h"
 #include "app/ProcessStats.h"
+#include "app/StopSignals.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -175,7 +176,7 @@ bool Runner::ApplyPrefs() {
 }
 
 bool Runner::ShouldStop() const {
-  if (engine_->quitRequested()) return true;
+  if (engine_->quitRequested() || StopSignal() != 0) return true;
   // A screenshot run with no other end stops once the picture is taken.
   if (screenshotTaken_ && !options_.seconds && !options_.untilEnd) return true;
   const double now = PlaySeconds();
@@ -229,6 +230,7 @@ bool Runner::WriteReport(double wallSeconds) const {
   engine::Json report = engine::Json::MakeObject();
   report.Set("scene", engine_->scene().name());
   report.Set("seed", options_.seed);
+  if (StopSignal() != 0) report.Set("stopped_by", StopSignalName(StopSignal()));
   report.Set("frames", engine::Time::frameCount);
   report.Set("game_seconds", engine::Rounded(engine::Time::time, 3));
   game::FillReport(report);
