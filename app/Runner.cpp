@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/DemoScene.h"
 #include "app/PointerBridge.h"
@@ -81,6 +83,7 @@ Runner::~Runner() {
 bool Runner::SetUp() {
   engine::Log::SetEnabled(!options_.logOff);
   engine::Log::SetFile(engine::DataFolder() + "/brenvolt.log");
+  if (!PathsAreOfTheirKind()) return false;
   const std::string assets = engine::Resources::Locate(options_.assetsDir, executablePath_, BRENVOLT_SOURCE_ASSETS);
   if (assets.empty()) engine::Log::Warning("no assets folder found; play goes on without resources");
   engine::Resources::SetRoot(assets);
@@ -98,6 +101,21 @@ bool Runner::SetUp() {
   if (options_.autoplay) game::EnableAutoplay();
   if (!options_.inputFile.empty() && !AddTimeline()) return false;
   return engine_->Start(SceneName());
+}
+
+// A path option naming the wrong kind of thing is a mistake to stop for, not one to play past: the
+// store would be kept in memory, or the resources looked for elsewhere.
+bool Runner::PathsAreOfTheirKind() const {
+  std::error_code error;
+  if (std::filesystem::is_directory(options_.storePath, error)) {
+    engine::Log::Error("--store ", options_.storePath, " names a folder; give the path of a store file");
+    return false;
+  }
+  if (std::filesystem::exists(options_.assetsDir, error) && !std::filesystem::is_directory(options_.assetsDir, error)) {
+    engine::Log::Error("--assets ", options_.assetsDir, " is not a folder; give the resources folder");
+    return false;
+  }
+  return true;
 }
 
 // Unscaled seconds since the scene was loaded, a hair over so that a time on the command line

@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"TimeMatch\": \"five\""},
         BadInput{"TimeMatchZero", Args("--pref TimeMatch=i:0"), "stored TimeMatch 0 is not a length; using 5"},
         BadInput{"TimeMatchNegative", Args("--pref TimeMatch=i:-3"), "stored TimeMatch -3 is not a length; using 5"},
+        BadInput{"TimeMatchHuge", Args("--pref TimeMatch=i:2147483647"),
+                 "stored TimeMatch 2147483647 is longer than a match in real time; using 90"},
         BadInput{"TotalCoinsAFloat", Args("--pref Total_Coins=f:2.5"), "", "\"Total_Coins\": 2.5"},
         BadInput{"DamagedStoreFile", StoreFileOf(Garbage()), "could not be read (file is not a database); kept it aside"},
         BadInput{"InputTimelineWithBadLines",
