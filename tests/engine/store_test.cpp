@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -273,15 +272,11 @@ TEST_F(StoreTest, AHealthyStoreThatCannotBeOpenedIsLeftUntouched) {
   ASSERT_TRUE(Store::Open(file));
   Store::SetInt("Total_Coins", 1000);
   Store::Close();
-  // No descriptor left to open the file with: SQLite says it cannot open it.
-  rlimit limits{};
-  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limits), 0);
-  const rlimit none{static_cast<rlim_t>(dup(0)), limits.rlim_max};
-  close(static_cast<int>(none.rlim_cur));
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+  // The write-ahead log cannot be made while a folder stands in its place: SQLite cannot open the
+  // store, though the file itself is sound (permissions would do the same, but not for root).
+  fs::create_directories(file + "-wal");
   const bool opened = Store::Open(file);
-  setrlimit(RLIMIT_NOFILE, &limits);
-
+  fs::remove(file + "-wal");
   EXPECT_FALSE(opened);
   EXPECT_NE(Log::Captured().find("the file is left as it is"), std::string::npos) << Log::Captured();
   EXPECT_FALSE(fs::exists(file + ".damaged-1"));
