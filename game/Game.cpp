@@ -18,6 +18,7 @@
 
 namespace game {
 
+// One line per scene builder of game/scenes; a screen's builder registers its scene by its name.
 void RegisterScenes() {
   RegisterPreviewScene();
   RegisterFootballMatchScene();
@@ -29,7 +30,7 @@ void OpenLevel(int level, const std::string& scene) {
   if (scene == names::kTrainingScene) MainMenu::is_Training_Mode = true;
 }
 
-std::string FirstScene() { return "Football_Match"; }
+std::string FirstScene() { return names::kFootballMatchScene; }
 
 namespace {
 

@@ -15,6 +15,8 @@ inline constexpr const char* kShadowBallTag = "ShadowBall";
 inline constexpr const char* kPlayerSelectedTag = "PlayerSelected";
 inline constexpr const char* kJoystickTag = "joystick";
 inline constexpr const char* kMainCameraTag = "MainCamera";
+/// What an object carries until it is given a tag: scenery that nothing looks up.
+inline constexpr const char* kUntaggedTag = "Untagged";
 // Camera zones.
 inline constexpr const char* kZoneRightTag = "rit";
 inline constexpr const char* kZoneLeftTag = "left";
@@ -22,9 +24,29 @@ inline constexpr const char* kZoneCenterTag = "center";
 
 // ---- Object names
 inline constexpr const char* kInGameObject = "InGame";
+inline constexpr const char* kBallObject = "Ball";
+inline constexpr const char* kShadowBallObject = "ShadowBall";
+inline constexpr const char* kPlayerSelectedObject = "PlayerSelected";
+inline constexpr const char* kHomeKeeperObject = "GoalKeeper";
+inline constexpr const char* kAwayKeeperObject = "GoalKeeper_Opponent";
 inline constexpr const char* kDualJoysticksObject = "DualJoysticks";
 inline constexpr const char* kFifaAudioObject = "fifaaudio";
 inline constexpr const char* kWinPanelObject = "Win_Panel";
+/// The match HUD's canvas and the controls and panels the training scene reuses from it.
+inline constexpr const char* kHudCanvasObject = "HUD";
+inline constexpr const char* kJoystickObject = "JoystickBase";
+inline constexpr const char* kPassButtonObject = "PassButton";
+inline constexpr const char* kShootButtonObject = "ShootButton";
+inline constexpr const char* kPauseButtonObject = "PauseButton";
+/// The target zone of a training exercise (the bot runs at it).
+inline constexpr const char* kTargetZoneObject = "Target_Zone";
+
+// ---- Buttons of the training scene, named after their handlers (the bot presses them)
+inline constexpr const char* kTrainingOkButton = "Training_Ok_Button_Pressed";
+inline constexpr const char* kWinNextButton = "Win_Panel.Next_Button_Pressed";
+inline constexpr const char* kWinHomeButton = "Win_Panel.Home_Button_Pressed";
+inline constexpr const char* kFailRestartButton = "Level_failed_Screen.Restart_Button_Pressed";
+inline constexpr const char* kFailHomeButton = "Level_failed_Screen.Home_Button_Pressed";
 
 // ---- Scene names
 inline constexpr const char* kSplashScene = "Splash";

@@ -23,6 +23,7 @@
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/scenes/FootballMatchScene.h"
+#include "game/scenes/MenuKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/training/Training_Ball_Return.h"
 #include "game/training/Training_Mode_Controller.h"
@@ -113,7 +114,7 @@ void Marking(Scene& scene, GameObject& parent, const std::string& name, Vector3 
 
 // A target zone: the ball entering its trigger wins the exercise.
 void Zone(Scene& scene, GameObject& root, Vector3 centre, Vector3 size, bool marked) {
-  GameObject& zone = scene.CreateGameObject("Target_Zone", &root.transform());
+  GameObject& zone = scene.CreateGameObject(names::kTargetZoneObject, &root.transform());
   zone.transform().SetPosition({centre.x, size.y / 2, centre.z});
   auto& box = zone.AddComponent<engine::BoxCollider>();
   box.SetSize(size);
@@ -160,7 +161,7 @@ BuiltExercise BuildExercise(Scene& scene, MatchBase& base, int number) {
   GoalKeeper* keeperOfExercise = nullptr;
   if (layout.keeper) {
     // Named as the ball expects the keeper of the last exercise to be named.
-    GameObject& keeper = BuildMatchKeeper(scene, base, names::kHomeKeeperTag, names::kAwayKeeperTag,
+    GameObject& keeper = BuildMatchKeeper(scene, base, names::kHomeKeeperObject, names::kAwayKeeperTag,
                                           kGoalLine - 1.5f, 180);
     keeper.transform().SetParent(&built.root->transform(), true);
     keeperOfExercise = keeper.GetComponent<GoalKeeper>();
@@ -224,7 +225,7 @@ void BuildObjectivePanel(GameObject& canvas, Training_Mode_Controller& training,
       engine::TextAnchor::MiddleLeft;
   engine::Text& text = uikit::CreateLabel(panel, "Objective_Text", {{0, 0}, {40, 22}, {700, 110}}, "", 36);
   text.alignment = engine::TextAnchor::MiddleLeft;
-  uikit::CreateButton(panel, "Training_Ok_Button_Pressed", {{1, 0.5f}, {-40, 0}, {220, 96}}, "OK", uikit::kGreen,
+  uikit::CreateButton(panel, names::kTrainingOkButton, {{1, 0.5f}, {-40, 0}, {220, 96}}, "OK", uikit::kGreen,
                       &training.gameObject(), "Training_Ok_Button_Pressed");
   panel.SetActive(false);
   training.Objective_Panel = &panel;
@@ -233,12 +234,10 @@ void BuildObjectivePanel(GameObject& canvas, Training_Mode_Controller& training,
 
 // The coins at the top of the screen, hidden by every result of an exercise.
 GameObject& BuildTopCoinsBar(GameObject& canvas) {
-  auto& bar = uikit::CreatePanel(canvas, "Top_Coins_Bar", {{0.5f, 1}, {0, -18}, {240, 64}}, uikit::kPanelColor, 22);
-  uikit::CreatePicture(bar.gameObject(), "Top_Coins_Icon", {{0, 0.5f}, {14, 0}, {44, 44}},
-                       engine::LoadTexture("Textures/UI/coin"));
-  uikit::CreateLabel(bar.gameObject(), "Top_Coins_Text", {{0.5f, 0.5f}, {24, 0}, {160, 50}},
-                     std::to_string(engine::Store::GetInt(keys::Total_Coins)), 32, uikit::kGold);
-  return bar.gameObject();
+  GameObject& bar = uikit::CreateGroup(canvas, "Top_Coins_Bar");
+  menukit::CreateCoinBadge(bar, {{0.5f, 1}, {0, -24}, {220, 64}}).text =
+      std::to_string(engine::Store::GetInt(keys::Total_Coins));
+  return bar;
 }
 
 // The coins row of the win panel: no exercise pays coins, so the row is hidden at a win.
@@ -265,10 +264,10 @@ void BindResultButtons(GameObject& canvas, CoreGame& core, TrainingResultScreen&
     const char* operation;
   };
   const Binding bindings[] = {
-      {core.completepanel, "NextButton", "Win_Panel.Next_Button_Pressed", "Next_Button_Pressed"},
-      {core.completepanel, "WinHomeButton", "Win_Panel.Home_Button_Pressed", "Home_Button_Pressed"},
-      {core.Level_failed_Screen, "RestartButton", "Level_failed_Screen.Restart_Button_Pressed", "Restart_Button_Pressed"},
-      {core.Level_failed_Screen, "LoseHomeButton", "Level_failed_Screen.Home_Button_Pressed", "Home_Button_Pressed"},
+      {core.completepanel, "NextButton", names::kWinNextButton, "Next_Button_Pressed"},
+      {core.completepanel, "WinHomeButton", names::kWinHomeButton, "Home_Button_Pressed"},
+      {core.Level_failed_Screen, "RestartButton", names::kFailRestartButton, "Restart_Button_Pressed"},
+      {core.Level_failed_Screen, "LoseHomeButton", names::kFailHomeButton, "Home_Button_Pressed"},
   };
   for (const Binding& b : bindings) {
     GameObject* button = b.panel ? Child(*b.panel, b.child) : nullptr;
@@ -335,10 +334,10 @@ void Build(Scene& scene) {
 
   GameObject& canvas = *base.hud;
   GameObject& controls = *core.Control_Input;
-  training.joystick = Child(controls, "JoystickBase");
-  training.Pass_button = Child(controls, "PassButton");
-  training.Shoot_button = Child(controls, "ShootButton");
-  training.Pause_button = Child(canvas, "PauseButton");
+  training.joystick = Child(controls, names::kJoystickObject);
+  training.Pass_button = Child(controls, names::kPassButtonObject);
+  training.Shoot_button = Child(controls, names::kShootButtonObject);
+  training.Pause_button = Child(canvas, names::kPauseButtonObject);
   training.Top_Coins_Bar = &BuildTopCoinsBar(canvas);
   training.Level_Cash_Bar = &GroupCashRow(*core.completepanel, core);
   BuildObjectivePanel(canvas, training, selected);

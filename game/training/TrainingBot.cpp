@@ -7,6 +7,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Names.h"
 #include "game/match_ui/AutoplayBot.h"
 #include "game/match_ui/Shoot.h"
 #include "game/training/Training_Mode_Controller.h"
@@ -35,7 +36,7 @@ Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 bool IsOn(const GameObject* control) { return control && control->activeInHierarchy(); }
 
 Vector3 ZoneCentre(const engine::Scene& scene, Vector3 fallback) {
-  const GameObject* zone = scene.Find("Target_Zone");
+  const GameObject* zone = scene.Find(names::kTargetZoneObject);
   return zone ? zone->transform().position() : fallback;
 }
 
@@ -62,15 +63,15 @@ void TrainingBot::Sample(engine::InputFrame& frame) {
   if (IsOn(training->Objective_Panel)) {
     leg_ = 0;
     passed_ = false;
-    PressAfterReading("Training_Ok_Button_Pressed");
+    PressAfterReading(names::kTrainingOkButton);
     return;
   }
   if (training->IsWon()) {
-    PressAfterReading("Win_Panel.Next_Button_Pressed");
+    PressAfterReading(names::kWinNextButton);
     return;
   }
   if (training->IsFailed()) {
-    PressAfterReading("Level_failed_Screen.Restart_Button_Pressed");
+    PressAfterReading(names::kFailRestartButton);
     return;
   }
   if (training->IsRunning() && ball->inputPlayer) Play(frame, *training, *ball, *ball->inputPlayer);

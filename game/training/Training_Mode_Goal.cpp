@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Names.h"
 #include "game/training/Training_Mode_Controller.h"
 
 namespace game {
@@ -11,7 +12,7 @@ namespace game {
 void Training_Mode_Goal::Awake() { DefineOperation("Task_Done", [this] { Task_Done(); }); }
 
 void Training_Mode_Goal::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Ball")) Invoke("Task_Done", kDelay);
+  if (other.gameObject().CompareTag(names::kBallTag)) Invoke("Task_Done", kDelay);
 }
 
 void Training_Mode_Goal::Task_Done() {

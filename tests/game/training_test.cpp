@@ -36,11 +36,11 @@ class TrainingTest : public game_test::MatchTest {
     training = Training_Mode_Controller::instance;
     ASSERT_NE(training, nullptr);
   }
-  void PressOk() { ASSERT_TRUE(ui->ClickByName("Training_Ok_Button_Pressed")); }
+  void PressOk() { ASSERT_TRUE(ui->ClickByName(game::names::kTrainingOkButton)); }
   game::Ball& ball() { return *game::Ball::Instance; }
   game::CoreGame& core() { return *game::CoreGame::Instance; }
   /// The target zone of the exercise being played.
-  Vector3 Zone() { return scene().Find("Target_Zone")->transform().position(); }
+  Vector3 Zone() { return scene().Find(game::names::kTargetZoneObject)->transform().position(); }
   /// Puts the ball, free and still, at a point.
   void MoveBall(Vector3 to) {
     ball().owner = nullptr;
@@ -227,8 +227,8 @@ TEST_P(TrainingUnlockTest, NextStoresOneUnlockAndAfterTheLastGoesToTheMainMenu) 
   MoveBall(Zone());
   RunFor(0.5);
   ASSERT_TRUE(training->IsWon());
-  ASSERT_TRUE(ui->ClickByName("Win_Panel.Next_Button_Pressed"));
-  EXPECT_FALSE(ui->ClickByName("Win_Panel.Next_Button_Pressed"));  // every button is off after the first press
+  ASSERT_TRUE(ui->ClickByName(game::names::kWinNextButton));
+  EXPECT_FALSE(ui->ClickByName(game::names::kWinNextButton));  // every button is off after the first press
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
   EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), c.expectedCount);
   EXPECT_EQ(engine::Store::GetInt(game::keys::IsTrainingModeCompleted), 1);
@@ -262,7 +262,7 @@ TEST_F(TrainingTest, RestartAfterAFailPlaysTheSameExerciseAgain) {
   ShootBallAt(core().GoalKeeper_Opponent->transform().position() + Vector3(0, 0.9f, 0));
   RunFor(0.7);
   ASSERT_TRUE(training->IsFailed());
-  ASSERT_TRUE(ui->ClickByName("Level_failed_Screen.Restart_Button_Pressed"));
+  ASSERT_TRUE(ui->ClickByName(game::names::kFailRestartButton));
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
   RunFor(0.3);
   EXPECT_EQ(engine().scene().name(), "Training_Gameplay");
