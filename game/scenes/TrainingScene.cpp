@@ -289,13 +289,19 @@ void ExplainFail(CoreGame& core) {
   if (!core.Level_failed_Screen) return;
   if (GameObject* title = Child(*core.Level_failed_Screen, "LoseTitle")) title->GetComponent<engine::Text>()->text = "TRY AGAIN";
   if (GameObject* hint = Child(*core.Level_failed_Screen, "LoseHint")) {
-    hint->GetComponent<engine::Text>()->text = "The keeper touched the ball. Go round him!";
+    hint->GetComponent<engine::Text>()->text = "The keeper touched the ball. Shoot or dribble past him!";
   }
-  if (core.completepanel) {
-    if (GameObject* title = Child(*core.completepanel, "WinTitle")) {
-      title->GetComponent<engine::Text>()->text = "WELL DONE!";
-    }
-  }
+}
+
+// The win panel says which exercise is done and what comes next.
+void ExplainWin(CoreGame& core, int exercise) {
+  if (!core.completepanel) return;
+  if (GameObject* title = Child(*core.completepanel, "WinTitle")) title->GetComponent<engine::Text>()->text = "WELL DONE!";
+  const std::string next = exercise < Training_Mode_Controller::kExercises
+                               ? "Exercise " + std::to_string(exercise) + " of 5 done. Next: exercise " +
+                                     std::to_string(exercise + 1)
+                               : "Training complete! Quick match and career are open";
+  uikit::CreateLabel(*core.completepanel, "Win_Exercise_Text", {{0.5f, 0.5f}, {0, -20}, {580, 90}}, next, 30);
 }
 
 void PlaceBallAtFeet(Ball& ball, Player& carrier) {
@@ -344,6 +350,7 @@ void Build(Scene& scene) {
   auto& result = canvas.AddComponent<TrainingResultScreen>();
   BindResultButtons(canvas, core, result);
   ExplainFail(core);
+  ExplainWin(core, selected);
 }
 
 }  // namespace
