@@ -6,10 +6,13 @@
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
 #include "game/core/MatchRecorder.h"
+#include "game/core/Names.h"
 #include "game/match_ui/AutoplayBot.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/FootballMatchScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PreviewScene.h"
+#include "game/scenes/SplashScene.h"
 
 namespace game {
 
@@ -17,9 +20,11 @@ namespace game {
 void RegisterScenes() {
   RegisterPreviewScene();
   RegisterFootballMatchScene();
+  RegisterSplashScene();
+  RegisterMainMenuScene();
 }
 
-std::string FirstScene() { return "Football_Match"; }
+std::string FirstScene() { return names::kSplashScene; }
 
 namespace {
 

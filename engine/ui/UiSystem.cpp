@@ -217,6 +217,20 @@ bool UiSystem::ClickByName(std::string_view objectName) {
     Log::Info("ui: cannot click ", objectName, ": it is not interactable");
     return false;
   }
+  // A finger lands on the middle of the control: whatever catches it there gets the press.
+  if (object->GetComponent<RectTransform>()) {
+    Layout(scene);
+    const Rect rect = ControlRect(*control);
+    const Vector2 middle = rect.center();
+    if (!Rect{0, 0, screen_.x, screen_.y}.Contains(middle)) {
+      Log::Info("ui: cannot click ", objectName, ": it is off the screen");
+      return false;
+    }
+    if (ControlAt(middle) != control) {
+      Log::Info("ui: cannot click ", objectName, ": it is covered");
+      return false;
+    }
+  }
   control->OnClick();
   return true;
 }

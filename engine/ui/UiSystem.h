@@ -34,8 +34,9 @@ class UiSystem : public EngineSystem {
   void PointerMove(int id, float x, float y);
   void PointerUp(int id, float x, float y);
 
-  /// Clicks the button (or other control) of the active object of that name now, if it is
-  /// interactable; otherwise logs why not and returns false.
+  /// Clicks the button (or other control) of the active object of that name now, as a finger on
+  /// its middle would: only if it is interactable, on the screen and not covered by another
+  /// element that catches pointers; otherwise logs why not and returns false.
   bool ClickByName(std::string_view objectName);
 
   /// Lays out every canvas of the scene now (also done each frame before pointers and painting).
