@@ -95,7 +95,7 @@ bool Runner::SetUp() {
   AddSystems();
   RegisterDemoScene();
   game::RegisterScenes();
-  if (options_.autoplay) game::EnableAutoplay();
+  if (options_.autoplay) game::EnableAutoplay(options_.botRoute);
   if (!options_.inputFile.empty() && !AddTimeline()) return false;
   return engine_->Start(SceneName());
 }

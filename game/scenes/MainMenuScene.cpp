@@ -24,8 +24,8 @@ std::map<std::string, MainMenuExtension>& Extensions() {
 constexpr engine::Vector2 kModeButtonSize{440, 96};
 
 constexpr const char* kWarningText =
-    "You have not finished training yet. Its five short exercises teach passing, shooting and "
-    "saving. You can go to training now, or play anyway.";
+    "Training is not finished yet: its five short exercises teach passing, shooting and saving. "
+    "Train now, or play anyway.";
 
 void BuildModeButtons(GameObject& canvas, MainMenu& menu) {
   GameObject& target = menu.gameObject();
@@ -64,14 +64,17 @@ void BuildSmallButtons(GameObject& canvas, MainMenu& menu) {
 
 GameObject& BuildWarningPanel(GameObject& canvas, MainMenu& menu) {
   GameObject& target = menu.gameObject();
-  menukit::Modal modal = menukit::CreateModal(canvas, "Warning_Panel", {900, 500}, "TRAINING FIRST?");
-  auto& text = uikit::CreateLabel(*modal.dialog, "WarningText", {{0.5f, 1}, {0, -170}, {780, 130}}, kWarningText, 28);
+  menukit::Modal modal = menukit::CreateModal(canvas, "Warning_Panel", {900, 520}, "TRAINING FIRST?");
+  auto& text = uikit::CreateLabel(*modal.dialog, "WarningText", {{0.5f, 1}, {0, -150}, {780, 100}}, kWarningText, 28);
   text.bold = false;
-  const auto row = menukit::Row(3, {256, menukit::kBigButtonHeight}, {0.5f, 0}, {0, 134}, 20);
+  const auto row = menukit::Row(3, {256, menukit::kBigButtonHeight}, {0.5f, 0}, {0, 150}, 20);
   menukit::SetFace(menukit::CreateNamedButton(*modal.dialog, "Warning_Panel.Training_Mode_Button_Pressed",
                                               "Training_Mode_Button_Pressed", row[0], "TRAINING", uikit::kGold, target),
                    "orange");
-  menukit::CreateBigButton(*modal.dialog, "Close_Warning", row[1], "QUICK MATCH", uikit::kGreen, target);
+  menukit::CreateBigButton(*modal.dialog, "Close_Warning", row[1], "QUICK MATCH", uikit::kGreen, target)
+      .gameObject()
+      .GetComponentInChildren<engine::Text>()
+      ->fontSize = 30;
   menukit::CreateBigButton(*modal.dialog, "Close_Warning_Panel", row[2], "CAREER", uikit::kBlue, target);
   menukit::CreateBigButton(*modal.dialog, "Back", {{0.5f, 0}, {0, 30}, {256, menukit::kSmallButtonHeight}}, "BACK",
                            uikit::kRed, target);
@@ -92,6 +95,7 @@ GameObject& BuildQuitPanel(GameObject& canvas, MainMenu& menu) {
 
 void Build(engine::Scene& scene) {
   menukit::CreateBackdrop(scene, "Sunset");
+  menukit::EnsureLastingObjects(scene);
   menukit::CreateMenuAudio(scene);
   GameObject& canvas = menukit::CreateMenuCanvas(scene, "MainMenuCanvas");
   auto& menu = canvas.AddComponent<MainMenu>();

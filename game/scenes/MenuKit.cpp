@@ -17,6 +17,7 @@
 #include "game/menus/interactivesound.h"
 #include "game/scenes/BackdropOrbit.h"
 #include "game/scenes/SceneKit.h"
+#include "game/services/events_manager.h"
 
 namespace game::menukit {
 
@@ -96,6 +97,10 @@ engine::Text& CreateCoinBadge(engine::GameObject& parent, const uikit::Place& pl
   return amount;
 }
 
+void EnsureLastingObjects(engine::Scene& scene) {
+  if (!events_manager::Instance) scene.CreateGameObject("events_manager").AddComponent<events_manager>();
+}
+
 void CreateMenuAudio(engine::Scene& scene) {
   engine::GameObject& clicks = scene.CreateGameObject("interactivesound");
   auto& clickSource = clicks.AddComponent<engine::AudioSource>();
@@ -134,7 +139,7 @@ engine::Slider& CreateVolumeSlider(engine::GameObject& dialog, const std::string
 engine::GameObject& CreateSettingsPanel(engine::GameObject& parent, const std::string& name,
                                         engine::GameObject& closeTarget, const std::string& closeOperation,
                                         const std::string& closeObjectName) {
-  Modal modal = CreateModal(parent, name, {720, 540}, "SETTINGS");
+  Modal modal = CreateModal(parent, name, {720, 580}, "SETTINGS");
   engine::GameObject& dialog = *modal.dialog;
   auto& settings = dialog.AddComponent<Settings>();
   settings.Slider_Music = &CreateVolumeSlider(dialog, "MUSIC", -130, dialog, "Set_Music_Volume");

@@ -77,6 +77,10 @@ void SetFace(engine::Button& button, const std::string& colourName);
 /// The coin badge: a pill with the coin picture and the balance. Returns the balance's text.
 engine::Text& CreateCoinBadge(engine::GameObject& parent, const uikit::Place& place);
 
+/// The objects that live through every scene once made (the analytics event sender), made when
+/// missing: the splash scene makes them, and any menu scene a run starts on.
+void EnsureLastingObjects(engine::Scene& scene);
+
 /// The sounds of a menu scene: "interactivesound" (the click, following the sound volume) and
 /// "MenuMusic" (the menu tune, looping, following the music volume).
 void CreateMenuAudio(engine::Scene& scene);

@@ -7,7 +7,6 @@
 #include "game/core/Names.h"
 #include "game/menus/Loading.h"
 #include "game/scenes/MenuKit.h"
-#include "game/services/events_manager.h"
 
 namespace game {
 namespace {
@@ -57,8 +56,7 @@ GameObject& BuildLoadingScreen(GameObject& canvas, Loading& loading) {
 void Build(engine::Scene& scene) {
   menukit::CreateBackdrop(scene, "Night");
   menukit::CreateMenuAudio(scene);
-  // The event sender lives through every later scene; a later splash finds it already there.
-  if (!events_manager::Instance) scene.CreateGameObject("events_manager").AddComponent<events_manager>();
+  menukit::EnsureLastingObjects(scene);
 
   GameObject& canvas = menukit::CreateMenuCanvas(scene, "SplashCanvas");
   auto& loading = canvas.AddComponent<Loading>();
