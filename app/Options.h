@@ -12,6 +12,7 @@ struct Options {
   std::optional<int> level;  ///< the level or exercise to open directly
   unsigned long long seed = 1;
   bool autoplay = false;
+  std::string botRoute = "quick";  ///< quick, career or training
   std::string inputFile;
   std::optional<double> seconds;  ///< stop after these unscaled seconds
   bool untilEnd = false;          ///< stop when the match or exercise has ended

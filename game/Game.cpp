@@ -7,11 +7,13 @@
 #include "game/core/CoreGame.h"
 #include "game/core/MatchRecorder.h"
 #include "game/core/Names.h"
-#include "game/match_ui/AutoplayBot.h"
+#include "game/match_ui/MenuBot.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/menus/MainMenu.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PreviewScene.h"
+#include "game/scenes/SplashScene.h"
 #include "game/scenes/TrainingScene.h"
 #include "game/training/TrainingBot.h"
 #include "game/training/Training_Mode_Controller.h"
@@ -22,6 +24,8 @@ namespace game {
 void RegisterScenes() {
   RegisterPreviewScene();
   RegisterFootballMatchScene();
+  RegisterSplashScene();
+  RegisterMainMenuScene();
   RegisterTrainingScene();
 }
 
@@ -30,7 +34,7 @@ void OpenLevel(int level, const std::string& scene) {
   if (scene == names::kTrainingScene) MainMenu::is_Training_Mode = true;
 }
 
-std::string FirstScene() { return names::kFootballMatchScene; }
+std::string FirstScene() { return names::kSplashScene; }
 
 namespace {
 
@@ -90,11 +94,15 @@ void FillReport(engine::Json& report) {
   if (const MatchRecorder* recorder = MatchRecorder::Instance) report.Set("stats", StatsToJson(*recorder));
 }
 
-void EnableAutoplay() {
+bool EnableAutoplay(const std::string& route) {
+  MenuBot::Route parsed;
+  if (!MenuBot::ParseRoute(route, parsed)) return false;
   engine::InputSystem* input = engine::InputSystem::Current();
-  if (!input) return;
-  input->AddSource(std::make_shared<AutoplayBot>());
+  if (!input) return true;
+  input->AddSource(std::make_shared<MenuBot>(parsed));
+  // The exercises are played by their own bot: it reads which controls each one switches on.
   input->AddSource(std::make_shared<TrainingBot>());
+  return true;
 }
 
 }  // namespace game
