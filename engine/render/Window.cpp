@@ -36,12 +36,21 @@ SDL_Surface* MakeIcon() {
   return icon;
 }
 
-void RequestCoreContext() {
+void RequestContext(GlApi api) {
+  const bool es = api == GlApi::Es30;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+const char* ApiName(GlApi api) { return api == GlApi::Es30 ? "OpenGL ES 3.0" : "OpenGL 3.3 core"; }
+
+// Late swap tearing when the driver offers it (steadier pacing on phones), else plain vsync.
+void SetSwapInterval() {
+  if (SDL_GL_SetSwapInterval(-1) == 0) return;
+  if (SDL_GL_SetSwapInterval(1) != 0) Log::Warning("window: vsync unavailable: ", SDL_GetError());
 }
 
 bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
@@ -62,12 +71,16 @@ bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
 
-std::unique_ptr<Window> Window::Create(int width, int height, const std::string& title) {
+std::unique_ptr<Window> Window::Create(int width, int height, GlApi api, const std::string& title) {
+  // The game is played in landscape; phones must not turn it upright.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  // On X11 an ES context comes through EGL, as on a phone.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, api == GlApi::Es30 ? "1" : "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error("window: no video: ", SDL_GetError());
     return nullptr;
   }
-  RequestCoreContext();
+  RequestContext(api);
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
@@ -77,12 +90,12 @@ std::unique_ptr<Window> Window::Create(int width, int height, const std::string&
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
-    Log::Error("window: no OpenGL 3.3 core context: ", SDL_GetError());
+    Log::Error("window: no ", ApiName(api), " context: ", SDL_GetError());
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  if (SDL_GL_SetSwapInterval(1) != 0) Log::Warning("window: vsync unavailable: ", SDL_GetError());
+  SetSwapInterval();
   if (SDL_Surface* icon = MakeIcon()) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);

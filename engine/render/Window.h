@@ -1,5 +1,6 @@
 #pragma once
-// The desktop window: SDL2 video with an OpenGL 3.3 core context, vsync on, resizable.
+// The window: SDL2 video with an OpenGL 3.3 core context, or OpenGL ES 3.0 (always on Android;
+// through EGL on X11), vsync on, resizable, landscape only on phones.
 // It hands every event to the registered handlers (input layer, GUI) and reacts itself to a few:
 // quit stops the engine, losing focus or minimising pauses the app, F11 or Alt+Enter toggles
 // fullscreen, a resize updates Screen. SDL's video subsystem stays up after the window closes, for
@@ -14,12 +15,22 @@ union SDL_Event;
 
 namespace engine {
 
+/// Which GL the window's context speaks.
+enum class GlApi { Core33, Es30 };
+#if defined(__ANDROID__)
+inline constexpr GlApi kDefaultGlApi = GlApi::Es30;
+#else
+inline constexpr GlApi kDefaultGlApi = GlApi::Core33;
+#endif
+
 class Window {
  public:
   using EventHandler = std::function<void(const SDL_Event&)>;
 
-  /// Opens a window of width × height screen units with a current GL context; null, with a log line, on failure.
-  static std::unique_ptr<Window> Create(int width, int height, const std::string& title = "Brenvolt");
+  /// Opens a window of width × height screen units with a current GL context of the given API;
+  /// null, with a log line, on failure.
+  static std::unique_ptr<Window> Create(int width, int height, GlApi api = kDefaultGlApi,
+                                        const std::string& title = "Brenvolt");
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();

@@ -7,12 +7,13 @@
 #include <array>
 #include <cfloat>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
-#include <filesystem>
+#include "engine/render/gl/GpuResources.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -127,7 +128,7 @@ GuiSystem::GuiSystem(SDL_Window* window, void* glContext, const std::string& fon
   imgui_->regular = LoadFonts(*io.Fonts, fontFolder, "DejaVuSans.ttf");
   imgui_->bold = LoadFonts(*io.Fonts, fontFolder, "DejaVuSans-Bold.ttf");
   ImGui_ImplSDL2_InitForOpenGL(window, glContext);
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  ImGui_ImplOpenGL3_Init(gl::ShaderVersion());
 }
 
 GuiSystem::~GuiSystem() {
