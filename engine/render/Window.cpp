@@ -111,7 +111,7 @@ Window::Window(SDL_Window* window, void* context)
 
 Window::~Window() {
   gl::ContextDestroyed();
-  SDL_GL_DeleteContext(context_);
+  if (context_) SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   Screen::width = previousScreenWidth_;
   Screen::height = previousScreenHeight_;
@@ -133,21 +133,52 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_QUIT:
       if (Engine* engine = Engine::Current()) engine->Quit();
       break;
+    case SDL_APP_TERMINATING:
+      if (Engine* engine = Engine::Current()) engine->Quit();
+      break;
+    case SDL_APP_LOWMEMORY: Log::Warning("window: the system is low on memory"); break;
+    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: ComeBack(); break;
     case SDL_KEYDOWN:
       if (IsFullscreenKey(event.key)) ToggleFullscreen();
       break;
     case SDL_WINDOWEVENT:
+      // A mere loss of focus (another window in front, a notification shade) leaves play going.
       switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        case SDL_WINDOWEVENT_RESTORED: ComeBack(); break;
         default: break;
       }
       break;
     default: break;
   }
+}
+
+void Window::ComeBack() {
+  // Android may destroy the context while the app is away; the old one then cannot be made current.
+  if (SDL_GL_MakeCurrent(window_, context_) != 0) {
+    Log::Warning("window: the GL context was lost in the background (", SDL_GetError(), "); making a new one");
+    gl::ContextDestroyed();
+    ResetContext();
+  }
+  SetPaused(false);
+}
+
+bool Window::ResetContext() {
+  Engine* engine = Engine::Current();
+  if (engine) engine->NotifyGraphicsContext(false);
+  gl::ContextDestroyed();
+  if (context_) SDL_GL_DeleteContext(context_);
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    Log::Error("window: no new GL context: ", SDL_GetError());
+    return false;
+  }
+  gl::ContextCreated();
+  SetSwapInterval();
+  if (engine) engine->NotifyGraphicsContext(true);
+  return true;
 }
 
 void Window::SetPaused(bool paused) {

@@ -138,6 +138,14 @@ GuiSystem::~GuiSystem() {
   ImGui::DestroyContext();
 }
 
+void GuiSystem::GraphicsContextLost() {
+  if (imgui_) ImGui_ImplOpenGL3_Shutdown();
+}
+
+void GuiSystem::GraphicsContextMade() {
+  if (imgui_) ImGui_ImplOpenGL3_Init(gl::ShaderVersion());
+}
+
 void GuiSystem::EndGUI() {
   if (!imgui_) return;
   // One ImGui frame holds the whole 2D layer; it starts here so the order in which the UI and

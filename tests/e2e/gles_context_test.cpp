@@ -1,54 +1,16 @@
 // The match drawn on an OpenGL ES 3.0 context (EGL under Xvfb, as on a phone) against the
 // desktop core profile: the first frame of a seeded match must look the same on both.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "e2e/E2e.h"
+#include "e2e/Pictures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Picture = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-Picture LoadRgb(const fs::path& path) {
-  Picture loaded(IMG_Load(path.string().c_str()));
-  if (!loaded) return nullptr;
-  return Picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
-}
-
-// Mean absolute difference of every channel of every pixel, 0 (same) to 1 (opposite).
-double MeanAbsoluteDifference(const SDL_Surface& a, const SDL_Surface& b) {
-  double sum = 0;
-  for (int y = 0; y < a.h; ++y) {
-    const auto* rowA = static_cast<const unsigned char*>(a.pixels) + y * a.pitch;
-    const auto* rowB = static_cast<const unsigned char*>(b.pixels) + y * b.pitch;
-    for (int x = 0; x < a.w * 3; ++x) sum += std::abs(rowA[x] - rowB[x]);
-  }
-  return sum / (255.0 * a.w * a.h * 3);
-}
-
-// Share of pixels of the pitch's green, so that two blank frames do not pass as equal.
-double PitchShare(const SDL_Surface& s) {
-  int green = 0;
-  for (int y = 0; y < s.h; ++y) {
-    const auto* row = static_cast<const unsigned char*>(s.pixels) + y * s.pitch;
-    for (int x = 0; x < s.w; ++x) {
-      const unsigned char* p = row + x * 3;
-      if (p[1] > 120 && p[1] > p[0] + 40 && p[1] > p[2] + 40) ++green;
-    }
-  }
-  return static_cast<double>(green) / (s.w * s.h);
-}
 
 class GlesContext : public ::testing::Test {
  protected:
@@ -76,13 +38,13 @@ TEST_F(GlesContext, EsFrameMatchesCoreProfileFrame) {
   ASSERT_NE(esLog.find("OpenGL context: OpenGL ES 3."), std::string::npos) << esLog;
   EXPECT_EQ(esLog.find("shader"), std::string::npos) << "a shader failed on ES:\n" << esLog;
 
-  const Picture core = LoadRgb(folder_ / "core.png");
-  const Picture es = LoadRgb(folder_ / "es.png");
+  const e2e::Picture core = e2e::LoadRgb(folder_ / "core.png");
+  const e2e::Picture es = e2e::LoadRgb(folder_ / "es.png");
   ASSERT_TRUE(core && es);
   ASSERT_EQ(core->w, es->w);
   ASSERT_EQ(core->h, es->h);
-  EXPECT_GT(PitchShare(*es), 0.3);
-  EXPECT_LT(MeanAbsoluteDifference(*core, *es), 0.02);
+  EXPECT_GT(e2e::Share(*es, e2e::PitchGreen), 0.3) << "two blank frames would match too";
+  EXPECT_LT(e2e::MeanAbsoluteDifference(*core, *es), 0.02);
 }
 
 }  // namespace
