@@ -53,6 +53,17 @@ void SetSwapInterval() {
   if (SDL_GL_SetSwapInterval(1) != 0) Log::Warning("window: vsync unavailable: ", SDL_GetError());
 }
 
+// Desktops seldom say which way up their display is; the window's own shape tells then.
+ScreenOrientation OrientationOf(SDL_DisplayOrientation display, int width, int height) {
+  switch (display) {
+    case SDL_ORIENTATION_LANDSCAPE:
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return ScreenOrientation::Landscape;
+    case SDL_ORIENTATION_PORTRAIT:
+    case SDL_ORIENTATION_PORTRAIT_FLIPPED: return ScreenOrientation::Portrait;
+    default: return width >= height ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+  }
+}
+
 bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
   if (key.repeat) return false;
   const bool altEnter = (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
@@ -115,6 +126,8 @@ Window::~Window() {
   SDL_DestroyWindow(window_);
   Screen::width = previousScreenWidth_;
   Screen::height = previousScreenHeight_;
+  Screen::density = 1;
+  Screen::orientation = ScreenOrientation::Landscape;
 }
 
 void Window::AddEventHandler(EventHandler handler) { handlers_.push_back(std::move(handler)); }
@@ -212,6 +225,11 @@ int Window::height() const {
 
 void Window::UpdateScreenSize() {
   SDL_GL_GetDrawableSize(window_, &Screen::width, &Screen::height);
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  float dpi = 0;
+  Screen::density = display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0 ? dpi / 160 : 1;
+  Screen::orientation = OrientationOf(display >= 0 ? SDL_GetDisplayOrientation(display) : SDL_ORIENTATION_UNKNOWN,
+                                      Screen::width, Screen::height);
 }
 
 }  // namespace engine
