@@ -1,11 +1,13 @@
 // Brenvolt: a football game for phones, played here on the desktop or headless.
+#include <SDL_main.h>  // on Android, renames main to the SDL_main that SDL's activity calls
+
 #include <chrono>
 #include <iostream>
 
 #include "app/Options.h"
 #include "app/Runner.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char* argv[]) {
   const auto processStart = std::chrono::steady_clock::now();  // first thing: the start-up figure counts from here
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {

@@ -92,6 +92,11 @@ std::unique_ptr<Window> Window::Create(int width, int height, GlApi api, const s
     return nullptr;
   }
   RequestContext(api);
+  // Loaded once for the process, so closing a window does not unload the driver (later windows
+  // and remade contexts start faster, and the driver's own allocations keep their library's name
+  // in leak reports).
+  static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!driverLoaded) Log::Warning("window: GL library: ", SDL_GetError());
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
