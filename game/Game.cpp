@@ -8,6 +8,7 @@
 #include "game/core/MatchRecorder.h"
 #include "game/core/Names.h"
 #include "game/match_ui/MenuBot.h"
+#include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/menus/MainMenu.h"
@@ -77,6 +78,7 @@ void FillReport(engine::Json& report) {
   const CoreGame* core = CoreGame::Instance;
   if (!core) {
     report.Set("clock", nullptr).Set("score", nullptr).Set("result", nullptr).Set("goals", engine::Json::MakeArray());
+    report.Set("paused", false);
     return;
   }
   report.Set("clock", core->scorerTime ? engine::Json(core->scorerTime->ClockText()) : engine::Json());
@@ -91,6 +93,7 @@ void FillReport(engine::Json& report) {
     }
   }
   report.Set("goals", std::move(goals));
+  report.Set("paused", PauseScript::Instance && PauseScript::Instance->paused);
   if (const MatchRecorder* recorder = MatchRecorder::Instance) report.Set("stats", StatsToJson(*recorder));
 }
 
