@@ -7,10 +7,13 @@
 #include "game/core/CoreGame.h"
 #include "game/core/MatchRecorder.h"
 #include "game/core/Names.h"
-#include "game/match_ui/AutoplayBot.h"
+#include "game/match_ui/MenuBot.h"
+#include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/FootballMatchScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PreviewScene.h"
+#include "game/scenes/SplashScene.h"
 
 namespace game {
 
@@ -18,9 +21,11 @@ namespace game {
 void RegisterScenes() {
   RegisterPreviewScene();
   RegisterFootballMatchScene();
+  RegisterSplashScene();
+  RegisterMainMenuScene();
 }
 
-std::string FirstScene() { return names::kFootballMatchScene; }
+std::string FirstScene() { return names::kSplashScene; }
 
 namespace {
 
@@ -52,6 +57,7 @@ void FillReport(engine::Json& report) {
   const CoreGame* core = CoreGame::Instance;
   if (!core) {
     report.Set("clock", nullptr).Set("score", nullptr).Set("result", nullptr).Set("goals", engine::Json::MakeArray());
+    report.Set("paused", false);
     return;
   }
   report.Set("clock", core->scorerTime ? engine::Json(core->scorerTime->ClockText()) : engine::Json());
@@ -66,11 +72,15 @@ void FillReport(engine::Json& report) {
     }
   }
   report.Set("goals", std::move(goals));
+  report.Set("paused", PauseScript::Instance && PauseScript::Instance->paused);
   if (const MatchRecorder* recorder = MatchRecorder::Instance) report.Set("stats", StatsToJson(*recorder));
 }
 
-void EnableAutoplay() {
-  if (engine::InputSystem* input = engine::InputSystem::Current()) input->AddSource(std::make_shared<AutoplayBot>());
+bool EnableAutoplay(const std::string& route) {
+  MenuBot::Route parsed;
+  if (!MenuBot::ParseRoute(route, parsed)) return false;
+  if (engine::InputSystem* input = engine::InputSystem::Current()) input->AddSource(std::make_shared<MenuBot>(parsed));
+  return true;
 }
 
 }  // namespace game
