@@ -13,7 +13,7 @@ constexpr std::string_view kSpaces = " \t\r\f\v";
 constexpr size_t kQuotedTextLimit = 60;
 // Bad lines past this many are counted in one line at the end, not each logged: a file of
 // millions of bad lines must not flood the log.
-constexpr size_t kLoggedBadLines = 20;
+constexpr size_t kLoggedBadLines = 100;
 
 std::string_view Trim(std::string_view s) { return engine::Trim(s, kSpaces); }
 

@@ -116,8 +116,8 @@ TEST(InputTimelineParse, ManyBadLinesAreAllReportedButOnlyTheFirstFewLogged) {
   const std::string log = Log::Captured();
   Log::SetCapture(0);
   EXPECT_EQ(timeline.errors.size(), 5000u);
-  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 21) << log.substr(0, 2000);
-  EXPECT_NE(log.find("moves.txt: 4980 more bad lines skipped"), std::string::npos) << log.substr(log.size() - 500);
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 101) << log.substr(0, 2000);
+  EXPECT_NE(log.find("moves.txt: 4900 more bad lines skipped"), std::string::npos) << log.substr(log.size() - 500);
 }
 
 TEST(InputTimelineParse, CommentsAndBlankLinesAreIgnoredAndTimesSorted) {
