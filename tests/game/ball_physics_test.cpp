@@ -8,6 +8,7 @@
 namespace {
 
 using engine::Vector3;
+using game::matchpieces::kBallRadius;
 using game_test::MatchTest;
 
 class BallPhysics : public MatchTest {
@@ -70,7 +71,7 @@ TEST_F(BallPhysics, PassUnderWaySteersTowardTheReceiver) {
   match.ball->passingDest = &carrier->transform();
   Step(30);
   const Vector3 v = match.ball->gameObject().GetComponent<engine::Rigidbody>()->velocity();
-  EXPECT_GT(glm::dot(engine::Normalized(v), engine::Normalized(Vector3{2, 0, 3} - Vector3{0, 0.11f, 0})), 0.99f);
+  EXPECT_GT(glm::dot(engine::Normalized(v), engine::Normalized(Vector3{2, 0, 3} - Vector3{0, kBallRadius, 0})), 0.99f);
 }
 
 TEST_F(BallPhysics, ShadowLiesFlatUnderTheBall) {
@@ -92,9 +93,7 @@ struct SoundCase {
 class BallContactSound : public BallPhysics, public testing::WithParamInterface<SoundCase> {};
 
 TEST_P(BallContactSound, VolumeFollowsTheContactSpeedUpToThirty) {
-  auto& source = match.ball->gameObject().AddComponent<engine::AudioSource>();
-  source.playOnAwake = false;
-  source.clip = game_test::SilentClip("bounce");
+  auto& source = *match.ball->gameObject().GetComponent<engine::AudioSource>();
   source.volume = 0.123f;
   engine::Collision hit;
   hit.relativeVelocity = {0, GetParam().speed, 0};
@@ -112,16 +111,16 @@ INSTANTIATE_TEST_SUITE_P(Speeds, BallContactSound,
 
 TEST_F(BallPhysics, ScenaryContactPushesAnOwnedBallOutAlongTheNormal) {
   engine::GameObject& wall = scene().CreateGameObject("Wall");
-  wall.SetTag("Scenary");
+  wall.SetTag(game::names::kScenaryTag);
   engine::Collision hit;
   hit.gameObject = &wall;
   hit.contacts.push_back({.point = {0, 0, 0}, .normal = {-1, 0, 0}});
-  BallTransform().SetPosition({5, 0.11f, 0});
+  BallTransform().SetPosition({5, kBallRadius, 0});
   match.ball->OnCollisionEnter(hit);  // free ball: stays
-  EXPECT_EQ(BallTransform().position(), (Vector3{5, 0.11f, 0}));
+  EXPECT_EQ(BallTransform().position(), (Vector3{5, kBallRadius, 0}));
   match.ball->owner = &carrier->gameObject();
   match.ball->OnCollisionEnter(hit);
-  EXPECT_NEAR(BallTransform().position().x, 5 - 1.5f * 0.11f, 1e-5f);
+  EXPECT_NEAR(BallTransform().position().x, 5 - 1.5f * kBallRadius, 1e-5f);
 }
 
 TEST_F(BallPhysics, SecondContactOfTrainingExerciseTwoWinsIt) {

@@ -6,6 +6,8 @@
 
 namespace {
 
+using game::matchpieces::kBallRadius;
+
 using State = game::CoreGame::InGameState;
 
 class CoreGoalTest : public game_test::MatchTest {
@@ -22,7 +24,7 @@ class CoreGoalTest : public game_test::MatchTest {
   void BallToCentre() {
     auto* body = match.ball->gameObject().GetComponent<engine::Rigidbody>();
     body->SetVelocity(engine::Vector3(0));
-    match.ball->transform().SetPosition({0, 0.11f, 0});
+    match.ball->transform().SetPosition({0, kBallRadius, 0});
     Step();
   }
 };

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "MatchFixture.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/core/TeamFile.h"
 
@@ -21,7 +23,7 @@ class CoreTeamsTest : public game_test::MatchTest {
   void UseTeamFile(const std::string& xml) {
     const auto assets = folder / "assets";
     std::filesystem::create_directories(assets);
-    for (const char* part : {"Teams", "Textures", "Animations"}) {
+    for (const char* part : {"Teams", "Textures", "Animations", "Sounds"}) {
       std::filesystem::copy(std::filesystem::path(BRENVOLT_SOURCE_ASSETS) / part, assets / part,
                             std::filesystem::copy_options::recursive);
     }
