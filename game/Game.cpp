@@ -6,6 +6,7 @@
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
 #include "game/core/MatchRecorder.h"
+#include "game/core/Names.h"
 #include "game/match_ui/AutoplayBot.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/FootballMatchScene.h"
@@ -13,12 +14,13 @@
 
 namespace game {
 
+// One line per scene builder of game/scenes; a screen's builder registers its scene by its name.
 void RegisterScenes() {
   RegisterPreviewScene();
   RegisterFootballMatchScene();
 }
 
-std::string FirstScene() { return "Football_Match"; }
+std::string FirstScene() { return names::kFootballMatchScene; }
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/models/Primitives.h"
 #include "engine/render/models/StadiumModel.h"
-#include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
@@ -22,8 +22,10 @@
 #include "game/core/CoreGame.h"
 #include "game/core/Goal.h"
 #include "game/core/MatchRecorder.h"
-#include "game/match_ui/HomeButtonHUD.h"
+#include "game/core/Names.h"
+#include "game/core/RotateSelector.h"
 #include "game/match_ui/HoldButton.h"
+#include "game/match_ui/HomeButtonHUD.h"
 #include "game/match_ui/Joystick_Script.h"
 #include "game/match_ui/MyCamera.h"
 #include "game/match_ui/PauseScript.h"
@@ -32,7 +34,7 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/match_ui/Shoot.h"
 #include "game/match_ui/campositionsetting.h"
-#include "game/core/RotateSelector.h"
+#include "game/menus/StoreKeys.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/scenes/MatchPieces.h"
@@ -78,12 +80,12 @@ matchpieces::MatchLinks Links(const Built& built) { return {built.core, built.ba
 void BuildBall(Scene& scene, Built& built) {
   built.ball = &matchpieces::BuildBall(scene);
 
-  GameObject& shadow = scene.CreateGameObject("ShadowBall");
-  shadow.SetTag("ShadowBall");
+  GameObject& shadow = scene.CreateGameObject(names::kShadowBallObject);
+  shadow.SetTag(names::kShadowBallTag);
   shadow.AddComponent<engine::BlobShadow>().radius = 0.22f;
 
-  GameObject& marker = scene.CreateGameObject("PlayerSelected");
-  marker.SetTag("PlayerSelected");
+  GameObject& marker = scene.CreateGameObject(names::kPlayerSelectedObject);
+  marker.SetTag(names::kPlayerSelectedTag);
   marker.AddComponent<RotateSelector>();
   // The selector stands its object up and turns it round; the ring lies in a child so that it ends
   // flat on the grass with its arrow along the stick.
@@ -116,12 +118,12 @@ void BuildCameraZones(Scene& scene) {
   };
   // No "rit" zone: its offset parks the camera behind the north goal looking back, which turns
   // the view and the stick round in one frame.
-  zone("left", -kHalfWidth - 3, -6);
-  zone("center", -6, kHalfWidth + 3);
+  zone(names::kZoneLeftTag, -kHalfWidth - 3, -6);
+  zone(names::kZoneCenterTag, -6, kHalfWidth + 3);
 }
 
 void BuildCamera(Scene& scene, Built& built, const engine::StadiumLook& look) {
-  engine::Camera& camera = scenekit::CreateCamera(scene, "InGame", look);
+  engine::Camera& camera = scenekit::CreateCamera(scene, names::kInGameObject, look);
   built.camera = &camera.gameObject();
   camera.transform().SetPosition({10, 10, -10});
   camera.transform().LookAt(Vector3(0));
@@ -167,13 +169,13 @@ void BuildScoreboard(GameObject& canvas, CoreGame& core, MatchRecorder& recorder
   core.Score_Bar_Img = &bar.gameObject();
   GameObject& home = uikit::CreateGroup(bar.gameObject(), "HomeTeamBadge");
   core.Player_Team_to_Off = &home;
-  core.spriteShieldLocal =
-      &uikit::CreatePicture(home, "ShieldLocal", {{0, 0.5f}, {14, 0}, {48, 48}}, Shield("Local", "EEUU"));
+  core.spriteShieldLocal = &uikit::CreatePicture(home, "ShieldLocal", {{0, 0.5f}, {14, 0}, {48, 48}},
+                                                 Shield(keys::Local, keys::kDefaultLocalTeam));
   uikit::CreateLabel(home, "HomeName", {{0, 0.5f}, {70, 0}, {110, 40}}, "HOME", 24);
   GameObject& away = uikit::CreateGroup(bar.gameObject(), "AwayTeamBadge");
   core.Opponent_Team_to_Off = &away;
-  core.spriteShieldVisit =
-      &uikit::CreatePicture(away, "ShieldVisit", {{1, 0.5f}, {-14, 0}, {48, 48}}, Shield("Visit", "Germany"));
+  core.spriteShieldVisit = &uikit::CreatePicture(away, "ShieldVisit", {{1, 0.5f}, {-14, 0}, {48, 48}},
+                                                 Shield(keys::Visit, keys::kDefaultVisitTeam));
   uikit::CreateLabel(away, "AwayName", {{1, 0.5f}, {-70, 0}, {110, 40}}, "AWAY", 24);
   uikit::CreateLabel(bar.gameObject(), "Score", {{0.5f, 0.5f}, {0, 0}, {120, 56}}, "0  0", 40)
       .gameObject()
@@ -189,12 +191,12 @@ void BuildScoreboard(GameObject& canvas, CoreGame& core, MatchRecorder& recorder
 }
 
 void BuildControls(GameObject& canvas, CoreGame& core) {
-  GameObject& controls = uikit::CreateGroup(canvas, "DualJoysticks");
+  GameObject& controls = uikit::CreateGroup(canvas, names::kDualJoysticksObject);
   core.Control_Input = &controls;
   auto& base = uikit::CreatePicture(controls, "JoystickBase", {{0, 0}, {40, 40}, {250, 250}}, UiTexture("joystick_base"),
                                     {1, 1, 1, 0.75f});
   base.raycastTarget = true;
-  base.gameObject().SetTag("joystick");
+  base.gameObject().SetTag(names::kJoystickTag);
   auto& knob = uikit::CreatePicture(base.gameObject(), "JoystickKnob", {{0.5f, 0.5f}, {0, 0}, {110, 110}},
                                     UiTexture("joystick_knob"));
   base.gameObject().AddComponent<Joystick_Script>().knob = knob.gameObject().GetComponent<engine::RectTransform>();
@@ -245,8 +247,9 @@ void BuildPanels(GameObject& canvas, CoreGame& core) {
   pause.Control_Input = core.Control_Input;
   pause.Score_Bar_Img = core.Score_Bar_Img;
 
-  GameObject& win = uikit::CreatePanel(canvas, "Win_Panel", {{0.5f, 0.5f}, {0, 0}, {640, 500}}, kPanelColor, 44)
-                        .gameObject();
+  GameObject& win =
+      uikit::CreatePanel(canvas, names::kWinPanelObject, {{0.5f, 0.5f}, {0, 0}, {640, 500}}, kPanelColor, 44)
+          .gameObject();
   uikit::CreateLabel(win, "WinTitle", {{0.5f, 1}, {0, -30}, {560, 80}}, "YOU WIN!", 64, kGold);
   for (int i = 0; i < 3; ++i) {
     auto& star = uikit::CreatePicture(win, "Star" + std::to_string(i + 1), {{0.5f, 1}, {(i - 1) * 120.0f, -150}, {100, 100}},
@@ -277,7 +280,7 @@ void BuildPanels(GameObject& canvas, CoreGame& core) {
 }
 
 void BuildAudio(Scene& scene, CoreGame& core) {
-  GameObject& crowd = scene.CreateGameObject("fifaaudio");
+  GameObject& crowd = scene.CreateGameObject(names::kFifaAudioObject);
   AddSound(crowd, "crowd_loop", true, true).volume = 0.6f;
   core.fifaaudio = &crowd;
   GameObject& win = scene.CreateGameObject("WinAudio");
@@ -295,7 +298,8 @@ void BuildHud(Scene& scene, CoreGame& core, MatchRecorder& recorder) {
 }
 
 void Build(Scene& scene) {
-  const engine::StadiumLook& look = scenekit::Look(engine::Store::GetString("Stadium", "Day"));
+  const engine::StadiumLook& look =
+      scenekit::Look(engine::Store::GetString(keys::StadiumLook, keys::kDefaultStadiumLook));
   Built built;
   BuildCamera(scene, built, look);
   scenekit::CreateSun(scene, look);
@@ -313,6 +317,6 @@ void Build(Scene& scene) {
 
 }  // namespace
 
-void RegisterFootballMatchScene() { engine::SceneManager::Register("Football_Match", Build); }
+void RegisterFootballMatchScene() { engine::SceneManager::Register(names::kFootballMatchScene, Build); }
 
 }  // namespace game

@@ -57,8 +57,8 @@ engine::AudioSource& AddSound(GameObject& object, const std::string& clip, bool 
 
 void BuildScenery(Scene& scene) {
   GameObject& root = scene.CreateGameObject("Scenery");
-  StaticBox(scene, "Ground", "Untagged", {0, -0.5f, 0}, {scenekit::kPitchWidth + 30, 1, scenekit::kPitchLength + 30},
-            &root)
+  StaticBox(scene, "Ground", names::kUntaggedTag, {0, -0.5f, 0},
+            {scenekit::kPitchWidth + 30, 1, scenekit::kPitchLength + 30}, &root)
       .GetComponent<engine::BoxCollider>()
       ->friction = 0.6f;
   const float boardX = kHalfWidth + 2.5f, boardZ = kHalfLength + 3.5f;
@@ -76,11 +76,11 @@ void BuildScenery(Scene& scene) {
     const float line = side * kHalfLength;
     const float halfMouth = scenekit::kGoalWidth / 2, depth = 1.5f, height = scenekit::kGoalHeight;
     for (const float post : {-halfMouth, halfMouth}) {
-      StaticBox(scene, "Post" + end, "Untagged", {post, height / 2, line}, {0.12f, height, 0.12f}, &root);
+      StaticBox(scene, "Post" + end, names::kUntaggedTag, {post, height / 2, line}, {0.12f, height, 0.12f}, &root);
       StaticBox(scene, "SideNet" + end, names::kScenaryTag, {post * 1.03f, height / 2, line + side * depth / 2},
                 {0.05f, height, depth}, &root);
     }
-    StaticBox(scene, "Crossbar" + end, "Untagged", {0, height, line}, {2 * halfMouth, 0.12f, 0.12f}, &root);
+    StaticBox(scene, "Crossbar" + end, names::kUntaggedTag, {0, height, line}, {2 * halfMouth, 0.12f, 0.12f}, &root);
     Spring(StaticBox(scene, "BackNet" + end, names::kScenaryTag, {0, height / 2, line + side * depth},
                      {2 * halfMouth, height, 0.05f}, &root),
            side > 0 ? 180.0f : 0.0f);
@@ -90,7 +90,7 @@ void BuildScenery(Scene& scene) {
 }
 
 game::Ball& BuildBall(Scene& scene) {
-  GameObject& object = scene.CreateGameObject("Ball");
+  GameObject& object = scene.CreateGameObject(names::kBallObject);
   object.SetTag(names::kBallTag);
   object.transform().SetPosition({0, kBallRadius, 0});
   auto& body = object.AddComponent<engine::Rigidbody>();
@@ -199,8 +199,8 @@ FieldPlayers BuildFieldPlayers(Scene& scene, engine::Transform& northGoal, engin
 }
 
 Keepers BuildKeepers(Scene& scene, const MatchLinks& links) {
-  return {&BuildKeeper(scene, "GoalKeeper", names::kHomeKeeperTag, -kKeeperLine, 0, links),
-          &BuildKeeper(scene, "GoalKeeper_Opponent", names::kAwayKeeperTag, kKeeperLine, 180, links)};
+  return {&BuildKeeper(scene, names::kHomeKeeperObject, names::kHomeKeeperTag, -kKeeperLine, 0, links),
+          &BuildKeeper(scene, names::kAwayKeeperObject, names::kAwayKeeperTag, kKeeperLine, 180, links)};
 }
 
 Goals BuildGoals(Scene& scene, const MatchLinks& links, const Keepers& keepers) {

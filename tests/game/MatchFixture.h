@@ -92,7 +92,7 @@ inline engine::GameObject& MakeObject(engine::Scene& scene, const std::string& n
 inline void BuildHud(engine::Scene& scene, game::CoreGame& core, MatchScene& out) {
   core.Level_failed_Screen = &MakeObject(scene, "Level_failed_Screen");
   core.Level_failed_Screen->SetActive(false);
-  core.completepanel = &MakeObject(scene, "Win_Panel");
+  core.completepanel = &MakeObject(scene, game::names::kWinPanelObject);
   core.completepanel->transform().SetLocalScale(engine::Vector3(0));
   core.gameplay = &MakeObject(scene, "gameplay");
   core.scorecbaord = &MakeObject(scene, "scorecbaord");
@@ -108,7 +108,7 @@ inline void BuildHud(engine::Scene& scene, game::CoreGame& core, MatchScene& out
   core.User_Goal_Img->SetActive(false);
   core.Opponent_Goal_Img = &MakeObject(scene, "Opponent_Goal_Img");
   core.Opponent_Goal_Img->SetActive(false);
-  MakeObject(scene, "DualJoysticks");
+  MakeObject(scene, game::names::kDualJoysticksObject);
   for (int i = 0; i < 3; ++i) {
     core.Win_Stars.push_back(&MakeObject(scene, "Star" + std::to_string(i)));
     core.Win_Stars.back()->SetActive(false);

@@ -4,6 +4,7 @@
 #include "MatchFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "game/core/Names.h"
 
 namespace {
 

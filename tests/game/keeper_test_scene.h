@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/Names.h"
 #include "game/players/Area.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/GoalKeeperJumper.h"

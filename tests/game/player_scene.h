@@ -65,12 +65,13 @@ struct PlayerScene {
     keeper.SetEnabled(false);
     keeper.initial_Position = keeper.transform().position();
   }
-  /// A field player of a side ("PlayerTeam1" or "OponentTeam") at a spot, facing +z turned by yaw degrees.
+  /// A field player of a side (game::names::kHomePlayerTag or game::names::kAwayPlayerTag) at a spot, facing +z turned
+  /// by yaw degrees.
   Player& Add(const std::string& tag, Vector3 at, float yaw = 0) {
     return game::matchpieces::BuildFieldPlayer(engine.scene(), tag + std::to_string(++count), tag, at, yaw, nullptr);
   }
-  Player& Home(Vector3 at, float yaw = 0) { return Add("PlayerTeam1", at, yaw); }
-  Player& Away(Vector3 at, float yaw = 0) { return Add("OponentTeam", at, yaw); }
+  Player& Home(Vector3 at, float yaw = 0) { return Add(game::names::kHomePlayerTag, at, yaw); }
+  Player& Away(Vector3 at, float yaw = 0) { return Add(game::names::kAwayPlayerTag, at, yaw); }
 
   /// Runs the first frame, so every player has been set up, with each player parked in `park`.
   /// Players start unselectable for a second; here they can be selected from the start.
@@ -119,7 +120,7 @@ struct PlayerScene {
   GameObject& ballObject = ball.gameObject();
   engine::Rigidbody& ballBody = *ballObject.GetComponent<engine::Rigidbody>();
   game::GoalKeeper& keeper =
-      game::matchpieces::BuildKeeper(engine.scene(), "GoalKeeper_Opponent", game::names::kAwayKeeperTag,
+      game::matchpieces::BuildKeeper(engine.scene(), game::names::kAwayKeeperObject, game::names::kAwayKeeperTag,
                                      game::matchpieces::kKeeperLine, 180, {core, &ball, nullptr});
   GameObject& keeperObject = keeper.gameObject();
   int count = 0;
