@@ -85,6 +85,16 @@ TEST_F(BallPhysics, ShadowLiesFlatUnderTheBall) {
   EXPECT_NEAR(glm::angle(shadow.transform().rotation()), 0, 1e-5f);
 }
 
+TEST_F(BallPhysics, AirSlowsAFlyingBall) {
+  auto& body = *match.ball->gameObject().GetComponent<engine::Rigidbody>();
+  BallTransform().SetPosition({0, 6, -5});
+  body.SetVelocity({0, 0, 10});
+  Step(30);  // half a second of flight, clear of the grass
+  ASSERT_GT(BallTransform().position().y, 2);
+  // Drag takes about a fifth of the speed in half a second.
+  EXPECT_NEAR(body.velocity().z, 8, 0.5f);
+}
+
 struct SoundCase {
   float speed;
   bool plays;

@@ -149,6 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(<?xml version="1.0"?><team><colors><c red="200" green="30" blue="nan"/></colors><players>)" +
                         Players(5) + "</players></team>",
                     0, "colour 0 needs red, green and blue from 0 to 255"},
+        BadFileCase{"colour channel above 255",
+                    R"(<?xml version="1.0"?><team><colors><c red="256" green="30" blue="0"/></colors><players>)" +
+                        Players(5) + "</players></team>",
+                    0, "colour 0 needs red, green and blue from 0 to 255"},
         BadFileCase{"infinite speed",
                     std::string(kHeader) + Players(1) + R"(<p name="P2" skin="2" speed="inf" type="Defender"/>)" +
                         "</players></team>",
