@@ -26,6 +26,7 @@
 #include "game/core/RotateSelector.h"
 #include "game/match_ui/HoldButton.h"
 #include "game/match_ui/HomeButtonHUD.h"
+#include "game/menus/AudioPause.h"
 #include "game/match_ui/Joystick_Script.h"
 #include "game/match_ui/MyCamera.h"
 #include "game/match_ui/PauseScript.h"
@@ -281,10 +282,13 @@ void BuildPanels(GameObject& canvas, CoreGame& core) {
 
 void BuildAudio(Scene& scene, CoreGame& core) {
   GameObject& crowd = scene.CreateGameObject(names::kFifaAudioObject);
-  AddSound(crowd, "crowd_loop", true, true).volume = 0.6f;
+  // The crowd is the match's music bed: it and the win music follow the music volume.
+  AddSound(crowd, "crowd_loop", true, true);
+  crowd.AddComponent<AudioPause>().is_music = true;
   core.fifaaudio = &crowd;
   GameObject& win = scene.CreateGameObject("WinAudio");
   AddSound(win, "win_music", false, true);
+  win.AddComponent<AudioPause>().is_music = true;
   win.SetActive(false);
   core.winaudio = &win;
 }

@@ -10,6 +10,8 @@
 #include "game/core/Ball.h"
 #include "game/core/Goal.h"
 #include "game/core/Names.h"
+#include "game/menus/AudioPause.h"
+#include "game/menus/MaterialSound.h"
 #include "game/players/Area.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/GoalKeeperJumper.h"
@@ -41,6 +43,14 @@ GameObject& StaticBox(Scene& scene, const std::string& name, const std::string& 
 void Spring(GameObject& wall, float yaw) {
   wall.transform().SetEulerAngles({0, yaw + 180, 0});
   wall.AddComponent<SpringCollider>();
+}
+
+// A post or crossbar rings when the ball strikes it.
+void Woodwork(GameObject& bar) {
+  auto& sound = bar.AddComponent<MaterialSound>();
+  sound.source = &AddSound(bar, "");
+  sound.clip = Sound("ball_kick");
+  bar.AddComponent<AudioPause>().is_sound = true;
 }
 
 }  // namespace
@@ -76,11 +86,13 @@ void BuildScenery(Scene& scene) {
     const float line = side * kHalfLength;
     const float halfMouth = scenekit::kGoalWidth / 2, depth = 1.5f, height = scenekit::kGoalHeight;
     for (const float post : {-halfMouth, halfMouth}) {
-      StaticBox(scene, "Post" + end, names::kUntaggedTag, {post, height / 2, line}, {0.12f, height, 0.12f}, &root);
+      Woodwork(
+          StaticBox(scene, "Post" + end, names::kUntaggedTag, {post, height / 2, line}, {0.12f, height, 0.12f}, &root));
       StaticBox(scene, "SideNet" + end, names::kScenaryTag, {post * 1.03f, height / 2, line + side * depth / 2},
                 {0.05f, height, depth}, &root);
     }
-    StaticBox(scene, "Crossbar" + end, names::kUntaggedTag, {0, height, line}, {2 * halfMouth, 0.12f, 0.12f}, &root);
+    Woodwork(StaticBox(scene, "Crossbar" + end, names::kUntaggedTag, {0, height, line}, {2 * halfMouth, 0.12f, 0.12f},
+                       &root));
     Spring(StaticBox(scene, "BackNet" + end, names::kScenaryTag, {0, height / 2, line + side * depth},
                      {2 * halfMouth, height, 0.05f}, &root),
            side > 0 ? 180.0f : 0.0f);
@@ -102,6 +114,7 @@ game::Ball& BuildBall(Scene& scene) {
   sphere.bounciness = 0.55f;
   sphere.friction = 0.4f;
   AddSound(object, "ball_kick");
+  object.AddComponent<AudioPause>().is_sound = true;
   GameObject& looks = scene.CreateGameObject("BallMesh", &object.transform());
   looks.transform().SetLocalScale(Vector3(kBallRadius));
   scenekit::AddBallLooks(looks);
