@@ -1,6 +1,8 @@
 // Goals: what counts, who scores, the goal count in the store and the leaderboard report.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "MatchFixture.h"
 #include "game/Game.h"
 #include "game/core/MatchRecorder.h"
@@ -73,6 +75,21 @@ TEST_P(CoreGoalSideTest, ScoresShowsItsBannerCheersAndOnlyAHomeGoalIsReported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, CoreGoalSideTest, testing::Values(SideCase{"home", true}, SideCase{"away", false}));
+
+TEST_F(CoreGoalTest, TheGoalCountStopsAtTheTopOfTheRangeAndNeverReportsANegative) {
+  for (int stored : {INT_MAX, -7}) {
+    SCOPED_TRACE(stored);
+    engine::Store::SetInt(game::keys::Goals, stored);
+    leaderboard->reports.clear();
+    Load();
+    Step();
+    ShootInto(*match.awayGoal, {0, 0, 10});
+    const int expected = stored == INT_MAX ? INT_MAX : 1;
+    EXPECT_EQ(engine::Store::GetInt(game::keys::Goals), expected);
+    ASSERT_EQ(leaderboard->reports.size(), 1u);
+    EXPECT_EQ(leaderboard->reports[0].score, expected);
+  }
+}
 
 TEST_F(CoreGoalTest, FailedReportIsLoggedAndTheCountStays) {
   leaderboard->succeed = false;
