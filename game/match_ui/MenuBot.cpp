@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Names.h"
@@ -57,8 +58,10 @@ void MenuBot::Sample(engine::InputFrame& frame) {
   if (!engine) return;
   const std::string& scene = engine->scene().name();
   const double now = engine::Time::unscaledTime;
-  if (scene != scene_) {
+  if (scene != scene_ || engine->sceneManager().loads() != loads_) {
     scene_ = scene;
+    loads_ = engine->sceneManager().loads();
+    pressed_.clear();
     nextLook_ = now + kLookSeconds;
   }
   player_.Sample(frame);
@@ -67,8 +70,9 @@ void MenuBot::Sample(engine::InputFrame& frame) {
   auto* ui = engine->GetSystem<engine::UiSystem>();
   if (!ui) return;
   for (const std::string& button : Buttons(route_, scene)) {
-    if (!ui->Clickable(button)) continue;
+    if (pressed_.contains(button) || !ui->Clickable(button)) continue;
     engine::Log::Info("bot: clicks ", button);
+    pressed_.insert(button);
     ui->ClickByName(button);
     return;
   }
