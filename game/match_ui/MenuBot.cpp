@@ -18,8 +18,9 @@ void AddLevels(std::vector<std::string>& buttons, const std::string& panel, int 
 
 // Screens that follow a match or a mode choice, common to every route.
 const std::vector<std::string> kTeamScreen = {"Select_stadium 1", "TeamSelection_Next_Button_Pressed"};
-const std::vector<std::string> kResultScreen = {"Win_Panel.Next_Button_Pressed", "Win_Panel.Home_Button_Pressed",
-                                                "Level_failed_Screen.Home_Button_Pressed"};
+// A quick match leads home for the next one; a career level or exercise on to the next.
+const std::vector<std::string> kQuickResult = {"Win_Panel.Home_Button_Pressed", "Level_failed_Screen.Home_Button_Pressed"};
+const std::vector<std::string> kNextResult = {"Win_Panel.Next_Button_Pressed", "Level_failed_Screen.Home_Button_Pressed"};
 
 }  // namespace
 
@@ -49,7 +50,9 @@ std::vector<std::string> MenuBot::Buttons(Route route, const std::string& scene)
     return buttons;
   }
   if (scene == names::kSelectTeamsScene) return kTeamScreen;
-  if (scene == names::kFootballMatchScene || scene == names::kTrainingScene) return kResultScreen;
+  if (scene == names::kFootballMatchScene || scene == names::kTrainingScene) {
+    return route == Route::quick ? kQuickResult : kNextResult;
+  }
   return {};
 }
 

@@ -7,8 +7,9 @@
 // waits for the screen to change rather than pressing again).
 //
 //   quick:    privacy OK, quick match (the warning panel's quick match while training is
-//             unfinished), the team screen's Next, an owned stadium, the match, Next or Home.
-//   career:   the same through the career button and the highest unlocked career level.
+//             unfinished), the team screen's Next, an owned stadium, the match, Home.
+//   career:   the same through the career button and the highest unlocked career level, and
+//             Next after a win.
 //   training: the training button and the exercises in order.
 #include <set>
 #include <string>
