@@ -39,10 +39,10 @@ using engine::Scene;
 using engine::Vector3;
 using uikit::Place;
 
-constexpr float kBallRadius = 0.16f;
+using matchpieces::kBallRadius;
 constexpr float kCarry = Training_Ball_Return::kCarryDistance;
 constexpr engine::Color kZoneColor{1.0f, 0.85f, 0.1f, 0.7f};
-constexpr float kGoalLine = scenekit::kPitchLength / 2;
+using matchpieces::kHalfLength;
 
 // What each exercise holds, in world units on the pitch (the home side attacks +z).
 struct Actor {
@@ -123,11 +123,12 @@ void Zone(Scene& scene, GameObject& root, Vector3 centre, Vector3 size, bool mar
   if (marked) Marking(scene, root, "Target_Zone_Marking", centre, size.x, size.z);
 }
 
-Player& FieldPlayer(Scene& scene, MatchBase& base, GameObject& parent, const std::string& name, const std::string& tag,
+Player& FieldPlayer(Scene& scene, const MatchBase& base, GameObject& parent, const std::string& name, const std::string& tag,
                     const Actor& at) {
-  GameObject& object = BuildMatchFieldPlayer(scene, base, name, tag, at.spot, at.yaw);
-  object.transform().SetParent(&parent.transform(), true);
-  return *object.GetComponent<Player>();
+  engine::GameObject* goal = tag == names::kAwayPlayerTag ? base.stadium.goalSouth : base.stadium.goalNorth;
+  Player& player = matchpieces::BuildFieldPlayer(scene, name, tag, at.spot, at.yaw, &goal->transform());
+  player.transform().SetParent(&parent.transform(), true);
+  return player;
 }
 
 struct BuiltExercise {
@@ -136,7 +137,7 @@ struct BuiltExercise {
   Player* defender = nullptr;
 };
 
-BuiltExercise BuildExercise(Scene& scene, MatchBase& base, int number) {
+BuiltExercise BuildExercise(Scene& scene, const MatchBase& base, int number) {
   const ExerciseLayout& layout = kLayouts[static_cast<size_t>(number)];
   const std::string prefix = "Exercise" + std::to_string(number);
   BuiltExercise built;
@@ -161,13 +162,12 @@ BuiltExercise BuildExercise(Scene& scene, MatchBase& base, int number) {
   GoalKeeper* keeperOfExercise = nullptr;
   if (layout.keeper) {
     // Named as the ball expects the keeper of the last exercise to be named.
-    GameObject& keeper = BuildMatchKeeper(scene, base, names::kHomeKeeperObject, names::kAwayKeeperTag,
-                                          kGoalLine - 1.5f, 180);
-    keeper.transform().SetParent(&built.root->transform(), true);
-    keeperOfExercise = keeper.GetComponent<GoalKeeper>();
+    keeperOfExercise = &matchpieces::BuildKeeper(scene, names::kHomeKeeperObject, names::kAwayKeeperTag,
+                                                 matchpieces::kKeeperLine, 180, base.links());
+    keeperOfExercise->transform().SetParent(&built.root->transform(), true);
   }
   if (layout.zoneInGoal) {
-    Zone(scene, *built.root, {0, 0, kGoalLine + 0.75f}, {scenekit::kGoalWidth - 0.2f, scenekit::kGoalHeight, 1.3f},
+    Zone(scene, *built.root, {0, 0, kHalfLength + 0.75f}, {scenekit::kGoalWidth - 0.2f, scenekit::kGoalHeight, 1.3f},
          false);
   } else if (layout.zoneSize.x > 0) {
     Zone(scene, *built.root, layout.zoneCentre, layout.zoneSize, true);
@@ -182,7 +182,7 @@ BuiltExercise BuildExercise(Scene& scene, MatchBase& base, int number) {
 }
 
 // Away players that stand by, switched off, so the away team file dresses a full side.
-std::vector<Player*> Bench(Scene& scene, MatchBase& base, size_t count) {
+std::vector<Player*> Bench(Scene& scene, const MatchBase& base, size_t count) {
   GameObject& bench = scene.CreateGameObject("Bench");
   std::vector<Player*> players;
   for (size_t i = 0; i < count; ++i) {

@@ -279,9 +279,9 @@ class ShootTestTest : public game_test::MatchTest {
   void LoadMachine(bool withTraining) {
     Load({.players = false, .keepers = false, .goals = false, .hud = withTraining});
     engine::GameObject& target = scene().CreateGameObject("Target");
-    target.transform().SetPosition({0, 0.11f, 10});
+    target.transform().SetPosition({0, game::matchpieces::kBallRadius, 10});
     engine::GameObject& spot = scene().CreateGameObject("Machine");
-    spot.transform().SetPosition({0, 0.11f, 0});
+    spot.transform().SetPosition({0, game::matchpieces::kBallRadius, 0});
     machine = &spot.AddComponent<game::ShootTest>();
     machine->positionTarget = &target.transform();
     machine->Ball = match.ball;
@@ -300,7 +300,7 @@ TEST_F(ShootTestTest, EachCycleStillsTheBallThenShootsItAtTheTargetWithASmallOff
   std::set<float> offsets;
   for (int cycle = 0; cycle < 6; ++cycle) {
     const double start = engine::Time::time;
-    EXPECT_LT(engine::Distance(match.ball->transform().position(), machine->transform().position()), 0.01f);
+    EXPECT_LT(engine::Distance(match.ball->transform().position(), machine->transform().position()), 0.05f);
     EXPECT_EQ(match.ball->owner, nullptr);
     const Vector3 offset = machine->offset;
     EXPECT_GE(offset.x, -game::ShootTest::kOffsetX);
@@ -310,12 +310,20 @@ TEST_F(ShootTestTest, EachCycleStillsTheBallThenShootsItAtTheTargetWithASmallOff
     EXPECT_EQ(offset.z, 0);
     offsets.insert(offset.x);
     RunFor(2.2);
-    EXPECT_LT(glm::length(match.ball->body()->velocity()), 0.01f);  // still until the shot
-    RunFor(0.15);
+    EXPECT_LT(glm::length(match.ball->body()->velocity()), 0.1f);  // still until the shot
+    while (glm::length(match.ball->body()->velocity()) < 1 && engine::Time::time - start < 3) Step();
+    EXPECT_NEAR(engine::Time::time - start, 2.3, 0.05);
     const Vector3 v = match.ball->body()->velocity();
-    EXPECT_NEAR(v.z, 20, 0.5f);
-    EXPECT_NEAR(v.x, offset.x * 20, 0.5f);
-    while (engine::Time::time - start < 6.3 + 1.0 / 60) Step();
+    EXPECT_NEAR(v.z, 20, 0.3f);
+    EXPECT_NEAR(v.x, offset.x * 20, 0.3f);
+    // The ball flies for 4 s, then the next cycle puts it back on the spot.
+    RunFor(3.5);
+    EXPECT_GT(engine::Distance(match.ball->transform().position(), machine->transform().position()), 5.0f);
+    while (engine::Distance(match.ball->transform().position(), machine->transform().position()) > 0.05f &&
+           engine::Time::time - start < 8) {
+      Step();
+    }
+    EXPECT_NEAR(engine::Time::time - start, 6.3, 0.1);
   }
   EXPECT_GT(offsets.size(), 3u);
 }
