@@ -11,7 +11,7 @@
 
 namespace engine {
 class RenderSystem;
-class UiSystem;
+class CanvasSystem;
 }
 
 namespace app {
@@ -54,7 +54,7 @@ class Runner {
   double playStartTime_ = 0;  // unscaled clock at the last scene load
   std::unique_ptr<engine::Engine> engine_;
   FrameStats stats_;
-  engine::UiSystem* ui_ = nullptr;
+  engine::CanvasSystem* ui_ = nullptr;
   engine::RenderSystem* render_ = nullptr;
   bool headless_ = true;
   bool screenshotTaken_ = false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextParsing.h"
 
 namespace engine {
 namespace {
