@@ -12,7 +12,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/models/Primitives.h"
-#include "engine/render/models/StadiumModel.h"
+#include "game/scenes/models/StadiumModel.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
 #include "engine/store/Store.h"
@@ -292,7 +292,7 @@ void BuildCameraZones(Scene& scene) {
   zone("center", -6, kHalfWidth + 3);
 }
 
-void BuildCamera(Scene& scene, Built& built, const engine::StadiumLook& look) {
+void BuildCamera(Scene& scene, Built& built, const StadiumLook& look) {
   engine::Camera& camera = scenekit::CreateCamera(scene, "InGame", look);
   built.camera = &camera.gameObject();
   camera.transform().SetPosition({10, 10, -10});
@@ -467,7 +467,7 @@ void BuildHud(Scene& scene, CoreGame& core, MatchRecorder& recorder) {
 }
 
 void Build(Scene& scene) {
-  const engine::StadiumLook& look = scenekit::Look(engine::Store::GetString("Stadium", "Day"));
+  const StadiumLook& look = scenekit::Look(engine::Store::GetString("Stadium", "Day"));
   Built built;
   BuildCamera(scene, built, look);
   scenekit::CreateSun(scene, look);
