@@ -21,7 +21,7 @@ engine::GameObject& CreateMenuCanvas(engine::Scene& scene, const std::string& na
 }
 
 engine::GameObject& CreateBackdrop(engine::Scene& scene, const std::string& lookName) {
-  const engine::StadiumLook& look = scenekit::Look(lookName);
+  const StadiumLook& look = scenekit::Look(lookName);
   engine::Camera& camera = scenekit::CreateCamera(scene, "BackdropCamera", look);
   camera.gameObject().AddComponent<BackdropOrbit>();
   scenekit::CreateSun(scene, look);
