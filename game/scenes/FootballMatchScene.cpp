@@ -34,6 +34,7 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/match_ui/Shoot.h"
 #include "game/match_ui/campositionsetting.h"
+#include "game/menus/Stadiums.h"
 #include "game/players/Area.h"
 #include "game/players/GoalKeeperJumper.h"
 #include "game/players/SpringCollider.h"
@@ -467,7 +468,7 @@ void BuildHud(Scene& scene, CoreGame& core, MatchRecorder& recorder) {
 }
 
 void Build(Scene& scene) {
-  const engine::StadiumLook& look = scenekit::Look(engine::Store::GetString("Stadium", "Day"));
+  const engine::StadiumLook& look = scenekit::Look(stadiums::SelectedLook());
   Built built;
   BuildCamera(scene, built, look);
   scenekit::CreateSun(scene, look);
