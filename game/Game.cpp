@@ -10,6 +10,7 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/PreviewScene.h"
+#include "game/scenes/SelectTeamsScene.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ namespace game {
 void RegisterScenes() {
   RegisterPreviewScene();
   RegisterFootballMatchScene();
+  RegisterSelectTeamsScene();
 }
 
 std::string FirstScene() { return "Football_Match"; }
