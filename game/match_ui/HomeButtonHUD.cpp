@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "game/core/Names.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void HomeButtonHUD::OnClick() {
 
 engine::Routine HomeButtonHUD::BackToMenu() {
   co_await engine::Wait(1);
-  engine::Engine::Get().sceneManager().LoadScene("MainMenu");
+  engine::Engine::Get().sceneManager().LoadScene(names::kMainMenuScene);
 }
 
 }  // namespace game

@@ -4,8 +4,10 @@
 #include "MatchFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/Text.h"
+#include "game/core/Names.h"
 #include "game/match_ui/HomeButtonHUD.h"
 #include "game/match_ui/PauseResumeHUD.h"
+#include "game/menus/StoreKeys.h"
 
 namespace {
 
@@ -23,13 +25,13 @@ class HudClockRateTest : public HudTest, public testing::WithParamInterface<Rate
 
 TEST_P(HudClockRateTest, CountsMatchTimeAtTheStoredLength) {
   const RateCase c = GetParam();
-  if (!c.absent) engine::Store::SetInt("TimeMatch", c.stored);
+  if (!c.absent) engine::Store::SetInt(game::keys::TimeMatch, c.stored);
   Load();
   Step();
   const float before = match.clock->timeMatch;
   for (int i = 0; i < 50; ++i) engine().Step(0.02f);  // one second, 50 physics steps
   EXPECT_NEAR(match.clock->timeMatch - before, c.matchSecondsPerSecond, 1e-3);
-  EXPECT_EQ(match.clock->timeMatchOptions, c.stored > 0 ? c.stored : game::ScorerTimeHUD::kDefaultTimeMatch);
+  EXPECT_EQ(match.clock->timeMatchOptions, c.stored > 0 ? c.stored : game::keys::kDefaultTimeMatch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, HudClockRateTest,
@@ -37,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, HudClockRateTest,
                                          RateCase{0, false, 18}, RateCase{-3, false, 18}));
 
 TEST_F(HudTest, ZeroLengthIsLogged) {
-  engine::Store::SetInt("TimeMatch", 0);
+  engine::Store::SetInt(game::keys::TimeMatch, 0);
   Load();
   Step();
   EXPECT_NE(engine::Log::Captured().find("stored TimeMatch 0 is not a length"), std::string::npos);
@@ -119,9 +121,10 @@ TEST_F(HudTest, HomeButtonAsksForTheMainMenuAfterOneSecondAndPlayGoesOn) {
   home.OnClick();
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
   RunFor(0.9);
-  EXPECT_EQ(engine::Log::Captured().find("MainMenu"), std::string::npos);
+  EXPECT_EQ(engine::Log::Captured().find(game::names::kMainMenuScene), std::string::npos);
   RunFor(0.2);
-  EXPECT_NE(engine::Log::Captured().find("MainMenu"), std::string::npos);  // no such scene here: refused
+  EXPECT_NE(engine::Log::Captured().find(game::names::kMainMenuScene),
+            std::string::npos);  // no such scene here: refused
   EXPECT_EQ(scene().name(), game_test::kMatchSceneName);
   Step(5);
   EXPECT_EQ(match.core->state, State::PLAYING);
