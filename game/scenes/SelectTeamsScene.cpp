@@ -38,7 +38,7 @@ constexpr float kReelStep = kShield + 20;
 // A card a shade lighter than the dialogs it stands on.
 constexpr Color kCardColor{0.12f, 0.16f, 0.27f, 0.95f};
 constexpr Color kSquadColor{0.12f, 0.16f, 0.27f, 1};
-constexpr Color kLockColor{0.02f, 0.03f, 0.06f, 0.82f};
+constexpr Color kLockColor{0.02f, 0.03f, 0.06f, 0.62f};
 constexpr Color kGlowColor{1.0f, 0.8f, 0.2f, 0.22f};
 
 std::shared_ptr<engine::Texture> Shield(const std::string& team) { return engine::LoadTexture(teams::ShieldPath(team)); }
@@ -146,14 +146,14 @@ void BuildTeamPanel(GameObject& canvas, Team_Selection& selection) {
 
 // The squad card of one team: its kit and its players with their shirt numbers.
 GameObject& BuildSquadCard(GameObject& dialog, const std::string& team) {
-  auto& card = uikit::CreatePanel(dialog, "Squad " + team, {{1, 0.5f}, {-36, 6}, {330, 380}}, kSquadColor, 26);
+  auto& card = uikit::CreatePanel(dialog, "Squad " + team, {{1, 0.5f}, {-36, 0}, {330, 370}}, kSquadColor, 26);
   GameObject& object = card.gameObject();
   Caption(object, "SquadName", {{0.5f, 1}, {40, -18}, {240, 50}}, team, 36, uikit::kGold);
   uikit::CreatePicture(object, "SquadKit", {{0, 1}, {18, -12}, {64, 64}}, KitPicture(team));
   const TeamFile file = LoadTeamFile(team);
   for (size_t k = 0; k < file.players.size(); ++k) {
     const TeamPlayerEntry& player = file.players[k];
-    const float y = -96 - 50.0f * static_cast<float>(k);
+    const float y = -88 - 46.0f * static_cast<float>(k);
     Caption(object, "Number", {{0, 1}, {18, y}, {52, 40}}, player.skin, 26, uikit::kGold);
     auto& name = Caption(object, "Player", {{0, 1}, {74, y}, {240, 40}}, player.name, 22);
     name.alignment = engine::TextAnchor::MiddleLeft;
@@ -167,7 +167,7 @@ void BuildChangeTeamPanel(GameObject& canvas, Team_Selection& selection) {
   GameObject& dialog =
       menukit::CreateDialog(canvas, "Change_Team_Panel", {1180, 560}, "CHOOSE YOUR TEAM", {0, -50}).gameObject();
   selection.Change_Team_Panel = &dialog;
-  Caption(dialog, "SquadHint", {{1, 0.5f}, {-36, 6}, {330, 120}}, "Tap a team to see its squad", 26).bold = false;
+  Caption(dialog, "SquadHint", {{1, 0.5f}, {-36, 0}, {330, 120}}, "Tap a team to see its squad", 26).bold = false;
   const Vector2 size{170, 190};
   for (int row = 0; row < 2; ++row) {
     const auto places = menukit::Row(4, size, {0.5f, 0.5f}, {-190, row == 0 ? 62.0f : -146.0f}, 18);
@@ -244,7 +244,7 @@ GameObject& BuildStadiumPanel(GameObject& canvas, Team_Selection& selection) {
   const auto places = menukit::Row(stadiums::kCount, {266, 340}, {0.5f, 0.5f}, {0, 0}, 20);
   for (int i = 0; i < stadiums::kCount; ++i) BuildStadiumCard(dialog, panel, i, places[i]);
   menukit::CreateNamedButton(dialog, "Stadium_Selection.Back_Button_Pressed", "Back_Button_Pressed",
-                             {{0.5f, 0}, {0, 24}, {220, menukit::kSmallButtonHeight}}, "BACK", uikit::kRed, dialog);
+                             {{0.5f, 0}, {0, 24}, {320, menukit::kSmallButtonHeight}}, "BACK TO TEAMS", uikit::kRed, dialog);
   return dialog;
 }
 
