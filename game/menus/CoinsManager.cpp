@@ -8,7 +8,9 @@
 
 namespace game {
 
-CoinsManager::CoinsManager() { DefineOperation("GetFreeCoins", [this] { GetFreeCoins(); }); }
+CoinsManager::CoinsManager() {
+  DefineOperation("GetFreeCoins", [this] { GetFreeCoins(); });
+}
 
 void CoinsManager::Start() {
   MakeLive(this);

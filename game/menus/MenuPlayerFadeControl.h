@@ -25,8 +25,8 @@ class MenuPlayerFadeControl : public engine::Component {
   /// Kit and skin materials: the first and second materials of each model's skinned renderer.
   std::shared_ptr<engine::Material> matTraje, matCarne, matTrajeBack, matCarneBack;
   float alpha = 1;
-  std::array<const char*, 8> teamNames = {"Argentina", "EEUU", "England", "France", "Germany", "Italy", "Spain",
-                                          "Brazil"};
+  std::array<const char*, 8> teamNames = {"Argentina", "EEUU",  "England", "France",
+                                          "Germany",   "Italy", "Spain",   "Brazil"};
   /// The team whose kit comes next.
   int indexTeam = 1;
   bool onlyOneTick = true;

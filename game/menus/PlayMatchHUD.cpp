@@ -6,7 +6,9 @@
 
 namespace game {
 
-PlayMatchHUD::PlayMatchHUD() { DefineOperation("OnClick", [this] { OnClick(); }); }
+PlayMatchHUD::PlayMatchHUD() {
+  DefineOperation("OnClick", [this] { OnClick(); });
+}
 
 void PlayMatchHUD::Start() { Require("PlayMatchHUD", {{"Stadium_Selection_Panel", Stadium_Selection_Panel}}); }
 

@@ -8,8 +8,8 @@
 
 namespace game::teams {
 
-inline constexpr std::array<const char*, 8> kNames = {"France", "England", "Spain",  "Brazil",
-                                                      "Argentina", "Italy",   "EEUU", "Germany"};
+inline constexpr std::array<const char*, 8> kNames = {"France",    "England", "Spain", "Brazil",
+                                                      "Argentina", "Italy",   "EEUU",  "Germany"};
 inline constexpr int kCount = static_cast<int>(kNames.size());
 
 /// The names as the components' own lists hold them.

@@ -37,8 +37,8 @@ Team_Selection::Team_Selection() : localOrVisiting_PlayerSetting(keys::Local), s
 }
 
 bool Team_Selection::References() {
-  const bool enough = Opponent_Team_Icons.size() >= shieldSprites.size() &&
-                      Your_Selected_Team_Imgs.size() >= shieldSprites.size();
+  const bool enough =
+      Opponent_Team_Icons.size() >= shieldSprites.size() && Your_Selected_Team_Imgs.size() >= shieldSprites.size();
   return Require("Team_Selection", {{"Team_Selection_Panel", Team_Selection_Panel},
                                     {"Stadium_Selection_Panel", Stadium_Selection_Panel},
                                     {"Change_Team_Panel", Change_Team_Panel},
@@ -155,8 +155,6 @@ void Team_Selection::ShowYourTeam(int index) {
   if (Your_Team_Name) Your_Team_Name->text = shieldSprites[index];
 }
 
-std::string Team_Selection::StoredPlayerTeam() const {
-  return engine::Store::GetString(localOrVisiting_PlayerSetting);
-}
+std::string Team_Selection::StoredPlayerTeam() const { return engine::Store::GetString(localOrVisiting_PlayerSetting); }
 
 }  // namespace game

@@ -108,7 +108,8 @@ GameObject& ParadePlayer(engine::Scene& scene, const std::string& name, GameObje
   model.transform().SetLocalEulerAngles({0, 180, 0});
   auto* skin = model.GetComponent<engine::SkinnedMeshRenderer>();
   skin->Bind(ParadeMesh(), model.transform());
-  skin->SetSharedMaterials({AtlasMaterial(teams::KitTexturePath("Argentina")), AtlasMaterial("Textures/player_skin_texture")});
+  skin->SetSharedMaterials(
+      {AtlasMaterial(teams::KitTexturePath("Argentina")), AtlasMaterial("Textures/player_skin_texture")});
   Pose(model, clip);
   return model;
 }
@@ -123,8 +124,8 @@ engine::Button& Arrow(GameObject& row, const std::string& name, float x, const s
 }
 
 // One side's picker: a player on its pedestal and, in the area, its caption, shield and arrows.
-SelectTeamManager& Picker(engine::Scene& scene, GameObject& area, GameObject& pedestal, const std::string& key,
-                          float x, const std::string& caption) {
+SelectTeamManager& Picker(engine::Scene& scene, GameObject& area, GameObject& pedestal, const std::string& key, float x,
+                          const std::string& caption) {
   GameObject& model = scenekit::CreateHumanoid(scene, key + "Player", false);
   model.transform().SetParent(&pedestal.transform(), false);
   model.transform().SetLocalEulerAngles({0, 180, 0});
@@ -188,7 +189,8 @@ void CreateFreeCoinsButton(GameObject& canvas, GameObject& coinBadge, engine::Te
   auto& coins = canvas.AddComponent<CoinsManager>();
   coins.coinsText = &coinsText;
   const auto* badge = coinBadge.GetComponent<engine::RectTransform>();
-  const uikit::Place place{{1, 1}, {badge->anchoredPosition.x - badge->sizeDelta.x - 16, badge->anchoredPosition.y},
+  const uikit::Place place{{1, 1},
+                           {badge->anchoredPosition.x - badge->sizeDelta.x - 16, badge->anchoredPosition.y},
                            {200, badge->sizeDelta.y}};
   menukit::CreateBigButton(canvas, "GetFreeCoins", place, "+500 FREE", uikit::kGreen, canvas);
 }

@@ -41,7 +41,9 @@ constexpr Color kSquadColor{0.12f, 0.16f, 0.27f, 1};
 constexpr Color kLockColor{0.02f, 0.03f, 0.06f, 0.62f};
 constexpr Color kGlowColor{1.0f, 0.8f, 0.2f, 0.22f};
 
-std::shared_ptr<engine::Texture> Shield(const std::string& team) { return engine::LoadTexture(teams::ShieldPath(team)); }
+std::shared_ptr<engine::Texture> Shield(const std::string& team) {
+  return engine::LoadTexture(teams::ShieldPath(team));
+}
 std::shared_ptr<engine::Texture> KitPicture(const std::string& team) {
   return engine::LoadTexture(teams::KitPicturePath(team));
 }
@@ -104,34 +106,38 @@ GameObject& BuildReel(GameObject& panel, Vector2 at) {
 }
 
 void BuildTeamPanel(GameObject& canvas, Team_Selection& selection) {
-  GameObject& panel = menukit::CreateDialog(canvas, "Team_Selection_Panel", {1120, 540}, "TODAY'S MATCH", {0, -50})
-                          .gameObject();
+  GameObject& panel =
+      menukit::CreateDialog(canvas, "Team_Selection_Panel", {1120, 540}, "TODAY'S MATCH", {0, -50}).gameObject();
   selection.Team_Selection_Panel = &panel;
   Caption(panel, "YourTeamCaption", {{0.5f, 0.5f}, {-kSideX, 128}, {400, 40}}, "YOUR TEAM", 28, uikit::kGold);
   Caption(panel, "OpponentCaption", {{0.5f, 0.5f}, {kSideX, 128}, {400, 40}}, "OPPONENT", 28, uikit::kGold);
   Caption(panel, "Versus", {{0.5f, 0.5f}, {0, 20}, {200, 120}}, "VS", 96, uikit::kGold);
 
-  selection.Your_Team_Kit = &uikit::CreatePicture(panel, "Your_Team_Kit", {{0.5f, 0.5f}, {-kSideX - 110, 20}, {kKit, kKit}}, nullptr);
-  selection.Your_Team_Icon = &uikit::CreatePicture(panel, "Your_Team_Icon", {{0.5f, 0.5f}, {-kSideX + 50, 20}, {kShield, kShield}}, nullptr);
+  selection.Your_Team_Kit =
+      &uikit::CreatePicture(panel, "Your_Team_Kit", {{0.5f, 0.5f}, {-kSideX - 110, 20}, {kKit, kKit}}, nullptr);
+  selection.Your_Team_Icon =
+      &uikit::CreatePicture(panel, "Your_Team_Icon", {{0.5f, 0.5f}, {-kSideX + 50, 20}, {kShield, kShield}}, nullptr);
   selection.Your_Team_Name = &Caption(panel, "Your_Team_Name", {{0.5f, 0.5f}, {-kSideX, -100}, {420, 56}}, "", 44);
 
   const Vector2 opponentAt{kSideX - 50, 20};
   selection.Animated_Scroll_Content = &BuildReel(panel, opponentAt);
-  auto& opponent = uikit::CreatePicture(panel, "Opponent_Team_Image", {{0.5f, 0.5f}, opponentAt, {kShield, kShield}}, nullptr);
+  auto& opponent =
+      uikit::CreatePicture(panel, "Opponent_Team_Image", {{0.5f, 0.5f}, opponentAt, {kShield, kShield}}, nullptr);
   selection.Opponent_Team_Image = &opponent;
   // The opponent's kit and name belong to its shield, so they show together once it is drawn.
   selection.Opponent_Team_Kit = &uikit::CreatePicture(opponent.gameObject(), "Opponent_Team_Kit",
                                                       {{0.5f, 0.5f}, {160, 0}, {kKit, kKit}}, nullptr);
-  selection.Opponent_Team_Name = &Caption(opponent.gameObject(), "Opponent_Team_Name",
-                                          {{0.5f, 0.5f}, {50, -120}, {420, 56}}, "", 44);
+  selection.Opponent_Team_Name =
+      &Caption(opponent.gameObject(), "Opponent_Team_Name", {{0.5f, 0.5f}, {50, -120}, {420, 56}}, "", 44);
   opponent.gameObject().SetActive(false);
   auto& drawing = uikit::CreatePanel(panel, "TeamSelection_Change_Button", {{0.5f, 0.5f}, {kSideX, -100}, {340, 56}},
                                      uikit::kPanelColor, 28);
   Caption(drawing.gameObject(), "DrawingText", {{0.5f, 0.5f}, {0, 0}, {340, 56}}, "DRAWING OPPONENT...", 26);
   selection.TeamSelection_Change_Button = &drawing.gameObject();
 
-  menukit::CreateBigButton(panel, "Open_Change_Team_Panel", {{0.5f, 0}, {-kSideX, 40}, {320, menukit::kBigButtonHeight}},
-                           "CHANGE TEAM", uikit::kBlue, selection.gameObject());
+  menukit::CreateBigButton(panel, "Open_Change_Team_Panel",
+                           {{0.5f, 0}, {-kSideX, 40}, {320, menukit::kBigButtonHeight}}, "CHANGE TEAM", uikit::kBlue,
+                           selection.gameObject());
   selection.TeamSelection_Next_Button =
       &menukit::CreateBigButton(panel, "TeamSelection_Next_Button_Pressed",
                                 {{0.5f, 0}, {kSideX, 40}, {320, menukit::kBigButtonHeight}}, "NEXT", uikit::kGreen,
@@ -186,11 +192,10 @@ void BuildChangeTeamPanel(GameObject& canvas, Team_Selection& selection) {
       selection.Players_Name_List.push_back(&BuildSquadCard(dialog, team));
     }
   }
-  selection.Change_Team_Next_Button =
-      &menukit::CreateBigButton(dialog, "Change_Team_Next_Button_Pressed",
-                                {{1, 0}, {-36, 24}, {330, menukit::kSmallButtonHeight}}, "DONE", uikit::kGreen,
-                                selection.gameObject())
-           .gameObject();
+  selection.Change_Team_Next_Button = &menukit::CreateBigButton(dialog, "Change_Team_Next_Button_Pressed",
+                                                                {{1, 0}, {-36, 24}, {330, menukit::kSmallButtonHeight}},
+                                                                "DONE", uikit::kGreen, selection.gameObject())
+                                           .gameObject();
   selection.Change_Team_Next_Button->SetActive(false);
 }
 
@@ -202,8 +207,8 @@ void BuildStadiumCard(GameObject& dialog, Stadium_Selection& panel, int index, c
   GameObject& card = uikit::CreatePanel(dialog, "Stadium " + number, place, kCardColor, 26).gameObject();
   panel.Glow_Imgs.push_back(&Glow(card, "Stadium_Glow " + number));
 
-  auto& choose = uikit::CreateButton(card, "Select_stadium " + number, {{0.5f, 0.5f}, {0, 0}, place.size}, "",
-                                     {1, 1, 1, 0.04f});
+  auto& choose =
+      uikit::CreateButton(card, "Select_stadium " + number, {{0.5f, 0.5f}, {0, 0}, place.size}, "", {1, 1, 1, 0.04f});
   choose.onClick.AddListener([&panel, index] { panel.Select_stadium(index); });
   auto* face = choose.gameObject().GetComponent<engine::Image>();
   face->cornerRadius = 26;
@@ -224,12 +229,13 @@ void BuildStadiumCard(GameObject& dialog, Stadium_Selection& panel, int index, c
   uikit::CreatePicture(locked, "LockIcon", {{0.5f, 1}, {0, -30}, {84, 84}}, engine::LoadTexture("Textures/UI/lock"));
   Caption(locked, "LockedTitle", {{0.5f, 1}, {0, -158}, {place.size.x - 16, 44}}, offer.title, 28);
   uikit::CreatePicture(locked, "PriceCoin", {{0.5f, 0}, {-66, 104}, {44, 44}}, engine::LoadTexture("Textures/UI/coin"));
-  auto& price = Caption(locked, "Price", {{0.5f, 0}, {36, 104}, {140, 48}}, std::to_string(offer.price), 36, uikit::kGold);
+  auto& price =
+      Caption(locked, "Price", {{0.5f, 0}, {36, 104}, {140, 48}}, std::to_string(offer.price), 36, uikit::kGold);
   price.alignment = engine::TextAnchor::MiddleLeft;
   panel.Stadium_Prices_Text.push_back(&price);
   panel.Stadium_Prices.push_back(offer.price);
-  auto& buy = uikit::CreateButton(locked, "Buy_Stadium " + number, {{0.5f, 0}, {0, 22}, {200, menukit::kSmallButtonHeight}},
-                                  "BUY", uikit::kGold);
+  auto& buy = uikit::CreateButton(locked, "Buy_Stadium " + number,
+                                  {{0.5f, 0}, {0, 22}, {200, menukit::kSmallButtonHeight}}, "BUY", uikit::kGold);
   buy.onClick.AddListener([&panel, index] { panel.Buy_Stadium(index); });
   buy.gameObject().GetComponentInChildren<engine::Text>()->color = {0.1f, 0.08f, 0.02f, 1};
   panel.Locked_Imgs.push_back(&locked);
@@ -244,7 +250,8 @@ GameObject& BuildStadiumPanel(GameObject& canvas, Team_Selection& selection) {
   const auto places = menukit::Row(stadiums::kCount, {266, 340}, {0.5f, 0.5f}, {0, 0}, 20);
   for (int i = 0; i < stadiums::kCount; ++i) BuildStadiumCard(dialog, panel, i, places[i]);
   menukit::CreateNamedButton(dialog, "Stadium_Selection.Back_Button_Pressed", "Back_Button_Pressed",
-                             {{0.5f, 0}, {0, 24}, {320, menukit::kSmallButtonHeight}}, "BACK TO TEAMS", uikit::kRed, dialog);
+                             {{0.5f, 0}, {0, 24}, {320, menukit::kSmallButtonHeight}}, "BACK TO TEAMS", uikit::kRed,
+                             dialog);
   return dialog;
 }
 
@@ -268,8 +275,9 @@ void BuildStadiumModals(GameObject& canvas, Stadium_Selection& panel) {
 
 void BuildSettingsPanel(GameObject& canvas, Team_Selection& selection) {
   menukit::Modal settings = menukit::CreateModal(canvas, "Setting_Panel", {640, 360}, "SETTINGS");
-  menukit::CreateBigButton(*settings.dialog, "Close_Setting_Panel", {{0.5f, 0}, {0, 36}, {240, menukit::kBigButtonHeight}},
-                           "CLOSE", uikit::kGreen, selection.gameObject());
+  menukit::CreateBigButton(*settings.dialog, "Close_Setting_Panel",
+                           {{0.5f, 0}, {0, 36}, {240, menukit::kBigButtonHeight}}, "CLOSE", uikit::kGreen,
+                           selection.gameObject());
   settings.root->SetActive(false);
   selection.Setting_Panel = settings.root;
 }

@@ -79,13 +79,13 @@ TEST_P(StadiumBuying, AtTheBalanceBuysAndOneCoinShortRefuses) {
   EXPECT_FALSE(Shown("InSufficient_Coins_Panel"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Prices, StadiumBuying,
-                         testing::Values(BuyCase{0, 0}, BuyCase{0, -1}, BuyCase{3, 0}, BuyCase{3, -1}, BuyCase{2, 250}),
-                         [](const testing::TestParamInfo<BuyCase>& buy) {
-                           const int d = buy.param.coinsAbovePrice;
-                           return "Stadium" + std::to_string(buy.param.stadium) +
-                                  (d == 0 ? "AtPrice" : d < 0 ? "OneShort" : "Above");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Prices, StadiumBuying,
+    testing::Values(BuyCase{0, 0}, BuyCase{0, -1}, BuyCase{3, 0}, BuyCase{3, -1}, BuyCase{2, 250}),
+    [](const testing::TestParamInfo<BuyCase>& buy) {
+      const int d = buy.param.coinsAbovePrice;
+      return "Stadium" + std::to_string(buy.param.stadium) + (d == 0 ? "AtPrice" : d < 0 ? "OneShort" : "Above");
+    });
 
 // A finger on a locked stadium meets its lock; once bought, the lock and its buy button are
 // gone, so the same touch chooses the stadium instead of paying again; 5.5 s later the match
