@@ -109,15 +109,20 @@ void BuildTeamPanel(GameObject& canvas, Team_Selection& selection) {
   GameObject& panel =
       menukit::CreateDialog(canvas, "Team_Selection_Panel", {1120, 540}, "TODAY'S MATCH", {0, -50}).gameObject();
   selection.Team_Selection_Panel = &panel;
-  Caption(panel, "YourTeamCaption", {{0.5f, 0.5f}, {-kSideX, 128}, {400, 40}}, "YOUR TEAM", 28, uikit::kGold);
-  Caption(panel, "OpponentCaption", {{0.5f, 0.5f}, {kSideX, 128}, {400, 40}}, "OPPONENT", 28, uikit::kGold);
+  Caption(panel, "YourTeamCaption", {{0.5f, 0.5f}, {-kSideX, 142}, {400, 40}}, "YOUR TEAM", 28, uikit::kGold);
+  Caption(panel, "OpponentCaption", {{0.5f, 0.5f}, {kSideX, 142}, {400, 40}}, "OPPONENT", 28, uikit::kGold);
   Caption(panel, "Versus", {{0.5f, 0.5f}, {0, 20}, {200, 120}}, "VS", 96, uikit::kGold);
+  // A frame behind each shield: on the opponent's side it is the reel's window.
+  const Vector2 frame{kShield + 16, kShield + 16};
+  for (const float x : {-kSideX + 50, kSideX - 50}) {
+    uikit::CreatePanel(panel, "ShieldFrame", {{0.5f, 0.5f}, {x, 20}, frame}, kCardColor, 28).raycastTarget = false;
+  }
 
   selection.Your_Team_Kit =
       &uikit::CreatePicture(panel, "Your_Team_Kit", {{0.5f, 0.5f}, {-kSideX - 110, 20}, {kKit, kKit}}, nullptr);
   selection.Your_Team_Icon =
       &uikit::CreatePicture(panel, "Your_Team_Icon", {{0.5f, 0.5f}, {-kSideX + 50, 20}, {kShield, kShield}}, nullptr);
-  selection.Your_Team_Name = &Caption(panel, "Your_Team_Name", {{0.5f, 0.5f}, {-kSideX, -100}, {420, 56}}, "", 44);
+  selection.Your_Team_Name = &Caption(panel, "Your_Team_Name", {{0.5f, 0.5f}, {-kSideX, -110}, {420, 56}}, "", 44);
 
   const Vector2 opponentAt{kSideX - 50, 20};
   selection.Animated_Scroll_Content = &BuildReel(panel, opponentAt);
@@ -128,9 +133,9 @@ void BuildTeamPanel(GameObject& canvas, Team_Selection& selection) {
   selection.Opponent_Team_Kit = &uikit::CreatePicture(opponent.gameObject(), "Opponent_Team_Kit",
                                                       {{0.5f, 0.5f}, {160, 0}, {kKit, kKit}}, nullptr);
   selection.Opponent_Team_Name =
-      &Caption(opponent.gameObject(), "Opponent_Team_Name", {{0.5f, 0.5f}, {50, -120}, {420, 56}}, "", 44);
+      &Caption(opponent.gameObject(), "Opponent_Team_Name", {{0.5f, 0.5f}, {50, -130}, {420, 56}}, "", 44);
   opponent.gameObject().SetActive(false);
-  auto& drawing = uikit::CreatePanel(panel, "TeamSelection_Change_Button", {{0.5f, 0.5f}, {kSideX, -100}, {340, 56}},
+  auto& drawing = uikit::CreatePanel(panel, "TeamSelection_Change_Button", {{0.5f, 0.5f}, {kSideX, -110}, {340, 56}},
                                      uikit::kPanelColor, 28);
   Caption(drawing.gameObject(), "DrawingText", {{0.5f, 0.5f}, {0, 0}, {340, 56}}, "DRAWING OPPONENT...", 26);
   selection.TeamSelection_Change_Button = &drawing.gameObject();
