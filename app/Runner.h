@@ -16,6 +16,8 @@ class UiSystem;
 
 namespace app {
 
+class SceneLog;
+
 class Runner {
  public:
   using Clock = std::chrono::steady_clock;
@@ -38,6 +40,7 @@ class Runner {
   engine::Engine* engine() const { return engine_.get(); }
 
  private:
+  bool PathsAreOfTheirKind() const;
   bool ApplyPrefs();
   void AddSystems();
   bool AddTimeline();
@@ -56,6 +59,7 @@ class Runner {
   FrameStats stats_;
   engine::UiSystem* ui_ = nullptr;
   engine::RenderSystem* render_ = nullptr;
+  SceneLog* sceneLog_ = nullptr;
   bool headless_ = true;
   bool screenshotTaken_ = false;
 };

@@ -23,6 +23,7 @@
 #include "game/menus/ShowroomStage.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/TeamNames.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/SceneKit.h"
 
@@ -41,6 +42,10 @@ constexpr float kStageFarPlane = 40;
 constexpr int kKitColumns = 4, kKitRows = 2, kSkinColumns = 2;
 // Each part keeps away from its patch's edges, so filtering never bleeds in the next part.
 constexpr float kPatchInset = 0.15f;
+// The players' feet stand this far up the area, above the captions (canvas units from its bottom).
+constexpr float kFeetInArea = 0.37f;
+constexpr float kCaptionY = 150;
+constexpr float kStageDepth = 8.5f;
 
 struct Patch {
   float u0, v0, u1, v1;
@@ -119,6 +124,9 @@ GameObject& Pedestal(engine::Scene& scene, GameObject& stage, const std::string&
   return pedestal;
 }
 
+// A place at a fraction x of the area's width, centred there (a place's anchor is also its pivot).
+uikit::Place Across(float x, float y, Vector2 size) { return {{x, 0}, {(x - 0.5f) * size.x, y}, size}; }
+
 engine::Button& Arrow(GameObject& row, const std::string& name, float x, const std::string& caption) {
   return uikit::CreateButton(row, name, {{0.5f, 0.5f}, {x, 0}, {64, 64}}, caption, uikit::kBlue);
 }
@@ -131,8 +139,8 @@ SelectTeamManager& Picker(engine::Scene& scene, GameObject& area, GameObject& pe
   model.transform().SetLocalEulerAngles({0, 180, 0});
   Pose(model, "rest");
 
-  uikit::CreateLabel(area, key + "Caption", {{x, 0}, {0, 150}, {220, 34}}, caption, 24, uikit::kGold);
-  auto& shield = uikit::CreatePicture(area, key + "Shield", {{x, 0}, {0, 66}, {84, 84}}, nullptr);
+  uikit::CreateLabel(area, key + "Caption", Across(x, kCaptionY, {220, 34}), caption, 24, uikit::kGold);
+  auto& shield = uikit::CreatePicture(area, key + "Shield", Across(x, 66, {84, 84}), nullptr);
   auto& picker = shield.gameObject().AddComponent<SelectTeamManager>();
   picker.localOrVisiting_PlayerSetting = key;
   picker.meshPlayer = model.GetComponent<engine::SkinnedMeshRenderer>();
@@ -153,7 +161,7 @@ KitShowroom CreateKitShowroom(engine::Scene& scene, GameObject& area) {
   GameObject& stage = scene.CreateGameObject("KitShowroom");
   stage.transform().SetPosition(kStageOrigin);
   GameObject& eye = scene.CreateGameObject("ShowroomCamera", &stage.transform());
-  eye.transform().SetLocalPosition({0, 1.1f, -7});
+  eye.transform().SetLocalPosition({0, 1.1f, -kStageDepth});
   auto& camera = eye.AddComponent<engine::Camera>();
   camera.clearFlags = engine::Camera::ClearFlags::DepthOnly;
   camera.depth = 1;
@@ -163,12 +171,13 @@ KitShowroom CreateKitShowroom(engine::Scene& scene, GameObject& area) {
   auto& stageComponent = stage.AddComponent<ShowroomStage>();
   stageComponent.camera = &camera;
   stageComponent.area = area.GetComponent<engine::RectTransform>();
+  stageComponent.depth = kStageDepth;
   std::array<GameObject*, 3> pedestals{};
   const std::array<const char*, 3> names = {"HomePedestal", "ParadePedestal", "AwayPedestal"};
-  const std::array<float, 3> across = {0.18f, 0.5f, 0.82f};
+  const std::array<float, 3> across = {0.2f, 0.5f, 0.78f};
   for (size_t i = 0; i < pedestals.size(); ++i) {
     pedestals[i] = &Pedestal(scene, stage, names[i]);
-    stageComponent.pedestals.push_back({pedestals[i], {across[i], 0.3f}});
+    stageComponent.pedestals.push_back({pedestals[i], {across[i], kFeetInArea}});
   }
 
   KitShowroom showroom;
@@ -181,7 +190,7 @@ KitShowroom CreateKitShowroom(engine::Scene& scene, GameObject& area) {
   GameObject& back = ParadePlayer(scene, "ParadeBackPlayer", *pedestals[1], "walk");
   showroom.parade = &front.AddComponent<MenuPlayerFadeControl>();
   showroom.parade->backGuy = &back;
-  uikit::CreateLabel(area, "ParadeCaption", {{across[1], 0}, {0, 66}, {240, 40}}, "EVERY KIT", 26);
+  uikit::CreateLabel(area, "ParadeCaption", Across(across[1], kCaptionY, {240, 34}), "KIT PARADE", 24, uikit::kGold);
   return showroom;
 }
 
@@ -193,6 +202,13 @@ void CreateFreeCoinsButton(GameObject& canvas, GameObject& coinBadge, engine::Te
                            {badge->anchoredPosition.x - badge->sizeDelta.x - 16, badge->anchoredPosition.y},
                            {200, badge->sizeDelta.y}};
   menukit::CreateBigButton(canvas, "GetFreeCoins", place, "+500 FREE", uikit::kGreen, canvas);
+}
+
+void AddKitShowroomToMainMenu() {
+  SetMainMenuExtension("KitShowroom", [](const MainMenuParts& menu) {
+    CreateKitShowroom(menu.scene, menu.showroomArea);
+    CreateFreeCoinsButton(menu.canvas, menu.coinBadge, menu.coinsText);
+  });
 }
 
 }  // namespace game

@@ -28,4 +28,7 @@ KitShowroom CreateKitShowroom(engine::Scene& scene, engine::GameObject& area);
 /// keeps coinsText current.
 void CreateFreeCoinsButton(engine::GameObject& canvas, engine::GameObject& coinBadge, engine::Text& coinsText);
 
+/// Adds the showroom and the free-coins button to every main menu built from now on.
+void AddKitShowroomToMainMenu();
+
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
@@ -19,7 +18,6 @@
 #include "game/menus/Stadiums.h"
 #include "game/menus/TeamNames.h"
 #include "game/menus/Team_Selection.h"
-#include "game/menus/interactivesound.h"
 #include "game/scenes/MenuKit.h"
 
 namespace game {
@@ -63,12 +61,6 @@ GameObject& Glow(GameObject& parent, const std::string& name) {
   glow.raycastTarget = false;
   glow.gameObject().SetActive(false);
   return glow.gameObject();
-}
-
-void BuildAudio(engine::Scene& scene) {
-  GameObject& audio = scene.CreateGameObject("MenuSound");
-  audio.AddComponent<engine::AudioSource>();
-  audio.AddComponent<interactivesound>().clicksound = engine::LoadAudioClip("Sounds/click");
 }
 
 void BuildTopBar(GameObject& canvas, Team_Selection& selection) {
@@ -278,18 +270,10 @@ void BuildStadiumModals(GameObject& canvas, Stadium_Selection& panel) {
   panel.Loading_Screen = loading.root;
 }
 
-void BuildSettingsPanel(GameObject& canvas, Team_Selection& selection) {
-  menukit::Modal settings = menukit::CreateModal(canvas, "Setting_Panel", {640, 360}, "SETTINGS");
-  menukit::CreateBigButton(*settings.dialog, "Close_Setting_Panel",
-                           {{0.5f, 0}, {0, 36}, {240, menukit::kBigButtonHeight}}, "CLOSE", uikit::kGreen,
-                           selection.gameObject());
-  settings.root->SetActive(false);
-  selection.Setting_Panel = settings.root;
-}
-
 void Build(engine::Scene& scene) {
   menukit::CreateBackdrop(scene, "Night");
-  BuildAudio(scene);
+  menukit::EnsureLastingObjects(scene);
+  menukit::CreateMenuAudio(scene);
   GameObject& canvas = menukit::CreateMenuCanvas(scene, "SelectTeamsCanvas");
   auto& selection = canvas.AddComponent<Team_Selection>();
   BuildTopBar(canvas, selection);
@@ -297,7 +281,8 @@ void Build(engine::Scene& scene) {
   BuildChangeTeamPanel(canvas, selection);
   GameObject& stadiums = BuildStadiumPanel(canvas, selection);
   BuildStadiumModals(canvas, *stadiums.GetComponent<Stadium_Selection>());
-  BuildSettingsPanel(canvas, selection);
+  selection.Setting_Panel = &menukit::CreateSettingsPanel(canvas, "Setting_Panel", selection.gameObject(),
+                                                          "Close_Setting_Panel", "Close_Setting_Panel");
 }
 
 }  // namespace

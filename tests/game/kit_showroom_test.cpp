@@ -11,6 +11,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/TeamFile.h"
 #include "game/menus/MenuPlayerFadeControl.h"
 #include "game/menus/SelectTeamManager.h"
@@ -37,7 +38,7 @@ class Showroom : public game_test::MenuTest {
     });
   }
   void Open() {
-    Start(kSceneName);
+    Load(kSceneName);
     Step();
   }
   static std::string ShieldName(const game::SelectTeamManager& picker) {
@@ -153,6 +154,28 @@ TEST_F(Showroom, ParadeFadesToTheNextKitEveryFiveSeconds) {
     RunFor(5.0);
     EXPECT_EQ(TextureName(*fade.matTraje), std::string("player_") + team + "_texture");
   }
+}
+
+}  // namespace
+
+namespace {
+
+class MainMenuShowroom : public game_test::MenuTest {};
+
+// The main menu carries the showroom and the free-coins button; the coin text follows the store
+// every frame, whoever pays.
+TEST_F(MainMenuShowroom, FreeCoinsPayFiveHundredAndTheBadgeFollowsTheStore) {
+  Load("MainMenu");
+  Step(2);
+  ASSERT_NE(scene().FindObjectOfType<game::SelectTeamManager>(), nullptr);
+  ASSERT_NE(scene().FindObjectOfType<game::MenuPlayerFadeControl>(), nullptr);
+  ASSERT_TRUE(Tap("GetFreeCoins"));
+  ASSERT_TRUE(Tap("GetFreeCoins"));
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 1000);
+  EXPECT_EQ(Component<engine::Text>("CoinAmount").text, "1000");
+  Store::SetInt("Total_Coins", 1234);
+  Step();
+  EXPECT_EQ(Component<engine::Text>("CoinAmount").text, "1234");
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 #include "engine/render/models/StadiumModel.h"
 #include "game/menus/Stadium_Selection.h"
 #include "game/menus/Stadiums.h"
-#include "game/scenes/FootballMatchScene.h"
-#include "game/scenes/SelectTeamsScene.h"
 
 namespace {
 
@@ -20,14 +18,9 @@ using engine::Store;
 
 class StadiumPanel : public game_test::MenuTest {
  protected:
-  void SetUp() override {
-    MenuTest::SetUp();
-    game::RegisterSelectTeamsScene();
-    game::RegisterFootballMatchScene();
-  }
   void Open(int coins) {
     Store::SetInt("Total_Coins", coins);
-    Start("SelectTeams");
+    Load("SelectTeams");
     RunFor(2.2);
     ASSERT_TRUE(Tap("TeamSelection_Next_Button_Pressed"));
     ASSERT_TRUE(Shown("Stadium_Selection_Panel"));
@@ -93,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StadiumPanel, LocksKeepUnownedFromBeingChosenAndOwnedFromBeingBought) {
   Open(5000);
   ui->Layout(scene());
-  const auto buyAt = Find("Buy_Stadium 3")->GetComponent<engine::RectTransform>()->screenRect().center();
+  const auto buyAt = Component<engine::RectTransform>("Buy_Stadium 3").screenRect().center();
   ASSERT_TRUE(Tap("Select_stadium 3"));
   RunFor(2);
   EXPECT_FALSE(Store::HasKey("Selected_Stadium"));
@@ -102,10 +95,7 @@ TEST_F(StadiumPanel, LocksKeepUnownedFromBeingChosenAndOwnedFromBeingBought) {
   ASSERT_TRUE(Tap("Buy_Stadium 3"));
   EXPECT_EQ(Store::GetInt("Total_Coins"), 2000);
   EXPECT_FALSE(Shown("Buy_Stadium 3"));
-  ui->PointerDown(1, buyAt.x, buyAt.y);
-  Step();
-  ui->PointerUp(1, buyAt.x, buyAt.y);
-  Step();
+  TapAt(buyAt);
   EXPECT_EQ(Store::GetInt("Total_Coins"), 2000);
   EXPECT_EQ(Store::GetInt("Selected_Stadium", -1), 3);
   EXPECT_TRUE(Shown("Stadium_Glow 3"));

@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/menus/TeamNames.h"
 #include "game/menus/Team_Selection.h"
-#include "game/scenes/SelectTeamsScene.h"
 
 namespace {
 
@@ -24,14 +23,10 @@ int TeamIndex(const std::string& team) {
 
 class TeamScreen : public game_test::MenuTest {
  protected:
-  void SetUp() override {
-    MenuTest::SetUp();
-    game::RegisterSelectTeamsScene();
-  }
   game::Team_Selection& selection() { return *scene().FindObjectOfType<game::Team_Selection>(); }
   // The opponent after a draw with the given seed.
   void DrawWithSeed(unsigned long long seed) {
-    Start("SelectTeams", seed);
+    Load("SelectTeams", 1280, 720, seed);
     Step();
     RunFor(game::Team_Selection::kReelSeconds + 0.1);
   }
@@ -44,7 +39,7 @@ TEST_F(TeamScreen, DefaultIsNeverGermanyAndTheOpponentIsTheDrawOrTheOneAfterIt) 
   int replaced = 0;
   for (unsigned long long seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    Start("SelectTeams", seed);
+    Load("SelectTeams", 1280, 720, seed);
     Step();
     const std::string local = Store::GetString("Local");
     EXPECT_LT(TeamIndex(local), 7) << local;
