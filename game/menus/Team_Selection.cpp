@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Names.h"
 #include "game/menus/MenuInterstitial.h"
+#include "game/menus/Panels.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/TeamNames.h"
 #include "game/menus/interactivesound.h"
@@ -15,9 +16,7 @@
 namespace game {
 namespace {
 
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
+using panels::SetShown;
 
 void ShowSprite(engine::Image* image, const std::vector<Team_Selection::Sprite>& sprites, int index) {
   if (image && index >= 0 && index < static_cast<int>(sprites.size())) image->texture = sprites[index];
@@ -71,7 +70,7 @@ void Team_Selection::Off_Opponent_Team_Animated_Scroller() {
   const bool clash = shieldSprites[Opponent_Team_No] == StoredPlayerTeam();
   ShowOpponent(clash ? Opponent_Team_No + 1 : Opponent_Team_No);
   TeamSelection_Next_Button->SetActive(true);
-  SetActive(TeamSelection_Change_Button, false);
+  SetShown(TeamSelection_Change_Button, false);
 }
 
 void Team_Selection::TeamSelection_Next_Button_Pressed() {
@@ -88,12 +87,12 @@ void Team_Selection::Back_Button_Pressed() {
 
 void Team_Selection::Open_Setting_Panel() {
   interactivesound::ClickIfPresent();
-  SetActive(Setting_Panel, true);
+  SetShown(Setting_Panel, true);
 }
 
 void Team_Selection::Close_Setting_Panel() {
   interactivesound::ClickIfPresent();
-  SetActive(Setting_Panel, false);
+  SetShown(Setting_Panel, false);
 }
 
 void Team_Selection::Open_Change_Team_Panel() {
@@ -106,13 +105,13 @@ void Team_Selection::Change_Your_Team_by_Int(int team_no) {
   interactivesound::ClickIfPresent();
   if (team_no < 0 || team_no >= static_cast<int>(shieldSprites.size())) return;
   for (size_t i = 0; i < Glow_Imgs.size(); ++i) {
-    SetActive(Glow_Imgs[i], false);
-    if (i < Players_Name_List.size()) SetActive(Players_Name_List[i], false);
+    SetShown(Glow_Imgs[i], false);
+    if (i < Players_Name_List.size()) SetShown(Players_Name_List[i], false);
   }
-  if (team_no < static_cast<int>(Glow_Imgs.size())) SetActive(Glow_Imgs[team_no], true);
-  if (team_no < static_cast<int>(Players_Name_List.size())) SetActive(Players_Name_List[team_no], true);
+  if (team_no < static_cast<int>(Glow_Imgs.size())) SetShown(Glow_Imgs[team_no], true);
+  if (team_no < static_cast<int>(Players_Name_List.size())) SetShown(Players_Name_List[team_no], true);
   ShowYourTeam(team_no);
-  SetActive(Change_Team_Next_Button, true);
+  SetShown(Change_Team_Next_Button, true);
 }
 
 void Team_Selection::Change_Your_Team_by_String(const std::string& team_name) {
@@ -129,7 +128,7 @@ void Team_Selection::Change_Team_Next_Button_Pressed() {
     const int next = Opponent_Team_No + 1;
     ShowOpponent(shieldSprites[next] == StoredPlayerTeam() ? Opponent_Team_No : next);
   }
-  SetActive(TeamSelection_Change_Button, false);
+  SetShown(TeamSelection_Change_Button, false);
   TeamSelection_Next_Button->SetActive(true);
   Team_Selection_Panel->SetActive(true);
 }
@@ -138,7 +137,7 @@ void Team_Selection::adson() { MenuInterstitial::ShowIfPresent(); }
 
 void Team_Selection::HidePanels() {
   for (engine::GameObject* panel : {Team_Selection_Panel, Stadium_Selection_Panel, Change_Team_Panel, Setting_Panel}) {
-    SetActive(panel, false);
+    SetShown(panel, false);
   }
 }
 
