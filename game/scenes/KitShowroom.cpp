@@ -93,8 +93,8 @@ std::shared_ptr<engine::Mesh> ParadeMesh() {
   return mesh;
 }
 
-std::shared_ptr<engine::Material> AtlasMaterial(const std::string& texture) {
-  auto material = std::make_shared<engine::Material>("Mobile/Diffuse");
+std::shared_ptr<engine::Material> AtlasMaterial(const std::string& texture, const char* shader) {
+  auto material = std::make_shared<engine::Material>(shader);
   material->SetColor(engine::Color::White());
   material->SetMainTexture(engine::LoadTexture(texture));
   return material;
@@ -106,15 +106,17 @@ void Pose(GameObject& model, const std::string& clip) {
   animation->playAutomatically = true;
 }
 
-// A player of the parade, facing the camera, in the first team's kit.
-GameObject& ParadePlayer(engine::Scene& scene, const std::string& name, GameObject& pedestal, const char* clip) {
+// A player of the parade, facing the camera, in the first team's kit. The one that walks in is
+// blended from the start, so that it stays unseen until it fades in.
+GameObject& ParadePlayer(engine::Scene& scene, const std::string& name, GameObject& pedestal, const char* clip,
+                         const char* shader) {
   GameObject& model = scenekit::CreateHumanoid(scene, name, false);
   model.transform().SetParent(&pedestal.transform(), false);
   model.transform().SetLocalEulerAngles({0, 180, 0});
   auto* skin = model.GetComponent<engine::SkinnedMeshRenderer>();
   skin->Bind(ParadeMesh(), model.transform());
-  skin->SetSharedMaterials(
-      {AtlasMaterial(teams::KitTexturePath("Argentina")), AtlasMaterial("Textures/player_skin_texture")});
+  skin->SetSharedMaterials({AtlasMaterial(teams::KitTexturePath("Argentina"), shader),
+                            AtlasMaterial("Textures/player_skin_texture", shader)});
   Pose(model, clip);
   return model;
 }
@@ -186,8 +188,8 @@ KitShowroom CreateKitShowroom(engine::Scene& scene, GameObject& area) {
   showroom.local->otherManager = showroom.visit;
   showroom.visit->otherManager = showroom.local;
 
-  GameObject& front = ParadePlayer(scene, "ParadePlayer", *pedestals[1], "rest");
-  GameObject& back = ParadePlayer(scene, "ParadeBackPlayer", *pedestals[1], "walk");
+  GameObject& front = ParadePlayer(scene, "ParadePlayer", *pedestals[1], "rest", "Mobile/Diffuse");
+  GameObject& back = ParadePlayer(scene, "ParadeBackPlayer", *pedestals[1], "walk", "Transparent/Diffuse");
   showroom.parade = &front.AddComponent<MenuPlayerFadeControl>();
   showroom.parade->backGuy = &back;
   uikit::CreateLabel(area, "ParadeCaption", Across(across[1], kCaptionY, {240, 34}), "KIT PARADE", 24, uikit::kGold);

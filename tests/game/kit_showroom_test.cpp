@@ -128,7 +128,10 @@ TEST_F(Showroom, ParadeFadesToTheNextKitEveryFiveSeconds) {
 
   RunFor(2.9);
   EXPECT_EQ(fade.matTraje->shaderName(), "Mobile/Diffuse");
+  // The waiting model is blended, so its zero opacity really hides it.
   EXPECT_FLOAT_EQ(fade.matTrajeBack->color().a, 0);
+  EXPECT_TRUE(fade.matTrajeBack->shader().transparent);
+  EXPECT_TRUE(fade.matCarneBack->shader().transparent);
 
   RunFor(0.6);  // 3.5 s: halfway through the crossfade
   EXPECT_EQ(fade.matTraje->shaderName(), "Transparent/Diffuse");
