@@ -4,9 +4,13 @@
 // analytics and browser, every game scene registered (screens not built yet stand in as empty
 // scenes of their name), and a note of each scene load with the game time it happened at.
 //
+// Buttons are pressed either by name as a timeline's click: does (Click) or by a finger pressed
+// and released at the centre of where the button is drawn (Tap); both leave a button under a
+// panel or lock unpressed.
+//
 //   class MyTest : public game_test::MenuTest {};
 //   TEST_F(MyTest, Something) {
-//     Load("MainMenu");
+//     Load("MainMenu");          // or Start("SelectTeams"), the same at 1280×720 with a seed
 //     Click("ON_Setting_Panel");
 //     EXPECT_TRUE(Object("Setting_Panel").activeSelf());
 //   }
@@ -109,29 +113,33 @@ class MenuTest : public testing::Test {
     while (scene().name() != name && engine::Time::unscaledTime < end) engine_->Step();
     return scene().name() == name;
   }
+  /// Load at 1280×720 with that seed.
+  void Start(const std::string& scene, unsigned long long seed = 7) { Load(scene, 1280, 720, seed); }
   /// Clicks by object name as a timeline's click: does; true when the button was pressed.
   bool Click(const std::string& name) { return ui->ClickByName(name); }
-  /// Presses and releases a finger at the centre of the named object as drawn; false (and no
-  /// touch) when the object is not shown.
+  /// Presses and releases a finger at the centre of the named object as drawn, a frame each.
+  /// False (and no touch) when the object is not shown.
   bool Tap(const std::string& name) {
     ui->Layout(scene());
-    const engine::GameObject* object = scene().Find(name);
+    engine::GameObject* object = Find(name);
     if (!object) return false;
     TapAt(object->GetComponent<engine::RectTransform>()->screenRect().center());
     return true;
   }
-  /// Presses and releases a finger at a point (pixels, origin bottom-left).
+  /// Presses and releases a finger at a point (pixels, origin bottom-left), a frame each.
   void TapAt(engine::Vector2 at) {
     ui->PointerDown(1, at.x, at.y);
     Step();
     ui->PointerUp(1, at.x, at.y);
     Step();
   }
-  /// Whether the named object is active in the hierarchy.
-  bool Shown(const std::string& name) { return scene().Find(name) != nullptr; }
 
   engine::Engine& engine() { return *engine_; }
   engine::Scene& scene() { return engine_->scene(); }
+  /// The active object of that name; null when there is none or it is switched off.
+  engine::GameObject* Find(const std::string& name) { return scene().Find(name); }
+  bool Shown(const std::string& name) { return Find(name) != nullptr; }
+  /// The object of that name, shown or not (a test failure when there is none).
   engine::GameObject& Object(const std::string& name) {
     engine::GameObject* object = scene().FindIncludingInactive(name);
     if (!object) ADD_FAILURE() << "no object " << name;
