@@ -8,7 +8,7 @@
 #include "MenuFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/models/StadiumModel.h"
+#include "game/scenes/models/StadiumModel.h"
 #include "game/menus/Stadium_Selection.h"
 #include "game/menus/Stadiums.h"
 
@@ -112,7 +112,7 @@ TEST_F(StadiumPanel, LocksKeepUnownedFromBeingChosenAndOwnedFromBeingBought) {
   ASSERT_EQ(scene().name(), "Football_Match");
   const engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
-  EXPECT_EQ(camera->backgroundColor, engine::FindStadiumLook("Snow")->sky);
+  EXPECT_EQ(camera->backgroundColor, game::FindStadiumLook("Snow")->sky);
 }
 
 struct LookCase {
