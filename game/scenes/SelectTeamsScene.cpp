@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Names.h"
 #include "game/core/TeamFile.h"
+#include "game/menus/BackKey.h"
 #include "game/menus/CoinsManager.h"
 #include "game/menus/OpponentReel.h"
 #include "game/menus/Stadium_Selection.h"
@@ -280,9 +281,15 @@ void Build(engine::Scene& scene) {
   BuildTeamPanel(canvas, selection);
   BuildChangeTeamPanel(canvas, selection);
   GameObject& stadiums = BuildStadiumPanel(canvas, selection);
-  BuildStadiumModals(canvas, *stadiums.GetComponent<Stadium_Selection>());
+  auto& stadiumPanel = *stadiums.GetComponent<Stadium_Selection>();
+  BuildStadiumModals(canvas, stadiumPanel);
   selection.Setting_Panel = &menukit::CreateSettingsPanel(canvas, "Setting_Panel", selection.gameObject(),
                                                           "Close_Setting_Panel", "Close_Setting_Panel");
+  auto& back = canvas.AddComponent<BackKey>();
+  back.panels = {{stadiumPanel.InSufficient_Coins_Panel, "Close_InSufficient_Coins_Panel"},
+                 {selection.Setting_Panel, "Close_Setting_Panel"},
+                 {selection.Stadium_Selection_Panel, "Stadium_Selection.Back_Button_Pressed"}};
+  back.backButton = "Team_Selection.Back_Button_Pressed";
 }
 
 }  // namespace

@@ -57,3 +57,30 @@ TEST_F(MenuBackKey, ClosesTheOpenPanelRatherThanAskingToQuit) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the team screen the back key closes the stadium panel first, then goes back to the main menu.
+class TeamsBackKey : public game_test::MenuTest {};
+
+TEST_F(TeamsBackKey, ClosesTheStadiumPanelThenGoesBack) {
+  Load(game::names::kSelectTeamsScene);
+  auto keys = std::make_shared<HeldKeys>();
+  input->AddSource(keys);
+  RunFor(3);  // the opponent reel has stopped
+  ASSERT_TRUE(Click("TeamSelection_Next_Button_Pressed"));
+  Step(3);
+  ASSERT_TRUE(Object("Stadium_Selection_Panel").activeInHierarchy());
+  const auto pressBack = [&] {
+    keys->keys = {engine::KeyCode::Back};
+    Step();
+    keys->keys.clear();
+    Step(3);
+  };
+  pressBack();
+  EXPECT_FALSE(Object("Stadium_Selection_Panel").activeInHierarchy());
+  pressBack();
+  EXPECT_TRUE(RunUntilScene(game::names::kMainMenuScene, 5));
+}
+
+}  // namespace
