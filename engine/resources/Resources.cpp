@@ -45,7 +45,7 @@ struct KindRule {
 };
 constexpr uint64_t kMegabyte = 1024 * 1024;
 constexpr KindRule kRules[] = {
-    {"text", 4 * kMegabyte}, {"animation clip", 16 * kMegabyte}, {"image", 32 * kMegabyte},
+    {"text", 4 * kMegabyte},   {"animation clip", 16 * kMegabyte}, {"image", 32 * kMegabyte},
     {"sound", 32 * kMegabyte}, {"font", 16 * kMegabyte},
 };
 // 4096 x 4096 RGBA is 64 MB once decoded; the largest texture of the game is a fraction of that.
@@ -60,7 +60,8 @@ uint32_t BigEndian32(std::string_view bytes, size_t at) {
 }
 
 uint16_t BigEndian16(std::string_view bytes, size_t at) {
-  return static_cast<uint16_t>((static_cast<unsigned char>(bytes[at]) << 8) | static_cast<unsigned char>(bytes[at + 1]));
+  return static_cast<uint16_t>((static_cast<unsigned char>(bytes[at]) << 8) |
+                               static_cast<unsigned char>(bytes[at + 1]));
 }
 
 // The reason a PNG cannot be decoded safely ("" when it can): the size in its header is checked
@@ -104,7 +105,6 @@ bool IsSaneGlyphBox(std::string_view outlines, uint64_t start, int unitsPerEm) {
   return xMin <= xMax && yMin <= yMax && xMax - xMin <= kMostEms * unitsPerEm && yMax - yMin <= kMostEms * unitsPerEm;
 }
 
-
 // Reads the table directory into tables; the reason it cannot be used, "" when it can.
 std::string ReadFontTables(std::string_view bytes, FontTables& tables) {
   if (bytes.size() < 12) return "too short for a font";
@@ -122,17 +122,19 @@ std::string ReadFontTables(std::string_view bytes, FontTables& tables) {
     tables[tag] = table;
   }
   // The least length of each table the rasteriser reads fields of.
-  const std::pair<const char*, uint64_t> required[] = {{"cmap", 4}, {"head", 54}, {"hhea", 36}, {"hmtx", 0}, {"maxp", 6}};
+  const std::pair<const char*, uint64_t> required[] = {
+      {"cmap", 4}, {"head", 54}, {"hhea", 36}, {"hmtx", 0}, {"maxp", 6}};
   for (const auto& [tag, least] : required) {
     const auto found = tables.find(tag);
     if (found == tables.end() || found->second.length < least) return std::string("no usable ") + tag + " table";
   }
   // The font's own scale; every size the rasteriser works out is divided by it.
   const uint16_t unitsPerEm = UnitsPerEm(bytes, tables);
-  if (unitsPerEm < 16 || unitsPerEm > 16384) return "a damaged header (" + std::to_string(unitsPerEm) + " units per em)";
+  if (unitsPerEm < 16 || unitsPerEm > 16384) {
+    return "a damaged header (" + std::to_string(unitsPerEm) + " units per em)";
+  }
   return "";
 }
-
 
 // Every glyph the index (loca) names must lie inside the outlines (glyf), and the horizontal
 // metrics must hold as many entries as their header says: the rasteriser trusts both.
@@ -153,7 +155,9 @@ std::string CheckGlyphIndex(std::string_view bytes, const FontTables& tables) {
   };
   for (size_t i = 0; i < glyphs; ++i) {
     const uint64_t start = offsetOf(i), end = offsetOf(i + 1);
-    if (start > outlines.size() || end > outlines.size()) return "glyph " + std::to_string(i) + " lies outside the outlines";
+    if (start > outlines.size() || end > outlines.size()) {
+      return "glyph " + std::to_string(i) + " lies outside the outlines";
+    }
     if (start != end && !IsSaneGlyphBox(outlines, start, unitsPerEm)) {
       return "glyph " + std::to_string(i) + " has a damaged outline box";
     }
@@ -231,7 +235,9 @@ std::string ReadBounded(const std::string& path, uint64_t limit, std::string& by
   if (!file) return refusal;
   const Sint64 size = SDL_RWsize(file.get());
   if (size < 0) return "its size cannot be known";
-  if (static_cast<uint64_t>(size) > limit) return std::to_string(size) + " bytes, over the limit of " + std::to_string(limit);
+  if (static_cast<uint64_t>(size) > limit) {
+    return std::to_string(size) + " bytes, over the limit of " + std::to_string(limit);
+  }
   bytes.assign(static_cast<size_t>(size), '\0');
   for (size_t done = 0; done < bytes.size();) {
     const size_t got = SDL_RWread(file.get(), bytes.data() + done, 1, bytes.size() - done);
@@ -306,8 +312,7 @@ bool Resources::IsSafeName(std::string_view name) {
 
 std::string Resources::ResolvePath(std::string_view name, std::initializer_list<std::string_view> extensions) {
   if (!IsSafeName(name)) {
-    Log::Error("Resources: refused name \"", name,
-               "\" (not a plain relative path inside the resources folder)");
+    Log::Error("Resources: refused name \"", name, "\" (not a plain relative path inside the resources folder)");
     return "";
   }
   if (!Root().empty()) {

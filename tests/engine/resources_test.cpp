@@ -196,8 +196,8 @@ TEST_F(ResourcesTest, FilesTooLargeDamagedOrNotFilesAreRefusedWithTheReason) {
       {"a font cut inside its directory", font.substr(0, 40), ResourceKind::Font, "table directory is cut short"},
       {"a font with a table outside", FontWithATableOutside(), ResourceKind::Font, "lies past the end of the file"},
       {"text as a font", "not a font at all, just words", ResourceKind::Font, "not a TrueType or OpenType font"},
-      {"a font whose glyph index points outside", FontWithByte(TableOffset(font, "loca") + 8, '\x7f'), ResourceKind::Font,
-       "lies outside the outlines"},
+      {"a font whose glyph index points outside", FontWithByte(TableOffset(font, "loca") + 8, '\x7f'),
+       ResourceKind::Font, "lies outside the outlines"},
       {"a font of no units per em", FontWithByte(TableOffset(font, "head") + 18, '\0'), ResourceKind::Font,
        "a damaged header"},
       {"a glyph box of thousands of ems", FontWithByte(FirstOutline(font) + 6, '\x7f'), ResourceKind::Font,
@@ -225,7 +225,8 @@ TEST_F(ResourcesTest, ShippedFontsAndImagesPassTheirChecks) {
   }
   WriteFile(assets / "big.png", PngHeader(4096, 4096));
   EXPECT_TRUE(Resources::ReadFile((assets / "big.png").string(), ResourceKind::Image));
-  EXPECT_TRUE(Resources::ReadFile(std::string(BRENVOLT_SOURCE_ASSETS) + "/Textures/Numbers/10.png", ResourceKind::Image));
+  EXPECT_TRUE(
+      Resources::ReadFile(std::string(BRENVOLT_SOURCE_ASSETS) + "/Textures/Numbers/10.png", ResourceKind::Image));
 }
 
 TEST_F(ResourcesTest, XmlKeepsTheDeclarationAsItsFirstNode) {
