@@ -27,6 +27,8 @@ void CatchStopSignals() {
 
 int StopSignal() { return stopSignal; }
 
-const char* StopSignalName(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
+const char* StopSignalName(int signal) {
+  return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
+}
 
 }  // namespace app

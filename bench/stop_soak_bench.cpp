@@ -20,8 +20,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -79,8 +79,10 @@ std::string CheckStore(const fs::path& file) {
   std::string verdict = "cannot open";
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT (SELECT group_concat(integrity_check) FROM pragma_integrity_check) || ' ' || "
-                       "(SELECT count(*) FROM store WHERE key = 'Total_Coins')", -1, &statement, nullptr);
+    sqlite3_prepare_v2(db,
+                       "SELECT (SELECT group_concat(integrity_check) FROM pragma_integrity_check) || ' ' || "
+                       "(SELECT count(*) FROM store WHERE key = 'Total_Coins')",
+                       -1, &statement, nullptr);
     if (statement && sqlite3_step(statement) == SQLITE_ROW) {
       verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
       verdict = verdict == "ok 1" ? "ok" : verdict;
@@ -114,10 +116,10 @@ void StopSoak(benchmark::State& state) {
   for (auto _ : state) {
     for (int run = 0; run < runs; ++run) {
       fs::remove(report);
-      const pid_t game = StartGame({"--headless", "--scene", "Football_Match", "--autoplay", "--seconds", "3600",
-                                    "--pref", "Total_Coins=i:" + std::to_string(run), "--store", store.string(),
-                                    "--report", report.string()},
-                                   output);
+      const pid_t game =
+          StartGame({"--headless", "--scene", "Football_Match", "--autoplay", "--seconds", "3600", "--pref",
+                     "Total_Coins=i:" + std::to_string(run), "--store", store.string(), "--report", report.string()},
+                    output);
       const int after = moment(random);
       std::this_thread::sleep_for(std::chrono::milliseconds(after));
       const auto signalled = Clock::now();
@@ -168,14 +170,15 @@ double MatchWithHolder(const fs::path& folder, Holder holder) {
   sqlite3_open(store.c_str(), &other);
   sqlite3_busy_timeout(other, 50);
   if (holder == Holder::Before) sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-  const pid_t game = StartGame({"--headless", "--scene", "Football_Match", "--autoplay", "--seed", "1",
-                                "--until-end", "--store", store.string(), "--report", report.string()},
+  const pid_t game = StartGame({"--headless", "--scene", "Football_Match", "--autoplay", "--seed", "1", "--until-end",
+                                "--store", store.string(), "--report", report.string()},
                                folder / "output.txt");
   std::atomic<bool> done = false;
   std::thread seeker([&] {
     // From the moment the game plays, tries again and again to take the lock, holding it for a
     // second whenever it gets it.
-    while (holder == Holder::During && !done && ReadFile(folder / "output.txt").find("Scene loaded") == std::string::npos) {
+    while (holder == Holder::During && !done &&
+           ReadFile(folder / "output.txt").find("Scene loaded") == std::string::npos) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     while (holder == Holder::During && !done) {
@@ -205,8 +208,10 @@ void StoreLockStall(benchmark::State& state) {
     during = MatchWithHolder(folder, Holder::During);
   }
   fs::remove_all(folder);
-  std::printf("longest frame of a whole match: %.2f ms alone, %.2f ms with the lock held from before the start, "
-              "%.2f ms with another process seeking it throughout\n", none, before, during);
+  std::printf(
+      "longest frame of a whole match: %.2f ms alone, %.2f ms with the lock held from before the start, "
+      "%.2f ms with another process seeking it throughout\n",
+      none, before, during);
   state.counters["longest_frame_ms_alone"] = none;
   state.counters["longest_frame_ms_lock_held"] = before;
   state.counters["longest_frame_ms_lock_sought"] = during;

@@ -43,7 +43,8 @@ class Log {
     return out.str();
   }
   // Text values are cut to kMaxValueBytes; anything else is written as it is.
-  template <class T> static decltype(auto) Shown(const T& value) {
+  template <class T>
+  static decltype(auto) Shown(const T& value) {
     if constexpr (std::is_convertible_v<const T&, std::string_view>) {
       if constexpr (std::is_pointer_v<T>) {
         if (value == nullptr) return Cut("(null)");

@@ -45,7 +45,7 @@ struct KindRule {
 };
 constexpr uint64_t kMegabyte = 1024 * 1024;
 constexpr KindRule kRules[] = {
-    {"text", 4 * kMegabyte}, {"animation clip", 16 * kMegabyte}, {"image", 32 * kMegabyte},
+    {"text", 4 * kMegabyte},   {"animation clip", 16 * kMegabyte}, {"image", 32 * kMegabyte},
     {"sound", 32 * kMegabyte}, {"font", 16 * kMegabyte},
 };
 // 4096 x 4096 RGBA is 64 MB once decoded; the largest texture of the game is a fraction of that.
@@ -60,7 +60,8 @@ uint32_t BigEndian32(std::string_view bytes, size_t at) {
 }
 
 uint16_t BigEndian16(std::string_view bytes, size_t at) {
-  return static_cast<uint16_t>((static_cast<unsigned char>(bytes[at]) << 8) | static_cast<unsigned char>(bytes[at + 1]));
+  return static_cast<uint16_t>((static_cast<unsigned char>(bytes[at]) << 8) |
+                               static_cast<unsigned char>(bytes[at + 1]));
 }
 
 // The reason a PNG cannot be decoded safely ("" when it can): the size in its header is checked
@@ -82,11 +83,30 @@ struct FontTable {
   uint64_t offset = 0;
   uint64_t length = 0;
 };
+using FontTables = std::map<std::string, FontTable, std::less<>>;
 
-// The reason the font rasteriser would fail or read outside the file ("" when it will not): the
-// file must be one font whose table directory lies inside it, with the tables it reads, and a
-// character map it can use.
-std::string CheckFont(std::string_view bytes) {
+std::string_view TableBytes(std::string_view bytes, const FontTable& table) {
+  return bytes.substr(table.offset, table.length);
+}
+
+uint16_t UnitsPerEm(std::string_view bytes, const FontTables& tables) {
+  return BigEndian16(TableBytes(bytes, tables.at("head")), 18);
+}
+
+int16_t Signed16(std::string_view bytes, size_t at) { return static_cast<int16_t>(BigEndian16(bytes, at)); }
+
+// A glyph's box (the four numbers after its contour count) sized the rasteriser's bitmaps: a
+// damaged one asks for a bitmap of thousands of ems, which the atlas packer cannot place.
+bool IsSaneGlyphBox(std::string_view outlines, uint64_t start, int unitsPerEm) {
+  if (start + 10 > outlines.size()) return false;
+  const int xMin = Signed16(outlines, start + 2), yMin = Signed16(outlines, start + 4);
+  const int xMax = Signed16(outlines, start + 6), yMax = Signed16(outlines, start + 8);
+  constexpr int kMostEms = 8;
+  return xMin <= xMax && yMin <= yMax && xMax - xMin <= kMostEms * unitsPerEm && yMax - yMin <= kMostEms * unitsPerEm;
+}
+
+// Reads the table directory into tables; the reason it cannot be used, "" when it can.
+std::string ReadFontTables(std::string_view bytes, FontTables& tables) {
   if (bytes.size() < 12) return "too short for a font";
   const uint32_t version = BigEndian32(bytes, 0);
   if (version != 0x00010000 && version != 0x74727565 /* true */ && version != 0x4f54544f /* OTTO */) {
@@ -94,7 +114,6 @@ std::string CheckFont(std::string_view bytes) {
   }
   const size_t tableCount = BigEndian16(bytes, 4);
   if (12 + 16 * tableCount > bytes.size()) return "its table directory is cut short";
-  std::map<std::string, FontTable, std::less<>> tables;
   for (size_t i = 0; i < tableCount; ++i) {
     const size_t record = 12 + 16 * i;
     const FontTable table{BigEndian32(bytes, record + 8), BigEndian32(bytes, record + 12)};
@@ -103,23 +122,70 @@ std::string CheckFont(std::string_view bytes) {
     tables[tag] = table;
   }
   // The least length of each table the rasteriser reads fields of.
-  const std::pair<const char*, uint64_t> required[] = {{"cmap", 4}, {"head", 54}, {"hhea", 36}, {"hmtx", 0}};
+  const std::pair<const char*, uint64_t> required[] = {
+      {"cmap", 4}, {"head", 54}, {"hhea", 36}, {"hmtx", 0}, {"maxp", 6}};
   for (const auto& [tag, least] : required) {
     const auto found = tables.find(tag);
     if (found == tables.end() || found->second.length < least) return std::string("no usable ") + tag + " table";
   }
-  if (!tables.contains("CFF ") && !(tables.contains("glyf") && tables.contains("loca"))) return "no glyph outlines";
-  const FontTable cmap = tables["cmap"];
-  const std::string_view map = bytes.substr(cmap.offset, cmap.length);
+  // The font's own scale; every size the rasteriser works out is divided by it.
+  const uint16_t unitsPerEm = UnitsPerEm(bytes, tables);
+  if (unitsPerEm < 16 || unitsPerEm > 16384) {
+    return "a damaged header (" + std::to_string(unitsPerEm) + " units per em)";
+  }
+  return "";
+}
+
+// Every glyph the index (loca) names must lie inside the outlines (glyf), and the horizontal
+// metrics must hold as many entries as their header says: the rasteriser trusts both.
+std::string CheckGlyphIndex(std::string_view bytes, const FontTables& tables) {
+  const std::string_view hhea = TableBytes(bytes, tables.at("hhea"));
+  if (4 * uint64_t{BigEndian16(hhea, 34)} > tables.at("hmtx").length) return "its metrics table is cut short";
+  if (tables.contains("CFF ")) return "";
+  if (!tables.contains("glyf") || !tables.contains("loca")) return "no glyph outlines";
+  const bool longOffsets = BigEndian16(TableBytes(bytes, tables.at("head")), 50) != 0;
+  const size_t glyphs = BigEndian16(TableBytes(bytes, tables.at("maxp")), 4);
+  const std::string_view loca = TableBytes(bytes, tables.at("loca"));
+  const size_t entry = longOffsets ? 4 : 2;
+  if ((glyphs + 1) * entry > loca.size()) return "its glyph index is cut short";
+  const std::string_view outlines = TableBytes(bytes, tables.at("glyf"));
+  const int unitsPerEm = UnitsPerEm(bytes, tables);
+  const auto offsetOf = [&](size_t glyph) {
+    return longOffsets ? BigEndian32(loca, glyph * 4) : uint64_t{BigEndian16(loca, glyph * 2)} * 2;
+  };
+  for (size_t i = 0; i < glyphs; ++i) {
+    const uint64_t start = offsetOf(i), end = offsetOf(i + 1);
+    if (start > outlines.size() || end > outlines.size()) {
+      return "glyph " + std::to_string(i) + " lies outside the outlines";
+    }
+    if (start != end && !IsSaneGlyphBox(outlines, start, unitsPerEm)) {
+      return "glyph " + std::to_string(i) + " has a damaged outline box";
+    }
+  }
+  return "";
+}
+
+// The rasteriser needs a Unicode character map whose subtable starts inside the map.
+std::string CheckCharacterMap(std::string_view bytes, const FontTables& tables) {
+  const std::string_view map = TableBytes(bytes, tables.at("cmap"));
   const size_t encodings = BigEndian16(map, 2);
   if (4 + 8 * encodings > map.size()) return "its character map is cut short";
   for (size_t i = 0; i < encodings; ++i) {
     const size_t record = 4 + 8 * i;
     const uint16_t platform = BigEndian16(map, record), encoding = BigEndian16(map, record + 2);
     const bool unicode = platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10));
-    if (unicode && BigEndian32(map, record + 4) + 4 <= map.size()) return "";
+    if (unicode && uint64_t{BigEndian32(map, record + 4)} + 4 <= map.size()) return "";
   }
   return "no Unicode character map";
+}
+
+// The reason the font rasteriser would fail or read outside the file ("" when it will not).
+std::string CheckFont(std::string_view bytes) {
+  FontTables tables;
+  std::string refusal = ReadFontTables(bytes, tables);
+  if (refusal.empty()) refusal = CheckGlyphIndex(bytes, tables);
+  if (refusal.empty()) refusal = CheckCharacterMap(bytes, tables);
+  return refusal;
 }
 
 std::string CheckContent(std::string_view bytes, ResourceKind kind) {
@@ -169,7 +235,9 @@ std::string ReadBounded(const std::string& path, uint64_t limit, std::string& by
   if (!file) return refusal;
   const Sint64 size = SDL_RWsize(file.get());
   if (size < 0) return "its size cannot be known";
-  if (static_cast<uint64_t>(size) > limit) return std::to_string(size) + " bytes, over the limit of " + std::to_string(limit);
+  if (static_cast<uint64_t>(size) > limit) {
+    return std::to_string(size) + " bytes, over the limit of " + std::to_string(limit);
+  }
   bytes.assign(static_cast<size_t>(size), '\0');
   for (size_t done = 0; done < bytes.size();) {
     const size_t got = SDL_RWread(file.get(), bytes.data() + done, 1, bytes.size() - done);
@@ -244,8 +312,7 @@ bool Resources::IsSafeName(std::string_view name) {
 
 std::string Resources::ResolvePath(std::string_view name, std::initializer_list<std::string_view> extensions) {
   if (!IsSafeName(name)) {
-    Log::Error("Resources: refused name \"", name,
-               "\" (not a plain relative path inside the resources folder)");
+    Log::Error("Resources: refused name \"", name, "\" (not a plain relative path inside the resources folder)");
     return "";
   }
   if (!Root().empty()) {

@@ -182,8 +182,9 @@ Failure Attach(const std::string& path, Connection& file, std::map<std::string, 
   // Close, so a second copy cannot overwrite this one's coins, and no other program can take the
   // lock and stall a write in the frame loop. WAL with FULL sync: a commit is on disk when the
   // write returns, even if the process dies next.
-  if (Failure failure = Execute(raw, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; "
-                                     "PRAGMA synchronous = FULL; BEGIN IMMEDIATE")) {
+  if (Failure failure = Execute(raw,
+                                "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; "
+                                "PRAGMA synchronous = FULL; BEGIN IMMEDIATE")) {
     return failure;
   }
   // The check, the table's creation and the first read are one transaction: two copies starting

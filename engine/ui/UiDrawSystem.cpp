@@ -5,10 +5,10 @@
 #include <imgui_impl_sdl.h>
 
 #include <array>
-#include <optional>
 #include <cfloat>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +56,8 @@ FontSet LoadFonts(ImFontAtlas& atlas, const std::string& folder, const std::stri
     config.OversampleH = 2;
     config.FontDataOwnedByAtlas = false;
     if (!set.file.empty()) {
-      set.sizes[i] = atlas.AddFontFromMemoryTTF(set.file.data(), static_cast<int>(set.file.size()), kFontSizes[i], &config);
+      set.sizes[i] =
+          atlas.AddFontFromMemoryTTF(set.file.data(), static_cast<int>(set.file.size()), kFontSizes[i], &config);
     }
     if (!set.sizes[i]) {
       config.SizePixels = kFontSizes[i];

@@ -31,8 +31,8 @@ void ScorerTimeHUD::Start() {
     timeMatchOptions = keys::kDefaultTimeMatch;
   }
   if (timeMatchOptions > kMaxTimeMatch) {
-    engine::Log::Warning("Match clock: stored TimeMatch ", timeMatchOptions, " is longer than a match in real time; using ",
-                         kMaxTimeMatch);
+    engine::Log::Warning("Match clock: stored TimeMatch ", timeMatchOptions,
+                         " is longer than a match in real time; using ", kMaxTimeMatch);
     timeMatchOptions = kMaxTimeMatch;
   }
 }

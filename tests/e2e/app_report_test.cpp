@@ -48,7 +48,9 @@ TEST(HeadlessRun, PathsOfTheWrongKindAreRefusedWithAMessage) {
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(args);
     // The last --store given counts: the case's own one replaces the test's.
-    EXPECT_EQ(e2e::RunGame("--headless --seconds 1 --store '" + (dir / "store.db").string() + "' " + args, dir / "log.txt"), 2);
+    EXPECT_EQ(
+        e2e::RunGame("--headless --seconds 1 --store '" + (dir / "store.db").string() + "' " + args, dir / "log.txt"),
+        2);
     EXPECT_NE(e2e::ReadFile(dir / "log.txt").find(message), std::string::npos) << e2e::ReadFile(dir / "log.txt");
   }
 }
@@ -58,14 +60,14 @@ TEST(HeadlessRun, PathsOfTheWrongKindAreRefusedWithAMessage) {
 TEST(HeadlessRun, AReportThatCannotBeWrittenWholeFailsTheRun) {
   const auto dir = e2e::TempFolder("full");
   const auto report = dir / "report.json";
-  const std::string args = "--headless --seconds 1 --store '" + (dir / "store.db").string() + "' --report '" +
-                           report.string() + "'";
+  const std::string args =
+      "--headless --seconds 1 --store '" + (dir / "store.db").string() + "' --report '" + report.string() + "'";
   ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
   const std::string earlier = e2e::ReadFile(report);
   ASSERT_GT(earlier.size(), 512u);
   // Files may grow to 512 bytes; past that a write fails as on a full disk.
-  const std::string full = std::string("trap '' XFSZ; ulimit -f 1; exec '") + BRENVOLT_BINARY + "' " + args +
-                           " > '" + (dir / "full.txt").string() + "' 2>&1";
+  const std::string full = std::string("trap '' XFSZ; ulimit -f 1; exec '") + BRENVOLT_BINARY + "' " + args + " > '" +
+                           (dir / "full.txt").string() + "' 2>&1";
   const int status = std::system(full.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
   EXPECT_NE(e2e::ReadFile(dir / "full.txt").find("cannot write the report to " + report.string()), std::string::npos)

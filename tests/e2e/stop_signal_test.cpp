@@ -61,7 +61,8 @@ TEST_P(StopSignalTest, EndsTheRunWithTheReportAndTheStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Run, StopSignalTest,
-                         testing::Values(StopCase{"TermHeadless", SIGTERM, false}, StopCase{"IntHeadless", SIGINT, false},
+                         testing::Values(StopCase{"TermHeadless", SIGTERM, false},
+                                         StopCase{"IntHeadless", SIGINT, false},
                                          StopCase{"TermWindowed", SIGTERM, true}),
                          [](const testing::TestParamInfo<StopCase>& param) { return std::string(param.param.name); });
 

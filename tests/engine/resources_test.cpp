@@ -154,6 +154,27 @@ std::string FontWithATableOutside() {
   return font;
 }
 
+// The font with the byte at offset set to value.
+std::string FontWithByte(size_t offset, char value) {
+  std::string font = ShippedFont();
+  font[offset] = value;
+  return font;
+}
+
+size_t BigEndian32(const std::string& bytes, size_t at) {
+  size_t value = 0;
+  for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+  return value;
+}
+
+// Where the table with the tag starts in the shipped font (its directory comes first).
+size_t TableOffset(const std::string& font, const std::string& tag) { return BigEndian32(font, font.find(tag) + 8); }
+
+// Where the first outline starts (the shipped font has 4-byte glyph offsets; glyphs 1 to 3 are empty).
+size_t FirstOutline(const std::string& font) {
+  return TableOffset(font, "glyf") + BigEndian32(font, TableOffset(font, "loca") + 4);
+}
+
 TEST_F(ResourcesTest, FilesTooLargeDamagedOrNotFilesAreRefusedWithTheReason) {
   // A sparse file claims a terabyte without taking the disk.
   const fs::path huge = assets / "Teams" / "Huge.xml";
@@ -175,6 +196,12 @@ TEST_F(ResourcesTest, FilesTooLargeDamagedOrNotFilesAreRefusedWithTheReason) {
       {"a font cut inside its directory", font.substr(0, 40), ResourceKind::Font, "table directory is cut short"},
       {"a font with a table outside", FontWithATableOutside(), ResourceKind::Font, "lies past the end of the file"},
       {"text as a font", "not a font at all, just words", ResourceKind::Font, "not a TrueType or OpenType font"},
+      {"a font whose glyph index points outside", FontWithByte(TableOffset(font, "loca") + 8, '\x7f'),
+       ResourceKind::Font, "lies outside the outlines"},
+      {"a font of no units per em", FontWithByte(TableOffset(font, "head") + 18, '\0'), ResourceKind::Font,
+       "a damaged header"},
+      {"a glyph box of thousands of ems", FontWithByte(FirstOutline(font) + 6, '\x7f'), ResourceKind::Font,
+       "has a damaged outline box"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -198,7 +225,8 @@ TEST_F(ResourcesTest, ShippedFontsAndImagesPassTheirChecks) {
   }
   WriteFile(assets / "big.png", PngHeader(4096, 4096));
   EXPECT_TRUE(Resources::ReadFile((assets / "big.png").string(), ResourceKind::Image));
-  EXPECT_TRUE(Resources::ReadFile(std::string(BRENVOLT_SOURCE_ASSETS) + "/Textures/Numbers/10.png", ResourceKind::Image));
+  EXPECT_TRUE(
+      Resources::ReadFile(std::string(BRENVOLT_SOURCE_ASSETS) + "/Textures/Numbers/10.png", ResourceKind::Image));
 }
 
 TEST_F(ResourcesTest, XmlKeepsTheDeclarationAsItsFirstNode) {

@@ -52,8 +52,8 @@ TEST(Counts, ChangesStayWithinZeroAndTheTopOfTheRange) {
   struct Case {
     int stored, amount, expected;
   };
-  const Case cases[] = {{7, 3, 10},        {INT_MAX, 1, INT_MAX}, {INT_MAX - 1, INT_MAX, INT_MAX}, {100, -300, 0},
-                        {-1, 0, 0},        {INT_MIN, -1, 0},      {INT_MIN, INT_MAX, INT_MAX},     {5, INT_MIN, 0}};
+  const Case cases[] = {{7, 3, 10}, {INT_MAX, 1, INT_MAX}, {INT_MAX - 1, INT_MAX, INT_MAX}, {100, -300, 0},
+                        {-1, 0, 0}, {INT_MIN, -1, 0},      {INT_MIN, INT_MAX, INT_MAX},     {5, INT_MIN, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.stored << " + " << c.amount);
     engine::Store::SetInt(game::keys::Total_Coins, c.stored);
