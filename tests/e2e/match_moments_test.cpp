@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "E2e.h"
+#include "tests/e2e/E2e.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"

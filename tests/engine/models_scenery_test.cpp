@@ -8,7 +8,7 @@
 #include "engine/render/models/GoalModel.h"
 #include "engine/render/models/PitchModel.h"
 #include "engine/render/models/StadiumModel.h"
-#include "models_mesh_check.h"
+#include "tests/engine/MeshCheck.h"
 
 using namespace engine;
 using models_test::Bounds;

@@ -1,7 +1,7 @@
 // The touch controls: what the stick and the pass and shoot buttons put into the ball's fields.
 #include <gtest/gtest.h>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Names.h"
 #include "game/match_ui/Joystick_Script.h"
