@@ -161,6 +161,8 @@ TEST(WindowedMatch, ScreenshotShowsThePitchAndTheHud) {
   // Grass below the middle of the screen, and the scoreboard's dark bar at the top centre.
   EXPECT_GT(e2e::Share(*picture, e2e::PitchGreen, 0.3, 0.55, 0.7, 0.95), 0.3);
   EXPECT_GT(e2e::Share(*picture, e2e::PanelDark, 0.34, 0.035, 0.66, 0.1), 0.5);
+  // The players' dust trails are the mesh that changes size every frame.
+  EXPECT_EQ(e2e::ReadFile(dir / "log.txt").find("not drawn"), std::string::npos) << "every mesh of the match draws";
 }
 
 }  // namespace
