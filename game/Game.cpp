@@ -12,8 +12,10 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/menus/MainMenu.h"
+#include "game/scenes/KitShowroom.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PreviewScene.h"
+#include "game/scenes/SelectTeamsScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/TrainingScene.h"
 #include "game/training/TrainingBot.h"
@@ -27,6 +29,8 @@ void RegisterScenes() {
   RegisterFootballMatchScene();
   RegisterSplashScene();
   RegisterMainMenuScene();
+  AddKitShowroomToMainMenu();
+  RegisterSelectTeamsScene();
   RegisterTrainingScene();
 }
 

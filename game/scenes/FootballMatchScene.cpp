@@ -34,6 +34,7 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/match_ui/Shoot.h"
 #include "game/match_ui/campositionsetting.h"
+#include "game/menus/Stadiums.h"
 #include "game/menus/StoreKeys.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
@@ -303,7 +304,7 @@ void Build(Scene& scene) {
 }  // namespace
 
 MatchBase BuildMatchBase(Scene& scene) {
-  const StadiumLook& look = scenekit::Look(engine::Store::GetString(keys::StadiumLook, keys::kDefaultStadiumLook));
+  const StadiumLook& look = scenekit::Look(stadiums::SelectedLook());
   Built built;
   BuildCamera(scene, built, look);
   scenekit::CreateSun(scene, look);
