@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "e2e/E2e.h"
-#include "e2e/Pictures.h"
+#include "tests/e2e/E2e.h"
+#include "tests/e2e/Pictures.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

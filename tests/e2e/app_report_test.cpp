@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
 #include <utility>
 
-#include "E2e.h"
+#include "tests/e2e/E2e.h"
+#include "tests/e2e/Pictures.h"
 
 namespace {
 
@@ -80,8 +84,31 @@ TEST(HeadlessRun, AReportThatCannotBeWrittenWholeFailsTheRun) {
 
 namespace {
 
-TEST(HeadlessMatch, AutoplayPlaysToTheFinalWhistleAndStoresTheScore) {
-  const auto dir = e2e::TempFolder("match");
+// The first whole number after a pattern's match in the text, -1 when the pattern is absent.
+int NumberAfter(const std::string& text, const std::string& pattern) {
+  std::smatch match;
+  if (!std::regex_search(text, match, std::regex(pattern + R"(\s*(-?\d+))"))) return -1;
+  return std::stoi(match[1]);
+}
+
+struct SideFigures {
+  int shots, saves, passes, completed;
+  double possession;
+};
+
+SideFigures Figures(const std::string& text, const std::string& side) {
+  std::smatch match;
+  const std::regex figures("\"" + side + R"(": \{"shots": (\d+), "saves": (\d+), "passes": (\d+), )" +
+                           R"("passes_completed": (\d+), "possession": ([0-9.]+)\})");
+  if (!std::regex_search(text, match, figures)) return {-1, -1, -1, -1, -1};
+  return {std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4]), std::stod(match[5])};
+}
+
+// An autoplayed match runs to the final whistle, and what the report says of it agrees with the
+// records the match itself kept: the score the controller stored at full time, the home goals
+// counted in the store, the result event it sent.
+TEST(HeadlessMatch, AutoplayPlaysToTheFinalWhistleAndTheReportAgreesWithTheMatch) {
+  const auto dir = e2e::TempFolder("agree");
   const auto report = dir / "report.json";
   const std::string args = "--headless --scene Football_Match --autoplay --seed 3 --until-end --store '" +
                            (dir / "store.db").string() + "' --report '" + report.string() + "'";
@@ -89,11 +116,39 @@ TEST(HeadlessMatch, AutoplayPlaysToTheFinalWhistleAndStoresTheScore) {
   const std::string text = e2e::ReadFile(report);
   EXPECT_NE(text.find("\"clock\": \"31:00\""), std::string::npos) << text;
   EXPECT_NE(text.find("\"name\": \"Level_Start\""), std::string::npos) << text;
-  const bool won = text.find("\"result\": \"win\"") != std::string::npos;
-  EXPECT_TRUE(won || text.find("\"result\": \"lose\"") != std::string::npos) << text;
+
+  std::smatch score;
+  ASSERT_TRUE(std::regex_search(text, score, std::regex(R"("score": \[(\d+), (\d+)\])"))) << text;
+  const int home = std::stoi(score[1]), away = std::stoi(score[2]);
+  EXPECT_EQ(NumberAfter(text, "\"ScoreLocal\":"), home) << text;
+  EXPECT_EQ(NumberAfter(text, "\"ScoreVisit\":"), away) << text;
+  EXPECT_EQ(NumberAfter(text, "\"Goals\":"), home > 0 ? home : -1) << text;  // a fresh store counts home goals
+
+  const size_t goalsAt = text.find("\"goals\": [");
+  ASSERT_NE(goalsAt, std::string::npos) << text;
+  const std::string goals = text.substr(goalsAt, text.find(']', goalsAt) - goalsAt);
+  const auto count = [&](const char* side) {
+    const std::regex entry(std::string("\"side\": \"") + side + "\"");
+    return static_cast<int>(std::distance(std::sregex_iterator(goals.begin(), goals.end(), entry), std::sregex_iterator()));
+  };
+  EXPECT_EQ(count("home"), home) << goals;
+  EXPECT_EQ(count("away"), away) << goals;
+  EXPECT_GT(home + away, 0) << "a seed whose match has goals shows more";
+
+  const bool won = home > away;
+  EXPECT_NE(text.find(won ? "\"result\": \"win\"" : "\"result\": \"lose\""), std::string::npos) << text;
   EXPECT_NE(text.find(won ? "\"name\": \"LevelWin\"" : "\"name\": \"LevelFail\""), std::string::npos) << text;
-  EXPECT_NE(text.find("\"ScoreLocal\":"), std::string::npos) << text;
-  EXPECT_NE(text.find("\"ScoreVisit\":"), std::string::npos) << text;
+  EXPECT_EQ(text.find(won ? "\"name\": \"LevelFail\"" : "\"name\": \"LevelWin\""), std::string::npos) << text;
+
+  const SideFigures h = Figures(text, "home"), a = Figures(text, "away");
+  ASSERT_GE(h.shots, 0) << text;
+  ASSERT_GE(a.shots, 0) << text;
+  EXPECT_GT(h.passes + a.passes, 0) << text;
+  EXPECT_LE(h.completed, h.passes);
+  EXPECT_LE(a.completed, a.passes);
+  EXPECT_LE(h.saves, a.shots);  // a keeper saves only the other side's shots
+  EXPECT_LE(a.saves, h.shots);
+  EXPECT_NEAR(h.possession + a.possession, 1, 0.002);
 }
 
 TEST(WindowedMatch, ScreenshotShowsThePitchAndTheHud) {
@@ -103,9 +158,11 @@ TEST(WindowedMatch, ScreenshotShowsThePitchAndTheHud) {
   const std::string args = "--scene Football_Match --autoplay --screenshot '" + shot.string() + "' --at 2 --store '" +
                            (dir / "store.db").string() + "'";
   ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
-  const std::string png = e2e::ReadFile(shot);
-  ASSERT_GT(png.size(), 20000u) << "a real picture compresses to more than a blank one";
-  EXPECT_EQ(png.substr(1, 3), "PNG");
+  const e2e::Picture picture = e2e::LoadRgb(shot);
+  ASSERT_TRUE(picture);
+  // Grass below the middle of the screen, and the scoreboard's dark bar at the top centre.
+  EXPECT_GT(e2e::Share(*picture, e2e::PitchGreen, 0.3, 0.55, 0.7, 0.95), 0.3);
+  EXPECT_GT(e2e::Share(*picture, e2e::PanelDark, 0.34, 0.035, 0.66, 0.1), 0.5);
   // The players' dust trails are the mesh that changes size every frame.
   EXPECT_EQ(e2e::ReadFile(dir / "log.txt").find("not drawn"), std::string::npos) << "every mesh of the match draws";
 }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "E2e.h"
+#include "tests/e2e/E2e.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "E2e.h"
+#include "tests/e2e/E2e.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "e2e/E2e.h"
-#include "e2e/Pictures.h"
+#include "tests/e2e/E2e.h"
+#include "tests/e2e/Pictures.h"
 
 namespace {
 

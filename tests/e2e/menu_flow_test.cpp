@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "E2e.h"
+#include "tests/e2e/E2e.h"
 
 namespace {
 

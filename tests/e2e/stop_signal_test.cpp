@@ -5,7 +5,7 @@
 #include <csignal>
 #include <thread>
 
-#include "E2e.h"
+#include "tests/e2e/E2e.h"
 
 namespace {
 

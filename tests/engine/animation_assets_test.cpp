@@ -7,7 +7,7 @@
 #include <set>
 
 #include "engine/animation/ClipFile.h"
-#include "tests/engine/animation_test_rig.h"
+#include "tests/engine/AnimationTestRig.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 
 #include "engine/animation/ClipFile.h"
 #include "engine/core/Log.h"
-#include "tests/engine/animation_test_rig.h"
+#include "tests/engine/AnimationTestRig.h"
 
 using namespace engine;
 

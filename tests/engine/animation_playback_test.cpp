@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimationWorld.h"
-#include "tests/engine/animation_test_rig.h"
+#include "tests/engine/AnimationTestRig.h"
 
 using namespace engine;
 using animation_test::DegreesBetween;

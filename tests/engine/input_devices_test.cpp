@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "input_test_support.h"
+#include "tests/engine/InputTestSupport.h"
 
 using engine::Input;
 using engine::KeyCode;

@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/input/ScriptedInput.h"
-#include "input_test_support.h"
+#include "tests/engine/InputTestSupport.h"
 
 using engine::Input;
 using engine::InputEvent;

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/render/models/HumanoidModel.h"
-#include "models_mesh_check.h"
+#include "tests/engine/MeshCheck.h"
 
 using namespace engine;
 using models_test::BoundsOf;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/render/models/Primitives.h"
-#include "models_mesh_check.h"
+#include "tests/engine/MeshCheck.h"
 
 using namespace engine;
 using models_test::BoundsOf;

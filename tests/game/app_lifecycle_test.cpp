@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 

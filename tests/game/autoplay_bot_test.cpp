@@ -1,7 +1,7 @@
 // The autoplay bot plays through the stick and the buttons only.
 #include <gtest/gtest.h>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "game/match_ui/AutoplayBot.h"
 #include "game/match_ui/Shoot.h"
 

@@ -1,7 +1,7 @@
 // The ball at its owner's feet, its pass steering, its shadow, and what its contacts do.
 #include <gtest/gtest.h>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "game/core/Names.h"

@@ -1,7 +1,7 @@
 // Who the human controls and who of the computer's side chases the ball.
 #include <gtest/gtest.h>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "game/core/Names.h"
 #include "game/core/RotateSelector.h"
 

@@ -1,7 +1,7 @@
 // The match camera's easing, its still goal pause, the zones' offsets and the general follow.
 #include <gtest/gtest.h>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "game/core/Names.h"
 #include "game/match_ui/MyCamera.h"
 #include "game/match_ui/campositionsetting.h"

@@ -2,7 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Names.h"
 #include "game/match_ui/Joystick_Script.h"

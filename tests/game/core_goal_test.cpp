@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "game/Game.h"
 #include "game/core/MatchRecorder.h"
 #include "game/menus/StoreKeys.h"

@@ -1,7 +1,7 @@
 // The match controller: one-pass states, the goal pause, the keeper restart, the end of the match.
 #include <gtest/gtest.h>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/Names.h"

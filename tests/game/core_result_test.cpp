@@ -4,7 +4,7 @@
 #include <climits>
 #include <utility>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "game/Game.h"
 #include "engine/ui/Text.h"
 #include "game/core/Counts.h"

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"

@@ -1,7 +1,7 @@
 // The match clock, the score text, pause and resume, the home button.
 #include <gtest/gtest.h>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/Text.h"
 #include "game/core/Names.h"

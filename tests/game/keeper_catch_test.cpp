@@ -1,7 +1,7 @@
 // Catches by the ball's height, and a keeper coming out to a loose ball.
 #include <gtest/gtest.h>
 
-#include "keeper_test_scene.h"
+#include "tests/game/KeeperTest.h"
 
 namespace keeper_test {
 namespace {

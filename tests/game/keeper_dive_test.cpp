@@ -1,7 +1,7 @@
 // The dive decision of the trigger in front of the keeper, and the dive itself.
 #include <gtest/gtest.h>
 
-#include "keeper_test_scene.h"
+#include "tests/game/KeeperTest.h"
 
 namespace keeper_test {
 namespace {

@@ -1,7 +1,7 @@
 // The throw back into play: who receives it and how the ball leaves the hand.
 #include <gtest/gtest.h>
 
-#include "keeper_test_scene.h"
+#include "tests/game/KeeperTest.h"
 
 namespace keeper_test {
 namespace {

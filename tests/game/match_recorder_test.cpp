@@ -1,7 +1,7 @@
 // The report's match statistics: shots, saves, passes that arrive, and time on the ball.
 #include <gtest/gtest.h>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "game/core/MatchRecorder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "MenuFixture.h"
+#include "tests/game/MenuFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/Material.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "MenuFixture.h"
+#include "tests/game/MenuFixture.h"
 #include "engine/input/Input.h"
 
 namespace {

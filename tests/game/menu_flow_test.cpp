@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MenuFixture.h"
+#include "tests/game/MenuFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/Loading.h"

@@ -1,7 +1,7 @@
 // The keeper leash, the rebound collider, the flat shadow, the pick-up trigger and the spinner.
 #include <gtest/gtest.h>
 
-#include "keeper_test_scene.h"
+#include "tests/game/KeeperTest.h"
 #include "game/players/Shadow.h"
 #include "game/players/SpringCollider.h"
 #include "game/players/myfill.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "game/core/Names.h"
-#include "tests/game/player_scene.h"
+#include "tests/game/PlayerScene.h"
 
 namespace player_test {
 namespace {

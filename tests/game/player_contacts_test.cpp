@@ -9,7 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UiDrawList.h"
 #include "game/core/Names.h"
-#include "tests/game/player_scene.h"
+#include "tests/game/PlayerScene.h"
 
 namespace player_test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Names.h"
-#include "tests/game/player_scene.h"
+#include "tests/game/PlayerScene.h"
 
 namespace player_test {
 namespace {

@@ -4,11 +4,11 @@
 #include <numbers>
 #include <set>
 
-#include "engine/models_mesh_check.h"
 #include "game/scenes/models/BallModel.h"
 #include "game/scenes/models/GoalModel.h"
 #include "game/scenes/models/PitchModel.h"
 #include "game/scenes/models/StadiumModel.h"
+#include "tests/engine/MeshCheck.h"
 
 using namespace engine;
 using namespace game;

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Selectable.h"
 #include "game/menus/StoreKeys.h"

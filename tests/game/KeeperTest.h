@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "MatchFixture.h"
+#include "tests/game/MatchFixture.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
