@@ -26,6 +26,7 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/StoreKeys.h"
+#include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "platform/analytics/EngineAnalytics.h"
@@ -38,8 +39,10 @@ using engine::Store;
 
 constexpr float kGoalPause = 4;
 constexpr int kFinalMinute = 30;
-constexpr const char* kDiveClips[] = {"gk_clear_right_up", "gk_clear_right_down", "gk_clear_left_up",
-                                      "gk_clear_left_down"};
+
+engine::Animation* AnimationOf(const engine::Component& actor) {
+  return actor.gameObject().GetComponent<engine::Animation>();
+}
 
 template <class F>
 void ForEachPlayer(const std::vector<GameObject*>& list, F&& f) {
@@ -137,11 +140,11 @@ void CoreGame::StartCelebration() {
   const Player_State home = scoredbylocal ? Player_State::CELEBRATION : Player_State::SAD;
   const Player_State away = scoredbylocal ? Player_State::SAD : Player_State::CELEBRATION;
   ForEachPlayer(players, [&](Player& p) {
-    PlayClip(p.gameObject(), "rest");
+    actor::PlayClip(AnimationOf(p), "rest");
     p.SetState(home);
   });
   ForEachPlayer(oponents, [&](Player& p) {
-    PlayClip(p.gameObject(), "rest");
+    actor::PlayClip(AnimationOf(p), "rest");
     p.SetState(away);
   });
   state = InGameState::GOAL;
@@ -181,7 +184,7 @@ void CoreGame::GiveBallToKeeper(GameObject* keeperObject) {
   if (!keeper || !Ball) return;
   Ball->owner = keeperObject;
   HoldBallStill();
-  PlayClip(*keeperObject, "gk_throw_up");
+  actor::PlayClip(AnimationOf(*keeper), "gk_throw_up");
   keeper->state = GoalKeeper_State::PASS_HAND;
 }
 
@@ -233,8 +236,8 @@ void CoreGame::SendLevelEvent(const std::string& name) const {
 
 bool CoreGame::CheckIfGKisFlying(const GoalKeeper* gk) {
   if (!gk) return false;
-  for (const char* clip : kDiveClips) {
-    if (IsPlayingClip(gk->gameObject(), clip)) return true;
+  for (const char* clip : GoalKeeper::kDiveClips) {
+    if (actor::IsClipPlaying(AnimationOf(*gk), clip)) return true;
   }
   return false;
 }
@@ -363,15 +366,6 @@ void CoreGame::Disable_Level_No_Text() { ShowLevelTime(""); }
 namespace game {
 
 // ---- Engine pieces
-
-void CoreGame::PlayClip(engine::GameObject& object, const std::string& clip) {
-  if (auto* animation = object.GetComponent<engine::Animation>()) animation->Play(clip);
-}
-
-bool CoreGame::IsPlayingClip(const engine::GameObject& object, const std::string& clip) {
-  const auto* animation = object.GetComponent<engine::Animation>();
-  return animation && animation->IsPlaying(clip);
-}
 
 void CoreGame::HoldBallStill() {
   if (engine::Rigidbody* body = Ball->body()) body->SetKinematic(true);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/animation/Animation.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -17,6 +16,7 @@
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Names.h"
+#include "game/players/Actor.h"
 #include "game/players/Player.h"
 
 namespace game {
@@ -26,8 +26,6 @@ using engine::Time;
 using engine::Vector3;
 using State = GoalKeeper_State;
 
-constexpr const char* kDiveClips[] = {"gk_clear_left_up", "gk_clear_right_up", "gk_clear_left_down",
-                                      "gk_clear_right_down"};
 // Clip time of a dive at which the keeper lands.
 constexpr float kHitGroundTime = 0.6f;
 // A ball nearer than this draws the keeper out of its guard.
@@ -72,7 +70,7 @@ void GoalKeeper::Awake() {
   DefineOperation("_eventHitGround", [this] { _eventHitGround(); });
   animation_ = gameObject().GetComponent<engine::Animation>();
   smoke = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
-  StopSmoke();
+  actor::StopSmoke(smoke);
 }
 
 void GoalKeeper::Start() {
@@ -83,12 +81,10 @@ void GoalKeeper::Start() {
   if (capsuleCollider) radiusCapsule = capsuleCollider->radius();
   initial_Position = transform().position();
   state = State::RESTING;
-  if (animation_) {
-    if (auto* running = (*animation_)["running"]) running->speed = 1;
-    for (const char* dive : kDiveClips) {
-      if (auto* clip = (*animation_)[dive]) clip->speed = 1;
-      if (auto* clip = animation_->GetClip(dive)) AddHitGroundEvent(*clip);
-    }
+  actor::SetClipSpeed(animation_, "running", 1);
+  for (const char* dive : kDiveClips) {
+    actor::SetClipSpeed(animation_, dive, 1);
+    if (auto* clip = animation_ ? animation_->GetClip(dive) : nullptr) AddHitGroundEvent(*clip);
   }
   if (headTransform) initialRotation = transform().rotation() * headTransform->rotation();
   players = scene().FindGameObjectsWithTag(names::kHomePlayerTag);
@@ -97,9 +93,7 @@ void GoalKeeper::Start() {
 
 void GoalKeeper::Update() {
   currentAcceleration = engine::Clamp(currentAcceleration - Time::deltaTime, 0, 1);
-  if (animation_) {
-    if (auto* running = (*animation_)["running"]) running->speed = currentAcceleration + 0.7f;
-  }
+  actor::SetRunningSpeed(animation_, currentAcceleration);
   // A scene without a ball or controller (a preview, a bare test scene) leaves the keeper standing.
   if (!Ball || !coreGame) return;
   KeepHeldBallApart();
@@ -160,12 +154,12 @@ void GoalKeeper::OnCollisionEnter(const engine::Collision& collision) {
   const engine::Rigidbody* body = collision.rigidbody;
   if (body && body->isKinematic()) return;
   if (state == State::STOLE_BALL || state == State::UP_WITH_BALL || state == State::PASS_HAND) return;
-  if (glm::length(collision.relativeVelocity) > 2) PlaySound(kick);
+  if (glm::length(collision.relativeVelocity) > 2) actor::PlaySound(gameObject(), kick);
 }
 
 // ---- Interfaces
 
-void GoalKeeper::_eventHitGround() { PlaySound(hitGround); }
+void GoalKeeper::_eventHitGround() { actor::PlaySound(gameObject(), hitGround); }
 
 void GoalKeeper::TurnControlPlayer(Vector3 target) {
   const Vector3 toTarget = target - transform().position();
@@ -175,7 +169,7 @@ void GoalKeeper::TurnControlPlayer(Vector3 target) {
   transform().Rotate(engine::kVectorUp, side * a * Time::deltaTime * 25);
 }
 
-void GoalKeeper::SelectWalkOrPlay(float x) { Play(x > 0.5f ? "running" : "walk"); }
+void GoalKeeper::SelectWalkOrPlay(float x) { actor::PlayClip(animation_, x > 0.5f ? "running" : "walk"); }
 
 engine::GameObject* GoalKeeper::SearchPlayerNearBall(const std::vector<engine::GameObject*>& list) const {
   if (!Ball) return nullptr;
@@ -214,10 +208,10 @@ bool GoalKeeper::IsDiveState(State s) { return DiveClip(s) != nullptr; }
 
 const char* GoalKeeper::DiveClip(State s) {
   switch (s) {
-    case State::JUMP_LEFT: return "gk_clear_left_up";
-    case State::JUMP_RIGHT: return "gk_clear_right_up";
-    case State::JUMP_LEFT_RASO: return "gk_clear_left_down";
-    case State::JUMP_RIGHT_RASO: return "gk_clear_right_down";
+    case State::JUMP_LEFT: return kDiveClips[0];
+    case State::JUMP_RIGHT: return kDiveClips[1];
+    case State::JUMP_LEFT_RASO: return kDiveClips[2];
+    case State::JUMP_RIGHT_RASO: return kDiveClips[3];
     default: return nullptr;
   }
 }
@@ -225,15 +219,15 @@ const char* GoalKeeper::DiveClip(State s) {
 // ---- State step
 
 void GoalKeeper::Guard() {
-  StopSmoke();
+  actor::StopSmoke(smoke);
   StandCapsule();
-  if (!IsPlaying("gk_guard_rest")) Play("gk_guard_rest");
+  if (!actor::IsClipPlaying(animation_, "gk_guard_rest")) actor::PlayClip(animation_, "gk_guard_rest");
   const Vector3 ballPosition = Ball->transform().position();
   FaceFlat(ballPosition);
   if (engine::Distance(transform().position(), ballPosition) >= kComeOutDistance) return;
   const engine::GameObject* owner = Ball->owner;
   if (owner && !owner->CompareTag(OpponentTag())) return;
-  Play("rest");
+  actor::PlayClip(animation_, "rest");
   state = State::STOLE_BALL;
 }
 
@@ -244,7 +238,7 @@ void GoalKeeper::GoBackToLine() {
   const Vector3 v = transform().InverseTransformPoint(initial_Position);
   if (!CoreGame::CheckIfGKisFlying(this)) TurnControlPlayer(initial_Position);
   MoveForward(5);
-  StartSmoke();
+  actor::StartSmoke(smoke);
   currentAcceleration += accelerationValue * Time::deltaTime;
   if (glm::length(v) < 0.5f) state = State::RESTING;
 }
@@ -259,30 +253,30 @@ void GoalKeeper::ComeOut() {
   }
   TurnControlPlayer(target);
   MoveForward(ComeOutSpeed());
-  StartSmoke();
+  actor::StartSmoke(smoke);
   currentAcceleration += accelerationValue * Time::deltaTime;
 }
 
 void GoalKeeper::HoldCatch(const char* clip, float ahead) {
   SetBallKinematic(true);
   HoldBallAtHand(transform().forward(), ahead);
-  if (IsPlaying(clip)) return;
+  if (actor::IsClipPlaying(animation_, clip)) return;
   timeToSacar = engine::Random::Range(1, 2);
-  Play("gk_throw_up");
+  actor::PlayClip(animation_, "gk_throw_up");
   state = State::PASS_HAND;
 }
 
 void GoalKeeper::HoldLowCatch() {
   HoldBallAtHand(transform().forward(), 0.3f);
   OwnBall();
-  if (IsPlaying("gk_save_down")) return;
-  Play("gk_raise_ball");
+  if (actor::IsClipPlaying(animation_, "gk_save_down")) return;
+  actor::PlayClip(animation_, "gk_raise_ball");
   state = State::UP_WITH_BALL;
 }
 
 void GoalKeeper::RiseWithBall() {
-  StopSmoke();
-  if (IsPlaying("gk_raise_ball")) {
+  actor::StopSmoke(smoke);
+  if (actor::IsClipPlaying(animation_, "gk_raise_ball")) {
     OwnBall();
     HoldBallAtHand(transform().forward(), 0);
     if (centro_campo) FaceFlat(centro_campo->position());
@@ -294,25 +288,24 @@ void GoalKeeper::RiseWithBall() {
   timeToSacar -= Time::deltaTime;
   if (timeToSacar >= 0) return;
   timeToSacar = engine::Random::Range(2, 3);
-  Play("gk_throw_up");
+  actor::PlayClip(animation_, "gk_throw_up");
   state = State::PASS_HAND;
 }
 
 void GoalKeeper::ThrowBall() {
   if (centro_campo) FaceFlat(centro_campo->position());
   OwnBall();
-  StopSmoke();
+  actor::StopSmoke(smoke);
   engine::Rigidbody* body = BallBody();
   const bool inHand = body && body->isKinematic();
-  const engine::AnimationState* throwClip = animation_ ? (*animation_)["gk_throw_up"] : nullptr;
-  const float t = throwClip ? throwClip->normalizedTime() : 1;
+  const float t = actor::ClipNormalizedTime(animation_, "gk_throw_up");
   if (inHand && t < kThrowRelease) HoldBallAtHand(transform().forward(), 0);
   if (inHand && t > kThrowRelease) {
     const Vector3 v = SetPlayerToPassWithHand() - Ball->transform().position();
     body->SetKinematic(false);
     body->AddForce(v * kThrowForce, engine::ForceMode::Force);
   }
-  if (IsPlaying("gk_throw_up")) return;
+  if (actor::IsClipPlaying(animation_, "gk_throw_up")) return;
   Ball->owner = nullptr;
   state = State::GO_ORIGIN_GOALKEEPER;
 }
@@ -325,8 +318,7 @@ void GoalKeeper::Dive() {
     if (low) capsuleCollider->SetCenter(Vector3(0));
   }
   const char* clip = DiveClip(state);
-  const engine::AnimationState* dive = animation_ ? (*animation_)[clip] : nullptr;
-  if (dive && dive->normalizedTime() < kDiveGlide) {
+  if (actor::ClipNormalizedTime(animation_, clip) < kDiveGlide) {
     transform().Translate(transform().right() * ((left ? -1.0f : 1.0f) * Time::deltaTime * distanceToJump),
                           engine::Space::World);
   } else {
@@ -338,13 +330,13 @@ void GoalKeeper::Dive() {
     SetBallKinematic(true);
     if (hand_bone) Ball->transform().SetPosition(hand_bone->position() + hand_bone->forward() * 0.2f);
   }
-  if (IsPlaying(clip)) return;
+  if (actor::IsClipPlaying(animation_, clip)) return;
   if (despeje) {
     timeToSacar = engine::Random::Range(1, 2);
-    Play("gk_throw_up");
+    actor::PlayClip(animation_, "gk_throw_up");
     state = State::PASS_HAND;
   } else {
-    Play("rest");
+    actor::PlayClip(animation_, "rest");
     state = State::STOLE_BALL;
   }
   if (capsuleCollider) capsuleCollider->SetDirection(1);
@@ -354,13 +346,13 @@ void GoalKeeper::Dive() {
 // ---- Contacts
 
 void GoalKeeper::CatchByHeight() {
-  PlaySound(kick);
+  actor::PlaySound(gameObject(), kick);
   const float h = transform().InverseTransformPoint(Ball->transform().position()).y;
   bool caught = false;
   const State caughtIn = CatchForHeight(h, caught);
   if (!caught) return;
   OwnBall();
-  Play(CatchClip(caughtIn));
+  actor::PlayClip(animation_, CatchClip(caughtIn));
   state = caughtIn;
 }
 
@@ -392,27 +384,6 @@ float GoalKeeper::ComeOutSpeed() const {
     case CoreGame::LevelOfDifficulty::HARD: return 0;
   }
   return 0;
-}
-
-bool GoalKeeper::IsPlaying(const char* clip) const { return animation_ && animation_->IsPlaying(clip); }
-
-void GoalKeeper::Play(const char* clip) {
-  if (animation_) animation_->Play(clip);
-}
-
-void GoalKeeper::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
-  auto* audio = gameObject().GetComponent<engine::AudioSource>();
-  if (!audio) return;
-  audio->clip = clip;
-  audio->Play();
-}
-
-void GoalKeeper::StartSmoke() {
-  if (smoke && !smoke->isPlaying()) smoke->Play();
-}
-
-void GoalKeeper::StopSmoke() {
-  if (smoke) smoke->Stop();
 }
 
 void GoalKeeper::StandCapsule() {

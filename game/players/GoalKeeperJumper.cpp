@@ -12,6 +12,7 @@
 #include "game/core/CoreGame.h"
 #include "game/core/Goal.h"
 #include "game/core/Names.h"
+#include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
 
 namespace game {
@@ -70,7 +71,7 @@ void GoalKeeperJumper::OnTriggerEnter(engine::Collider& other) {
   const bool low = q.y < 1;
   keeper.SetRotation(goalKeeper->goal->transform().rotation());
   const State dive = left ? (low ? State::JUMP_LEFT_RASO : State::JUMP_LEFT) : (low ? State::JUMP_RIGHT_RASO : State::JUMP_RIGHT);
-  if (auto* animation = goalKeeper->gameObject().GetComponent<engine::Animation>()) animation->Play(GoalKeeper::DiveClip(dive));
+  actor::PlayClip(goalKeeper->gameObject().GetComponent<engine::Animation>(), GoalKeeper::DiveClip(dive));
   goalKeeper->state = dive;
   // A touch is counted per dive.
   goalKeeper->despeje = false;

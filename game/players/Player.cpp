@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/animation/Animation.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -16,6 +15,7 @@
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Names.h"
+#include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/PlayerBars.h"
 
@@ -93,11 +93,10 @@ void Player::Awake() {
   coreGame = scene().FindObjectOfType<CoreGame>();
   Ball = scene().FindObjectOfType<game::Ball>();
   animation_ = gameObject().GetComponent<engine::Animation>();
-  audio_ = gameObject().GetComponent<engine::AudioSource>();
   if (animation_) animation_->Stop();
   temporallyUnselectable = false;
   smoke = gameObject().GetComponentInChildren<engine::ParticleSystem>();
-  StopSmoke();
+  actor::StopSmoke(smoke);
   if (auto* capsule = gameObject().GetComponent<engine::CapsuleCollider>()) originalCapsuleHeight = capsule->height();
 }
 
@@ -132,13 +131,13 @@ void Player::TakeDifficulty() {
 
 void Player::SetUpClips() {
   if (!animation_) return;
-  for (const auto& [clip, speed] : kClipSpeeds) SetClipSpeed(clip, speed);
+  for (const auto& [clip, speed] : kClipSpeeds) actor::SetClipSpeed(animation_, clip, speed);
   // Clips may be shared between players, so an event already there is not added twice.
   for (const auto& kick : kKickEvents) {
     engine::AnimationClip* clip = animation_->GetClip(kick.clip);
     if (clip && !HasEvent(*clip, kick)) clip->AddEvent({kick.time, kick.operation});
   }
-  PlayClip("rest");
+  actor::PlayClip(animation_, "rest");
 }
 
 engine::Transform* Player::SearchHierarchyForBone(engine::Transform* current, const std::string& name) {
@@ -153,7 +152,7 @@ void Player::Update() {
   if (StandsAfterFinalWhistle()) return;
   const float dt = engine::Time::deltaTime;
   currentAcceleration = engine::Clamp(currentAcceleration - dt, 0, 1);
-  SetClipSpeed("running", currentAcceleration + 0.7f);
+  actor::SetRunningSpeed(animation_, currentAcceleration);
   if (currentAcceleration < 0.1f) stamina += 0.09f * dt;
   stamina = engine::Clamp(stamina, 0.3f, STAMINA_MAX);
   StepState();
@@ -167,8 +166,8 @@ bool Player::StandsAfterFinalWhistle() {
   const bool awayWon = coreOfMatch_->score_local < coreOfMatch_->score_visiting;
   if ((homeWon && gameObject().CompareTag(names::kHomePlayerTag)) ||
       (awayWon && gameObject().CompareTag(names::kAwayPlayerTag))) {
-    StopSmoke();
-    PlayClip("win");
+    actor::StopSmoke(smoke);
+    actor::PlayClip(animation_, "win");
   }
   return true;
 }
@@ -192,27 +191,27 @@ void Player::StepState() {
     case State::TACKLE: StepTackle(); break;
     case State::WAITING_FOR_PASS: StepWaitingForPass(); break;
     case State::CELEBRATION:
-      StopSmoke();
-      PlayClip("win");
+      actor::StopSmoke(smoke);
+      actor::PlayClip(animation_, "win");
       break;
     case State::SAD:
-      StopSmoke();
-      PlayClip("lose");
+      actor::StopSmoke(smoke);
+      actor::PlayClip(animation_, "lose");
       break;
     default: break;  // states nobody enters
   }
 }
 
 void Player::StepPassing() {
-  StopSmoke();
-  if (IsClipPlaying("pass")) return;
+  actor::StopSmoke(smoke);
+  if (actor::IsClipPlaying(animation_, "pass")) return;
   if (Ball) Ball->owner = nullptr;
   state = State::MOVE_AUTOMATIC;
 }
 
 void Player::StepShooting() {
-  StopSmoke();
-  if (IsClipPlaying("shoot") || IsClipPlaying("shoot2")) return;
+  actor::StopSmoke(smoke);
+  if (actor::IsClipPlaying(animation_, "shoot") || actor::IsClipPlaying(animation_, "shoot2")) return;
   if (Ball) Ball->timeShootButtonPressed = 0;
   RestoreCapsuleHeight();
   state = State::MOVE_AUTOMATIC;
@@ -229,7 +228,7 @@ void Player::StepMoveAutomatic() {
 
 void Player::StepWaitingForPass() {
   const float dt = engine::Time::deltaTime;
-  StopSmoke();
+  actor::StopSmoke(smoke);
   // The timer keeps what is left between waits; only a timeout reloads it.
   timeToFinishWaitForPass -= dt;
   if (timeToFinishWaitForPass < 0) {
@@ -238,7 +237,7 @@ void Player::StepWaitingForPass() {
   }
   const bool ballOnRight = Ball && transform().InverseTransformPoint(BallPosition()).x > 0;
   transform().Rotate(engine::kVectorUp, (ballOnRight ? 180.0f : -180.0f) * dt);
-  PlayClip("rest");
+  actor::PlayClip(animation_, "rest");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -253,18 +252,18 @@ void Player::TurnControlPlayer(Vector3 target) {
 
 void Player::SelectWalkOrPlay(float x) {
   if (x <= 0.5f) {
-    CrossFadeClip("walk");
+    actor::CrossFadeClip(animation_, "walk");
   } else {
-    CrossFadeClip(stamina < STAMINA_MIN ? "runtired" : "running");
+    actor::CrossFadeClip(animation_, stamina < STAMINA_MIN ? "runtired" : "running");
   }
 }
 
-void Player::Reposo() { CrossFadeClip(stamina < 0.6f ? "tired" : "rest"); }
+void Player::Reposo() { actor::CrossFadeClip(animation_, stamina < 0.6f ? "tired" : "rest"); }
 
 void Player::PlayerComeBack() {
   Accelerate();
   TurnControlPlayer(initialPosition);
-  PlayClip("running");
+  actor::PlayClip(animation_, "running");
   MoveForward(kRoamSpeed * stamina * Speed * currentAcceleration);
 }
 
@@ -279,12 +278,12 @@ void Player::MoveInsideLimits(float distBall) {
       Coast();
     } else {
       Reposo();
-      StopSmoke();
+      actor::StopSmoke(smoke);
     }
     return;
   }
   TurnControlPlayer(transform().TransformPoint(steer));
-  StartSmoke();
+  actor::StartSmoke(smoke);
   Accelerate();
   SelectWalkOrPlay(currentAcceleration);
   MoveForward(kRoamSpeed * stamina * Speed * currentAcceleration);
@@ -320,7 +319,7 @@ void Player::StepControlling() {
 void Player::RunWithStick() {
   const float h = Ball->fHorizontal, v = Ball->fVertical;
   if (h != 0 || v != 0) {
-    StartSmoke();
+    actor::StartSmoke(smoke);
     Accelerate(glm::length(engine::Vector2(h, v)));
     // The stick steers relative to the match camera, which carries the controller.
     const engine::Transform& view = coreGame ? coreGame->transform() : transform();
@@ -334,20 +333,20 @@ void Player::RunWithStick() {
     Coast();
   } else {
     Reposo();
-    StopSmoke();
+    actor::StopSmoke(smoke);
   }
 }
 
 void Player::ReadButtons() {
   if (Ball->bPassButton && OwnsBall()) {
     Ball->timeShootButtonPressed = 0;
-    PlayClip("pass");
+    actor::PlayClip(animation_, "pass");
     timeToBeSelectable = 2;
     state = State::PASSING;
     Ball->pressiPhonePassButton = false;
   }
   if (Ball->pressiPhoneShootButtonEnded && OwnsBall() && Ball->playerPressing() == &gameObject()) {
-    PlayClip(barPosition > 32 ? "shoot2" : "shoot");
+    actor::PlayClip(animation_, barPosition > 32 ? "shoot2" : "shoot");
     timeToBeSelectable = 2;
     state = State::SHOOTING;
     Ball->pressiPhoneShootButtonEnded = false;
@@ -359,8 +358,8 @@ void Player::ReadButtons() {
 }
 
 void Player::StartTackle() {
-  PlaySound(skid);
-  PlayClip("tackle");
+  actor::PlaySound(gameObject(), skid);
+  actor::PlayClip(animation_, "tackle");
   state = State::TACKLE;
 }
 
@@ -385,14 +384,14 @@ void Player::StepStoleBall() {
 
   bool move = true;
   if (engine::Distance(rounded, target) > 1) {
-    StartSmoke();
+    actor::StartSmoke(smoke);
   } else {
-    StopSmoke();
+    actor::StopSmoke(smoke);
     timeToWaitStole += dt;
     if (homeCarrier) {
       currentAcceleration = 0;
       stamina += dt;
-      PlayClip("alert");
+      actor::PlayClip(animation_, "alert");
     }
     move = carrier == nullptr;
   }
@@ -417,7 +416,7 @@ void Player::TryTackle(Vector3 ballLocal) {
 // The computer's attacker
 
 void Player::StepOponentAttack() {
-  StartSmoke();
+  actor::StartSmoke(smoke);
   Accelerate();
   SelectWalkOrPlay(currentAcceleration);
   if (!goalPosition) return;
@@ -431,7 +430,7 @@ void Player::StepOponentAttack() {
     timeToPass = engine::Random::Range(1, 3);
     if (someone) {
       state = State::PASSING;
-      PlayClip("pass");
+      actor::PlayClip(animation_, "pass");
       timeToBeSelectable = 2;
     }
   }
@@ -447,14 +446,14 @@ void Player::MeasureGoalAndAct() {
 
   if (zPlane < 1) {  // at the goal line or beyond it: get rid of the ball
     timeToPass = engine::Random::Range(1, 3);
-    PlayClip("pass");
+    actor::PlayClip(animation_, "pass");
     timeToBeSelectable = 1;
     SetState(State::PASSING);
   }
   if (angle < 20 && zGoal > 0 && dist < randomDistanceToShoot && zPlane > 4) {
     randomDistanceToShoot = engine::Random::Range(7, 10);
     state = State::SHOOTING;
-    PlayClip(randomDistanceToShoot > 8 ? "shoot2" : "shoot");
+    actor::PlayClip(animation_, randomDistanceToShoot > 8 ? "shoot2" : "shoot");
     timeToBeSelectable = 1;
     temporallyUnselectable = true;
   }
@@ -471,9 +470,10 @@ bool Player::SomeoneInFront(const std::vector<GameObject*>& team_players) const 
 // The tackle
 
 void Player::StepTackle() {
-  StartSmoke();
-  if (IsClipPlaying("tackle")) {
-    const float slide = engine::Clamp(currentAcceleration, 0.5f, 1) * (1 - ClipNormalizedTime("tackle")) * 10;
+  actor::StartSmoke(smoke);
+  if (actor::IsClipPlaying(animation_, "tackle")) {
+    const float slide =
+        engine::Clamp(currentAcceleration, 0.5f, 1) * (1 - actor::ClipNormalizedTime(animation_, "tackle")) * 10;
     MoveForward(slide);
     if (!IsHome()) stamina -= 0.2f * engine::Time::deltaTime;
     return;
@@ -489,7 +489,7 @@ void Player::StepTackle() {
 
 void Player::_eventPass() {
   if (!OwnsBall()) return;
-  PlaySound(pass_sound);
+  actor::PlaySound(gameObject(), pass_sound);
   Ball->owner = nullptr;
   GameObject* receiver = ChooseReceiver();
   if (!receiver) {
@@ -538,7 +538,7 @@ void Player::_eventShoot() {
     barPosition = 0;
     return;
   }
-  PlaySound(pass_sound);
+  actor::PlaySound(gameObject(), pass_sound);
   Ball->owner = nullptr;
   const float power = IsHome() ? 25 : engine::Random::Range(24, 25);
   const float lift = engine::Random::Range(4, power * 0.5f);
@@ -657,7 +657,8 @@ void Player::TouchBall() {
   if (height >= kTakeBallHeight) return;  // in the air
   ball.SetRotation(engine::kIdentity);
   Ball->owner = &gameObject();
-  if (gameObject().CompareTag(names::kAwayPlayerTag) && !IsClipPlaying("tackle")) state = State::OPONENT_ATTACK;
+  if (gameObject().CompareTag(names::kAwayPlayerTag) && !actor::IsClipPlaying(animation_, "tackle"))
+    state = State::OPONENT_ATTACK;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -705,38 +706,5 @@ void Player::RestoreCapsuleHeight() {
 Vector3 Player::BallPosition() const { return Ball ? Ball->transform().position() : transform().position(); }
 
 engine::Rigidbody* Player::BallBody() const { return Ball ? Ball->body() : nullptr; }
-
-void Player::PlayClip(const std::string& name) {
-  if (animation_) animation_->Play(name);
-}
-
-void Player::CrossFadeClip(const std::string& name) {
-  if (animation_) animation_->CrossFade(name);
-}
-
-bool Player::IsClipPlaying(const std::string& name) const { return animation_ && animation_->IsPlaying(name); }
-
-float Player::ClipNormalizedTime(const std::string& name) const {
-  engine::AnimationState* clip = animation_ ? (*animation_)[name] : nullptr;
-  return clip ? clip->normalizedTime() : 1;
-}
-
-void Player::SetClipSpeed(const std::string& name, float speed) {
-  if (engine::AnimationState* clip = animation_ ? (*animation_)[name] : nullptr) clip->speed = speed;
-}
-
-void Player::StartSmoke() {
-  if (smoke && !smoke->isPlaying()) smoke->Play();
-}
-
-void Player::StopSmoke() {
-  if (smoke) smoke->Stop();
-}
-
-void Player::PlaySound(const std::shared_ptr<engine::AudioClip>& sound) {
-  if (!audio_) return;
-  audio_->clip = sound;
-  audio_->Play();
-}
 
 }  // namespace game

@@ -12,7 +12,6 @@
 namespace engine {
 class Animation;
 class AudioClip;
-class AudioSource;
 class CapsuleCollider;
 class ParticleSystem;
 class Rigidbody;
@@ -158,18 +157,8 @@ class Player : public engine::Component {
   engine::Vector3 MoveForward(float unitsPerSecond);
   void Coast();
   void Accelerate(float factor = 1);
-  // ---- Engine pieces the player drives
-  void PlayClip(const std::string& name);
-  void CrossFadeClip(const std::string& name);
-  bool IsClipPlaying(const std::string& name) const;
-  float ClipNormalizedTime(const std::string& name) const;
-  void SetClipSpeed(const std::string& name, float speed);
-  void StartSmoke();
-  void StopSmoke();
-  void PlaySound(const std::shared_ptr<engine::AudioClip>& sound);
 
   engine::Animation* animation_ = nullptr;
-  engine::AudioSource* audio_ = nullptr;
   CoreGame* coreOfMatch_ = nullptr;  // the controller on `core`: the final whistle and the score
 };
 

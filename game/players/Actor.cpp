@@ -1,0 +1,50 @@
+#include "game/players/Actor.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace game::actor {
+
+void PlayClip(engine::Animation* animation, const std::string& clip) {
+  if (animation) animation->Play(clip);
+}
+
+void CrossFadeClip(engine::Animation* animation, const std::string& clip) {
+  if (animation) animation->CrossFade(clip);
+}
+
+bool IsClipPlaying(const engine::Animation* animation, const std::string& clip) {
+  return animation && animation->IsPlaying(clip);
+}
+
+float ClipNormalizedTime(engine::Animation* animation, const std::string& clip) {
+  engine::AnimationState* state = animation ? (*animation)[clip] : nullptr;
+  return state ? state->normalizedTime() : 1;
+}
+
+void SetClipSpeed(engine::Animation* animation, const std::string& clip, float speed) {
+  if (engine::AnimationState* state = animation ? (*animation)[clip] : nullptr) state->speed = speed;
+}
+
+void SetRunningSpeed(engine::Animation* animation, float acceleration) {
+  SetClipSpeed(animation, "running", acceleration + kRunningBaseSpeed);
+}
+
+void PlaySound(engine::GameObject& object, const std::shared_ptr<engine::AudioClip>& sound) {
+  auto* source = object.GetComponent<engine::AudioSource>();
+  if (!source) return;
+  source->clip = sound;
+  source->Play();
+}
+
+void StartSmoke(engine::ParticleSystem* smoke) {
+  if (smoke && !smoke->isPlaying()) smoke->Play();
+}
+
+void StopSmoke(engine::ParticleSystem* smoke) {
+  if (smoke) smoke->Stop();
+}
+
+}  // namespace game::actor
