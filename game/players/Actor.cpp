@@ -3,6 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace game::actor {
@@ -45,6 +46,14 @@ void StartSmoke(engine::ParticleSystem* smoke) {
 
 void StopSmoke(engine::ParticleSystem* smoke) {
   if (smoke) smoke->Stop();
+}
+
+void TurnHeadTowards(engine::Transform& head, engine::Quaternion restRotation, engine::Vector3 point) {
+  const engine::Vector3 look = point + engine::kVectorUp - head.position();
+  head.SetRotation(engine::LookRotation(look) * restRotation);
+  const engine::Vector3 e = head.eulerAngles();
+  // The roll stays fixed, so the head never tilts sideways as it follows the ball.
+  head.SetEulerAngles({e.x, e.y, -90});
 }
 
 }  // namespace game::actor

@@ -5,11 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Animation;
 class AudioClip;
 class GameObject;
 class ParticleSystem;
+class Transform;
 }  // namespace engine
 
 namespace game::actor {
@@ -32,5 +35,9 @@ void PlaySound(engine::GameObject& object, const std::shared_ptr<engine::AudioCl
 /// Starts the smoke unless it already plays, so the trail is not restarted every frame.
 void StartSmoke(engine::ParticleSystem* smoke);
 void StopSmoke(engine::ParticleSystem* smoke);
+
+/// Turns the head bone to look at a point a unit above the given one. restRotation is the body's
+/// rotation times the head's, taken when the figure starts, so the model's own bone axes stay.
+void TurnHeadTowards(engine::Transform& head, engine::Quaternion restRotation, engine::Vector3 point);
 
 }  // namespace game::actor

@@ -119,10 +119,7 @@ void GoalKeeper::LateUpdate() {
   if (Ball && headTransform) {
     const Vector3 ballPosition = Ball->transform().position();
     if (transform().InverseTransformPoint(ballPosition).z > 0) {
-      const Vector3 look = ballPosition + engine::kVectorUp - headTransform->position();
-      headTransform->SetRotation(engine::LookRotation(look) * initialRotation);
-      const Vector3 euler = headTransform->eulerAngles();
-      headTransform->SetEulerAngles({euler.x, euler.y, -90});
+      actor::TurnHeadTowards(*headTransform, initialRotation, ballPosition);
     }
   }
   Vector3 position = transform().position();

@@ -592,10 +592,7 @@ void Player::TurnHeadToBall() {
   if (!Ball || !headTransform || state == State::STOLE_BALL) return;
   const Vector3 ball = BallPosition();
   if (transform().InverseTransformPoint(ball).z <= 1) return;
-  const Vector3 look = ball + engine::kVectorUp - headTransform->position();
-  headTransform->SetRotation(engine::LookRotation(look) * initialRotation);
-  const Vector3 e = headTransform->eulerAngles();
-  headTransform->SetEulerAngles({e.x, e.y, -90});
+  actor::TurnHeadTowards(*headTransform, initialRotation, ball);
 }
 
 void Player::KeepUprightAtHeight() {
