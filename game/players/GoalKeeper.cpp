@@ -78,7 +78,14 @@ void GoalKeeper::Start() {
   hand_bone = SearchHierarchyForBone(&transform(), "Bip001 R Hand");
   headTransform = SearchHierarchyForBone(&transform(), "Bip001 Head");
   capsuleCollider = gameObject().GetComponent<engine::CapsuleCollider>();
-  if (capsuleCollider) radiusCapsule = capsuleCollider->radius();
+  if (!Require("GoalKeeper", {{"Ball", Ball},
+                              {"coreGame", coreGame},
+                              {"capsuleCollider", capsuleCollider},
+                              {"hand_bone", hand_bone},
+                              {"headTransform", headTransform}})) {
+    return;
+  }
+  radiusCapsule = capsuleCollider->radius();
   initial_Position = transform().position();
   state = State::RESTING;
   actor::SetClipSpeed(animation_, "running", 1);
@@ -86,7 +93,7 @@ void GoalKeeper::Start() {
     actor::SetClipSpeed(animation_, dive, 1);
     if (auto* clip = animation_ ? animation_->GetClip(dive) : nullptr) AddHitGroundEvent(*clip);
   }
-  if (headTransform) initialRotation = transform().rotation() * headTransform->rotation();
+  initialRotation = transform().rotation() * headTransform->rotation();
   players = scene().FindGameObjectsWithTag(names::kHomePlayerTag);
   oponents = scene().FindGameObjectsWithTag(names::kAwayPlayerTag);
 }
@@ -94,8 +101,6 @@ void GoalKeeper::Start() {
 void GoalKeeper::Update() {
   currentAcceleration = engine::Clamp(currentAcceleration - Time::deltaTime, 0, 1);
   actor::SetRunningSpeed(animation_, currentAcceleration);
-  // A scene without a ball or controller (a preview, a bare test scene) leaves the keeper standing.
-  if (!Ball || !coreGame) return;
   KeepHeldBallApart();
 
   switch (state) {
@@ -116,11 +121,9 @@ void GoalKeeper::Update() {
 }
 
 void GoalKeeper::LateUpdate() {
-  if (Ball && headTransform) {
-    const Vector3 ballPosition = Ball->transform().position();
-    if (transform().InverseTransformPoint(ballPosition).z > 0) {
-      actor::TurnHeadTowards(*headTransform, initialRotation, ballPosition);
-    }
+  const Vector3 ballPosition = Ball->transform().position();
+  if (transform().InverseTransformPoint(ballPosition).z > 0) {
+    actor::TurnHeadTowards(*headTransform, initialRotation, ballPosition);
   }
   Vector3 position = transform().position();
   position.y = altura;
@@ -132,7 +135,7 @@ void GoalKeeper::LateUpdate() {
 
 void GoalKeeper::OnCollisionStay(const engine::Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag(names::kBallTag)) return;
-  if (!coreGame || coreGame->state != CoreGame::InGameState::PLAYING) return;
+  if (coreGame->state != CoreGame::InGameState::PLAYING) return;
   if (state == State::RESTING || state == State::GO_ORIGIN_GOALKEEPER || state == State::STOLE_BALL) {
     CatchByHeight();
     return;
@@ -169,7 +172,6 @@ void GoalKeeper::TurnControlPlayer(Vector3 target) {
 void GoalKeeper::SelectWalkOrPlay(float x) { actor::PlayClip(animation_, x > 0.5f ? "running" : "walk"); }
 
 engine::GameObject* GoalKeeper::SearchPlayerNearBall(const std::vector<engine::GameObject*>& list) const {
-  if (!Ball) return nullptr;
   engine::GameObject* nearest = nullptr;
   float bound = 1000;
   for (engine::GameObject* candidate : list) {
@@ -230,7 +232,7 @@ void GoalKeeper::Guard() {
 
 void GoalKeeper::GoBackToLine() {
   SetBallKinematic(false);
-  if (capsuleCollider) capsuleCollider->SetCenter(kStandingCentre);
+  capsuleCollider->SetCenter(kStandingCentre);
   SelectWalkOrPlay(currentAcceleration);
   const Vector3 v = transform().InverseTransformPoint(initial_Position);
   if (!CoreGame::CheckIfGKisFlying(this)) TurnControlPlayer(initial_Position);
@@ -241,7 +243,7 @@ void GoalKeeper::GoBackToLine() {
 }
 
 void GoalKeeper::ComeOut() {
-  if (capsuleCollider) capsuleCollider->SetCenter(kStandingCentre);
+  capsuleCollider->SetCenter(kStandingCentre);
   SelectWalkOrPlay(currentAcceleration);
   Vector3 target = Ball->transform().position();
   // Lead a running carrier by where it is heading.
@@ -310,10 +312,8 @@ void GoalKeeper::ThrowBall() {
 void GoalKeeper::Dive() {
   const bool low = state == State::JUMP_LEFT_RASO || state == State::JUMP_RIGHT_RASO;
   const bool left = state == State::JUMP_LEFT || state == State::JUMP_LEFT_RASO;
-  if (capsuleCollider) {
-    capsuleCollider->SetDirection(0);
-    if (low) capsuleCollider->SetCenter(Vector3(0));
-  }
+  capsuleCollider->SetDirection(0);
+  if (low) capsuleCollider->SetCenter(Vector3(0));
   const char* clip = DiveClip(state);
   if (actor::ClipNormalizedTime(animation_, clip) < kDiveGlide) {
     transform().Translate(transform().right() * ((left ? -1.0f : 1.0f) * Time::deltaTime * distanceToJump),
@@ -325,7 +325,7 @@ void GoalKeeper::Dive() {
   if (despeje) {
     OwnBall();
     SetBallKinematic(true);
-    if (hand_bone) Ball->transform().SetPosition(hand_bone->position() + hand_bone->forward() * 0.2f);
+    Ball->transform().SetPosition(hand_bone->position() + hand_bone->forward() * 0.2f);
   }
   if (actor::IsClipPlaying(animation_, clip)) return;
   if (despeje) {
@@ -336,7 +336,7 @@ void GoalKeeper::Dive() {
     actor::PlayClip(animation_, "rest");
     state = State::STOLE_BALL;
   }
-  if (capsuleCollider) capsuleCollider->SetDirection(1);
+  capsuleCollider->SetDirection(1);
   despeje = false;
 }
 
@@ -356,7 +356,7 @@ void GoalKeeper::CatchByHeight() {
 void GoalKeeper::PushOutOfPlayer(const engine::Collision& collision) {
   if (!collision.contacts.empty() && currentAcceleration > 0) {
     const engine::ContactPoint& contact = collision.contacts.front();
-    const Vector3 centre = transform().position() + (capsuleCollider ? capsuleCollider->center() : Vector3(0));
+    const Vector3 centre = transform().position() + capsuleCollider->center();
     const float d = glm::length(engine::Vector2(contact.point.x - centre.x, contact.point.z - centre.z));
     const Vector3 away = engine::Normalized({contact.normal.x, 0, contact.normal.z});
     transform().Translate(away * (radiusCapsule - d + 0.05f), engine::Space::World);
@@ -384,7 +384,6 @@ float GoalKeeper::ComeOutSpeed() const {
 }
 
 void GoalKeeper::StandCapsule() {
-  if (!capsuleCollider) return;
   capsuleCollider->SetDirection(1);
   capsuleCollider->SetCenter(kStandingCentre);
 }
@@ -399,16 +398,13 @@ void GoalKeeper::MoveForward(float speed) {
   transform().Translate(transform().forward() * (speed * Time::deltaTime * currentAcceleration), engine::Space::World);
 }
 
-engine::Rigidbody* GoalKeeper::BallBody() const {
-  return Ball ? Ball->body() : nullptr;
-}
+engine::Rigidbody* GoalKeeper::BallBody() const { return Ball->body(); }
 
 void GoalKeeper::SetBallKinematic(bool kinematic) {
   if (engine::Rigidbody* body = BallBody()) body->SetKinematic(kinematic);
 }
 
 void GoalKeeper::HoldBallAtHand(Vector3 direction, float offset) {
-  if (!hand_bone) return;
   Ball->transform().SetPositionAndRotation(hand_bone->position() + direction * offset, hand_bone->rotation());
 }
 
@@ -419,7 +415,7 @@ void GoalKeeper::OwnBall() { Ball->owner = &gameObject(); }
 // off the thrower.
 void GoalKeeper::KeepHeldBallApart() {
   auto* ballCollider = Ball->gameObject().GetComponent<engine::Collider>();
-  if (!ballCollider || !capsuleCollider) return;
+  if (!ballCollider) return;
   const bool holding = Ball->owner == &gameObject();
   auto& physics = scene().Extension<engine::PhysicsWorld>();
   if (physics.IsIgnoringCollision(*ballCollider, *capsuleCollider) == holding) return;

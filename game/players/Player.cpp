@@ -80,11 +80,7 @@ Vector3 RandomTorque(float range) {
 
 }  // namespace
 
-Player::Player() {
-  DefineOperation("_eventPass", [this] { _eventPass(); });
-  DefineOperation("_eventShoot", [this] { _eventShoot(); });
-  DefineOperation("_eventTackle", [this] { _eventTackle(); });
-}
+Player::Player() = default;
 
 // ---------------------------------------------------------------------------------------------
 // Set-up
@@ -101,6 +97,15 @@ void Player::Awake() {
 }
 
 void Player::Start() {
+  headTransform = SearchHierarchyForBone(&transform(), "Bip001 Head");
+  capsuleCollider = gameObject().GetComponent<engine::CapsuleCollider>();
+  if (!Require("Player", {{"Ball", Ball}, {"capsuleCollider", capsuleCollider}, {"headTransform", headTransform}})) {
+    return;
+  }
+  // Defined only once the references are there: clip events reach a switched-off component too.
+  DefineOperation("_eventPass", [this] { _eventPass(); });
+  DefineOperation("_eventShoot", [this] { _eventShoot(); });
+  DefineOperation("_eventTackle", [this] { _eventTackle(); });
   core = scene().Find(names::kInGameObject);
   coreOfMatch_ = core ? core->GetComponent<CoreGame>() : nullptr;
   if (GameObject* keeper = scene().FindWithTag(names::kAwayKeeperTag)) {
@@ -109,16 +114,14 @@ void Player::Start() {
   TakeDifficulty();
   randomDistanceToShoot = engine::Random::Range(7, 10);
   altura = transform().position().y;
-  headTransform = SearchHierarchyForBone(&transform(), "Bip001 Head");
-  capsuleCollider = gameObject().GetComponent<engine::CapsuleCollider>();
-  if (capsuleCollider) radiusCapsule = capsuleCollider->radius();
+  radiusCapsule = capsuleCollider->radius();
   players = scene().FindGameObjectsWithTag(names::kHomePlayerTag);
   oponents = scene().FindGameObjectsWithTag(names::kAwayPlayerTag);
   if (gameObject().CompareTag(names::kHomePlayerTag) || gameObject().CompareTag(names::kAwayPlayerTag)) {
     initialPosition = originalPosition = transform().position();
   }
   SetUpClips();
-  if (headTransform) initialRotation = transform().rotation() * headTransform->rotation();
+  initialRotation = transform().rotation() * headTransform->rotation();
 }
 
 void Player::TakeDifficulty() {
@@ -174,12 +177,11 @@ bool Player::StandsAfterFinalWhistle() {
 
 void Player::StepState() {
   switch (state) {
-    case State::PREPARE_TO_KICK_OFF:
-      if (Ball) {
-        const Vector3 ball = BallPosition();
-        transform().LookAt({ball.x, transform().position().y, ball.z});
-      }
+    case State::PREPARE_TO_KICK_OFF: {
+      const Vector3 ball = BallPosition();
+      transform().LookAt({ball.x, transform().position().y, ball.z});
       break;
+    }
     case State::CONTROLLING:
       if (IsHome()) StepControlling();
       break;
@@ -205,14 +207,14 @@ void Player::StepState() {
 void Player::StepPassing() {
   actor::StopSmoke(smoke);
   if (actor::IsClipPlaying(animation_, "pass")) return;
-  if (Ball) Ball->owner = nullptr;
+  Ball->owner = nullptr;
   state = State::MOVE_AUTOMATIC;
 }
 
 void Player::StepShooting() {
   actor::StopSmoke(smoke);
   if (actor::IsClipPlaying(animation_, "shoot") || actor::IsClipPlaying(animation_, "shoot2")) return;
-  if (Ball) Ball->timeShootButtonPressed = 0;
+  Ball->timeShootButtonPressed = 0;
   RestoreCapsuleHeight();
   state = State::MOVE_AUTOMATIC;
 }
@@ -223,7 +225,7 @@ void Player::StepMoveAutomatic() {
     PlayerComeBack();
     return;
   }
-  MoveInsideLimits(Ball ? engine::Distance(transform().position(), BallPosition()) : 0);
+  MoveInsideLimits(engine::Distance(transform().position(), BallPosition()));
 }
 
 void Player::StepWaitingForPass() {
@@ -235,7 +237,7 @@ void Player::StepWaitingForPass() {
     state = State::MOVE_AUTOMATIC;
     timeToFinishWaitForPass = periodTimeToFinishWaitForPass;
   }
-  const bool ballOnRight = Ball && transform().InverseTransformPoint(BallPosition()).x > 0;
+  const bool ballOnRight = transform().InverseTransformPoint(BallPosition()).x > 0;
   transform().Rotate(engine::kVectorUp, (ballOnRight ? 180.0f : -180.0f) * dt);
   actor::PlayClip(animation_, "rest");
 }
@@ -308,7 +310,7 @@ Vector3 Player::MoveForward(float unitsPerSecond) {
 // The controlled player
 
 void Player::StepControlling() {
-  if (!Ball || Ball->inputPlayer != &gameObject()) {
+  if (Ball->inputPlayer != &gameObject()) {
     state = State::MOVE_AUTOMATIC;
     return;
   }
@@ -376,7 +378,7 @@ void Player::StepStoleBall() {
   RestoreCapsuleHeight();
 
   const Vector3 ball = BallPosition();
-  GameObject* carrier = Ball ? Ball->owner : nullptr;
+  GameObject* carrier = Ball->owner;
   const bool homeCarrier = carrier && carrier->CompareTag(names::kHomePlayerTag);
   Vector3 target = homeCarrier ? carrier->transform().position() + dirGeneral * 4.0f : ball;
   const Vector3 ballLocal = transform().InverseTransformPoint(ball);
@@ -478,7 +480,7 @@ void Player::StepTackle() {
     if (!IsHome()) stamina -= 0.2f * engine::Time::deltaTime;
     return;
   }
-  if (Ball) Ball->owner = nullptr;
+  Ball->owner = nullptr;
   RestoreCapsuleHeight();
   Reposo();
   state = IsHome() ? State::MOVE_AUTOMATIC : State::STOLE_BALL;
@@ -533,7 +535,6 @@ void Player::KickPassTo(GameObject& receiver) {
 }
 
 void Player::_eventShoot() {
-  if (!Ball) return;
   if (!OwnsBall()) {
     barPosition = 0;
     return;
@@ -564,14 +565,13 @@ void Player::_eventTackle() {
 
 void Player::LateUpdate() {
   if (IsHome()) type = TypePlayer::ATTACKER;
-  if (Ball && !OwnsBall()) RestoreCapsuleHeight();
+  if (!OwnsBall()) RestoreCapsuleHeight();
   ShiftHomeSpot();
   TurnHeadToBall();
   KeepUprightAtHeight();
 }
 
 void Player::ShiftHomeSpot() {
-  if (!Ball) return;
   GameObject* carrier = Ball->owner;
   if (!carrier || carrier->tag() != gameObject().tag()) {
     initialPosition = originalPosition;
@@ -589,7 +589,7 @@ void Player::ShiftHomeSpot() {
 }
 
 void Player::TurnHeadToBall() {
-  if (!Ball || !headTransform || state == State::STOLE_BALL) return;
+  if (state == State::STOLE_BALL) return;
   const Vector3 ball = BallPosition();
   if (transform().InverseTransformPoint(ball).z <= 1) return;
   actor::TurnHeadTowards(*headTransform, initialRotation, ball);
@@ -607,7 +607,7 @@ void Player::KeepUprightAtHeight() {
 void Player::OnCollisionEnter(const engine::Collision& collision) {
   GameObject* other = collision.gameObject;
   if (!other) return;
-  if (other->CompareTag(names::kBallTag) && Ball && Ball->passingDest) EndPassUnderWay();
+  if (other->CompareTag(names::kBallTag) && Ball->passingDest) EndPassUnderWay();
   const bool scenary = other->CompareTag(names::kScenaryTag);
   if (scenary || other->CompareTag(names::kHomePlayerTag) || other->CompareTag(names::kAwayPlayerTag))
     PushOut(collision);
@@ -627,15 +627,14 @@ void Player::EndPassUnderWay() {
 void Player::PushOut(const engine::Collision& collision) {
   if (collision.contacts.empty() || currentAcceleration <= 0) return;
   const engine::ContactPoint& contact = collision.contacts.front();
-  const Vector3 centre = capsuleCollider ? capsuleCollider->center() : Vector3(0);
-  const float d = glm::length(Horizontal(contact.point - (transform().position() + centre)));
+  const float d = glm::length(Horizontal(contact.point - (transform().position() + capsuleCollider->center())));
   const Vector3 away = engine::Normalized(Horizontal(contact.normal));
   transform().SetPosition(transform().position() + away * (radiusCapsule - d + 0.1f));
 }
 
 void Player::OnCollisionStay(const engine::Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag(names::kBallTag)) return;
-  if (!Ball || temporallyUnselectable) return;
+  if (temporallyUnselectable) return;
   TouchBall();
 }
 
@@ -669,7 +668,7 @@ void Player::OnGUI() {
 }
 
 void Player::DrawShotPowerBar() {
-  if (!Ball || Ball->timeShootButtonPressed <= 0 || !headTransform) return;
+  if (Ball->timeShootButtonPressed <= 0) return;
   if (!OwnsBall() || Ball->inputPlayer != &gameObject()) return;
   // Any held shoot input charges the bar: key X, the on-screen flag, or "Fire2", which the match
   // scene's shoot button, a gamepad and the autoplay bot hold. Read only the flag and X, touch
@@ -682,7 +681,6 @@ void Player::DrawShotPowerBar() {
 }
 
 void Player::DrawStaminaBar() {
-  if (!Ball || !headTransform) return;
   if (!OwnsBall() && Ball->inputPlayer != &gameObject()) return;
   const Vector3 anchor = headTransform->position() + Vector3(0, 1, 0);
   PlayerBars::SetStaminaColour(stamina);
@@ -694,14 +692,12 @@ void Player::DrawStaminaBar() {
 
 bool Player::IsHome() const { return gameObject().CompareTag(names::kHomePlayerTag); }
 
-bool Player::OwnsBall() const { return Ball && Ball->owner == &gameObject(); }
+bool Player::OwnsBall() const { return Ball->owner == &gameObject(); }
 
-void Player::RestoreCapsuleHeight() {
-  if (capsuleCollider) capsuleCollider->SetHeight(originalCapsuleHeight);
-}
+void Player::RestoreCapsuleHeight() { capsuleCollider->SetHeight(originalCapsuleHeight); }
 
-Vector3 Player::BallPosition() const { return Ball ? Ball->transform().position() : transform().position(); }
+Vector3 Player::BallPosition() const { return Ball->transform().position(); }
 
-engine::Rigidbody* Player::BallBody() const { return Ball ? Ball->body() : nullptr; }
+engine::Rigidbody* Player::BallBody() const { return Ball->body(); }
 
 }  // namespace game
