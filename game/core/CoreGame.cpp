@@ -87,6 +87,7 @@ void CoreGame::Awake() {
 }
 
 void CoreGame::Start() {
+  if (!Require("CoreGame", {{"Ball", Ball}})) return;
   SendLevelEvent("Level_Start");
   if (!MainMenu::is_Training_Mode) ShowLevelTime("LEVEL TIME: " + std::to_string(kFinalMinute) + " : 00");
   Invoke("Disable_Level_No_Text", 2);
@@ -162,15 +163,13 @@ void CoreGame::UpdateGoalPause() {
 }
 
 void CoreGame::PrepareKickOff() {
-  if (Ball) {
-    const engine::Vector3 ball = Ball->transform().position();
-    const auto faceBall = [&](Player& p) {
-      engine::Transform& t = p.transform();
-      t.LookAt(engine::Vector3(ball.x, t.position().y, ball.z));
-    };
-    ForEachPlayer(players, faceBall);
-    ForEachPlayer(oponents, faceBall);
-  }
+  const engine::Vector3 ball = Ball->transform().position();
+  const auto faceBall = [&](Player& p) {
+    engine::Transform& t = p.transform();
+    t.LookAt(engine::Vector3(ball.x, t.position().y, ball.z));
+  };
+  ForEachPlayer(players, faceBall);
+  ForEachPlayer(oponents, faceBall);
   // The side that conceded restarts play from its keeper's hands.
   if (scoredbyvisiting) GiveBallToKeeper(goalkeeper);
   if (scoredbylocal) GiveBallToKeeper(GoalKeeper_Opponent);
@@ -181,7 +180,7 @@ void CoreGame::PrepareKickOff() {
 
 void CoreGame::GiveBallToKeeper(GameObject* keeperObject) {
   GoalKeeper* keeper = keeperObject ? keeperObject->GetComponent<GoalKeeper>() : nullptr;
-  if (!keeper || !Ball) return;
+  if (!keeper) return;
   Ball->owner = keeperObject;
   HoldBallStill();
   actor::PlayClip(AnimationOf(*keeper), "gk_throw_up");
@@ -243,7 +242,6 @@ bool CoreGame::CheckIfGKisFlying(const GoalKeeper* gk) {
 }
 
 GameObject* CoreGame::SearchPlayerNearBall(const std::vector<GameObject*>& list) const {
-  if (!Ball) return nullptr;
   GameObject* nearest = nullptr;
   float bound = 1000;
   for (GameObject* candidate : list) {

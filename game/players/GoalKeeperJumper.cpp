@@ -31,10 +31,10 @@ constexpr float kCentreLine = 0.4f;
 void GoalKeeperJumper::Start() {
   if (!goalKeeper && transform().parent()) goalKeeper = transform().parent()->gameObject().GetComponent<GoalKeeper>();
   if (!coreGame) coreGame = scene().FindObjectOfType<CoreGame>();
+  Require("GoalKeeperJumper", {{"goalKeeper", goalKeeper}, {"coreGame", coreGame}});
 }
 
 float GoalKeeperJumper::DiveReach() const {
-  if (!coreGame) return 0;
   switch (coreGame->difficulty) {
     case CoreGame::LevelOfDifficulty::EASY: return 1;
     case CoreGame::LevelOfDifficulty::MEDIUM: return 3;
@@ -48,7 +48,7 @@ void GoalKeeperJumper::OnTriggerEnter(engine::Collider& other) {
   // One shot in five slips past the keeper's reflexes.
   if (engine::Random::RangeInclusive(0, 4) == 0) return;
   const engine::Rigidbody* body = other.attachedRigidbody();
-  if (!goalKeeper || !goalKeeper->goal || !body) return;
+  if (!goalKeeper->goal || !body) return;
 
   const Vector3 velocity = body->velocity();
   const Vector3 dir = engine::Normalized(velocity);
