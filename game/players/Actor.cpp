@@ -3,6 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -46,6 +47,13 @@ void StartSmoke(engine::ParticleSystem* smoke) {
 
 void StopSmoke(engine::ParticleSystem* smoke) {
   if (smoke) smoke->Stop();
+}
+
+void TurnToward(engine::Transform& body, engine::Vector3 target, float turnRate, float& acceleration) {
+  const float a = 0.25f * engine::Angle(body.forward(), target - body.position());
+  acceleration *= 1 - engine::Clamp(a / 180, 0, 0.5f);
+  const bool toRight = body.InverseTransformPoint(target).x > 0;
+  body.Rotate(engine::kVectorUp, (toRight ? a : -a) * engine::Time::deltaTime * turnRate);
 }
 
 void TurnHeadTowards(engine::Transform& head, engine::Quaternion restRotation, engine::Vector3 point) {

@@ -36,6 +36,10 @@ void PlaySound(engine::GameObject& object, const std::shared_ptr<engine::AudioCl
 void StartSmoke(engine::ParticleSystem* smoke);
 void StopSmoke(engine::ParticleSystem* smoke);
 
+/// Turns the figure toward a point at turnRate times a quarter of the angle off its heading, per
+/// second, and sheds up to half of its acceleration on a sharp turn.
+void TurnToward(engine::Transform& body, engine::Vector3 target, float turnRate, float& acceleration);
+
 /// Turns the head bone to look at a point a unit above the given one. restRotation is the body's
 /// rotation times the head's, taken when the figure starts, so the model's own bone axes stay.
 void TurnHeadTowards(engine::Transform& head, engine::Quaternion restRotation, engine::Vector3 point);

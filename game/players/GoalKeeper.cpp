@@ -35,6 +35,23 @@ constexpr Vector3 kStandingCentre{0, 0.91f, 0};
 constexpr float kThrowRelease = 0.65f;
 constexpr float kThrowForce = 500;
 constexpr float kDiveGlide = 0.45f;
+// The keeper turns faster than a field player.
+constexpr float kTurnRate = 25;
+constexpr float kWalkBelow = 0.5f;  // acceleration
+constexpr float kReturnSpeed = 5;
+constexpr float kBackOnLine = 0.5f;  // distance from its spot at which the keeper is back
+// How far in front of the hand a held ball sits: a chest catch, a high one, a dive's.
+constexpr float kHeldAhead = 0.3f;
+constexpr float kHeldAheadHigh = 0.1f;
+constexpr float kHeldAheadDiving = 0.2f;
+// Seconds the keeper holds a ball before the throw: after a catch, and once it has risen with it.
+constexpr float kHoldAfterCatchMin = 1;
+constexpr float kHoldAfterCatchMax = 2;
+constexpr float kHoldAfterRiseMin = 2;
+constexpr float kHoldAfterRiseMax = 3;
+// A ball striking the keeper faster than this is heard.
+constexpr float kAudibleHitSpeed = 2;
+constexpr float kPushOutMargin = 0.05f;
 
 // The catch heights overlap between 0.34 and 0.35; the middle catch is tested later and wins there.
 State CatchForHeight(float h, bool& caught) {
@@ -107,8 +124,8 @@ void GoalKeeper::Update() {
     case State::RESTING: Guard(); break;
     case State::GO_ORIGIN_GOALKEEPER: GoBackToLine(); break;
     case State::STOLE_BALL: ComeOut(); break;
-    case State::GET_BALL: HoldCatch("gk_save", 0.3f); break;
-    case State::GET_BALL_UP: HoldCatch("gk_save_up", 0.1f); break;
+    case State::GET_BALL: HoldCatch("gk_save", kHeldAhead); break;
+    case State::GET_BALL_UP: HoldCatch("gk_save_up", kHeldAheadHigh); break;
     case State::GET_BALL_DOWN: HoldLowCatch(); break;
     case State::UP_WITH_BALL: RiseWithBall(); break;
     case State::PASS_HAND: ThrowBall(); break;
@@ -154,7 +171,7 @@ void GoalKeeper::OnCollisionEnter(const engine::Collision& collision) {
   const engine::Rigidbody* body = collision.rigidbody;
   if (body && body->isKinematic()) return;
   if (state == State::STOLE_BALL || state == State::UP_WITH_BALL || state == State::PASS_HAND) return;
-  if (glm::length(collision.relativeVelocity) > 2) actor::PlaySound(gameObject(), kick);
+  if (glm::length(collision.relativeVelocity) > kAudibleHitSpeed) actor::PlaySound(gameObject(), kick);
 }
 
 // ---- Interfaces
@@ -162,14 +179,10 @@ void GoalKeeper::OnCollisionEnter(const engine::Collision& collision) {
 void GoalKeeper::_eventHitGround() { actor::PlaySound(gameObject(), hitGround); }
 
 void GoalKeeper::TurnControlPlayer(Vector3 target) {
-  const Vector3 toTarget = target - transform().position();
-  const float a = 0.25f * engine::Angle(transform().forward(), toTarget);
-  currentAcceleration *= 1 - engine::Clamp(a / 180, 0, 0.5f);
-  const float side = transform().InverseTransformPoint(target).x > 0 ? 1.0f : -1.0f;
-  transform().Rotate(engine::kVectorUp, side * a * Time::deltaTime * 25);
+  actor::TurnToward(transform(), target, kTurnRate, currentAcceleration);
 }
 
-void GoalKeeper::SelectWalkOrPlay(float x) { actor::PlayClip(animation_, x > 0.5f ? "running" : "walk"); }
+void GoalKeeper::SelectWalkOrPlay(float x) { actor::PlayClip(animation_, x > kWalkBelow ? "running" : "walk"); }
 
 engine::GameObject* GoalKeeper::SearchPlayerNearBall(const std::vector<engine::GameObject*>& list) const {
   engine::GameObject* nearest = nullptr;
@@ -236,10 +249,10 @@ void GoalKeeper::GoBackToLine() {
   SelectWalkOrPlay(currentAcceleration);
   const Vector3 v = transform().InverseTransformPoint(initial_Position);
   if (!CoreGame::CheckIfGKisFlying(this)) TurnControlPlayer(initial_Position);
-  MoveForward(5);
+  MoveForward(kReturnSpeed);
   actor::StartSmoke(smoke);
   currentAcceleration += accelerationValue * Time::deltaTime;
-  if (glm::length(v) < 0.5f) state = State::RESTING;
+  if (glm::length(v) < kBackOnLine) state = State::RESTING;
 }
 
 void GoalKeeper::ComeOut() {
@@ -260,13 +273,13 @@ void GoalKeeper::HoldCatch(const char* clip, float ahead) {
   SetBallKinematic(true);
   HoldBallAtHand(transform().forward(), ahead);
   if (actor::IsClipPlaying(animation_, clip)) return;
-  timeToSacar = engine::Random::Range(1, 2);
+  timeToSacar = engine::Random::Range(kHoldAfterCatchMin, kHoldAfterCatchMax);
   actor::PlayClip(animation_, "gk_throw_up");
   state = State::PASS_HAND;
 }
 
 void GoalKeeper::HoldLowCatch() {
-  HoldBallAtHand(transform().forward(), 0.3f);
+  HoldBallAtHand(transform().forward(), kHeldAhead);
   OwnBall();
   if (actor::IsClipPlaying(animation_, "gk_save_down")) return;
   actor::PlayClip(animation_, "gk_raise_ball");
@@ -282,11 +295,11 @@ void GoalKeeper::RiseWithBall() {
     return;
   }
   SetBallKinematic(true);
-  HoldBallAtHand(transform().forward(), 0.3f);
+  HoldBallAtHand(transform().forward(), kHeldAhead);
   OwnBall();
   timeToSacar -= Time::deltaTime;
   if (timeToSacar >= 0) return;
-  timeToSacar = engine::Random::Range(2, 3);
+  timeToSacar = engine::Random::Range(kHoldAfterRiseMin, kHoldAfterRiseMax);
   actor::PlayClip(animation_, "gk_throw_up");
   state = State::PASS_HAND;
 }
@@ -325,11 +338,11 @@ void GoalKeeper::Dive() {
   if (despeje) {
     OwnBall();
     SetBallKinematic(true);
-    Ball->transform().SetPosition(hand_bone->position() + hand_bone->forward() * 0.2f);
+    Ball->transform().SetPosition(hand_bone->position() + hand_bone->forward() * kHeldAheadDiving);
   }
   if (actor::IsClipPlaying(animation_, clip)) return;
   if (despeje) {
-    timeToSacar = engine::Random::Range(1, 2);
+    timeToSacar = engine::Random::Range(kHoldAfterCatchMin, kHoldAfterCatchMax);
     actor::PlayClip(animation_, "gk_throw_up");
     state = State::PASS_HAND;
   } else {
@@ -359,7 +372,7 @@ void GoalKeeper::PushOutOfPlayer(const engine::Collision& collision) {
     const Vector3 centre = transform().position() + capsuleCollider->center();
     const float d = glm::length(engine::Vector2(contact.point.x - centre.x, contact.point.z - centre.z));
     const Vector3 away = engine::Normalized({contact.normal.x, 0, contact.normal.z});
-    transform().Translate(away * (radiusCapsule - d + 0.05f), engine::Space::World);
+    transform().Translate(away * (radiusCapsule - d + kPushOutMargin), engine::Space::World);
   }
   currentAcceleration = 0;
 }

@@ -60,6 +60,58 @@ constexpr float kStickSpeed = 6;
 constexpr float kCoastSpeed = 2;
 constexpr float kCarryFactor = 0.7f;  // a player with the ball at its feet runs slower
 constexpr float kTakeBallHeight = 0.55f;
+constexpr float kTurnRate = 15;
+// Below this acceleration the player counts as standing and walks instead of running.
+constexpr float kWalkBelow = 0.5f;
+
+// Stamina recovers while the player all but stands and never falls below the floor. A tired
+// player rests in the tired clip and stops pushing its home spot up with its side.
+constexpr float kStaminaFloor = 0.3f;
+constexpr float kTiredStamina = 0.6f;
+constexpr float kRecoveringBelow = 0.1f;   // acceleration
+constexpr float kStaminaRecovery = 0.09f;  // per second
+constexpr float kTackleTiring = 0.2f;      // per second of a computer player's slide
+
+// Passes: the kick's speed grows with the distance to the receiver, within bounds; the ball
+// flies flatter and faster along the ground than up.
+constexpr float kPassSpeedPerUnit = 2.5f;
+constexpr float kPassSpeedMin = 10;
+constexpr float kPassSpeedMax = 20;
+constexpr float kPassGroundShare = 0.8f;  // ground speed = pass speed / this
+constexpr float kPassLiftShare = 5;       // upward speed = pass speed / this
+constexpr float kPassSpin = 9000;
+constexpr float kPassSpinScale = 900;
+// Seconds between a computer attacker's looks for a team-mate ahead.
+constexpr float kPassLookMin = 1;
+constexpr float kPassLookMax = 3;
+
+// Shots: the human's always at full power, the computer's a touch weaker at random.
+constexpr float kShotPower = 25;
+constexpr float kWeakestComputerShot = 24;
+constexpr float kShotLiftMin = 4;
+constexpr float kShotAimError = 5;  // degrees either way
+constexpr float kShotSpin = 1000;
+// A power bar wider than this at the release, about half its full width, makes the high shot.
+constexpr int kHighShotBar = 32;
+// The computer shoots from a distance drawn anew after each shot, facing the goal within an
+// angle and clear of the goal line; from beyond the middle distance it plays the high shot.
+constexpr float kShootDistanceMin = 7;
+constexpr float kShootDistanceMax = 10;
+constexpr float kHighShotDistance = 8;
+constexpr float kShootAngle = 20;
+constexpr float kShootClearOfLine = 4;
+constexpr float kGoalLineReached = 1;
+
+// The tackle's kick on a ball it reaches, and its slide.
+constexpr float kTackleKickForward = 25;
+constexpr float kTackleKickUp = 20;
+constexpr float kTackleSlideSpeed = 10;
+constexpr float kTackleSlideMinAcceleration = 0.5f;
+
+// Seconds a kicker stays out of the selection: the human's kicks, the computer's passes from the
+// goal line and its shots.
+constexpr float kUnselectableAfterKick = 2;
+constexpr float kUnselectableAfterQuickKick = 1;
 
 bool HasEvent(const engine::AnimationClip& clip, const KickEvent& kick) {
   for (const auto& e : clip.events) {
@@ -112,7 +164,7 @@ void Player::Start() {
     goalKeeperOponent = keeper->GetComponent<GoalKeeper>();
   }
   TakeDifficulty();
-  randomDistanceToShoot = engine::Random::Range(7, 10);
+  randomDistanceToShoot = engine::Random::Range(kShootDistanceMin, kShootDistanceMax);
   altura = transform().position().y;
   radiusCapsule = capsuleCollider->radius();
   players = scene().FindGameObjectsWithTag(names::kHomePlayerTag);
@@ -156,8 +208,8 @@ void Player::Update() {
   const float dt = engine::Time::deltaTime;
   currentAcceleration = engine::Clamp(currentAcceleration - dt, 0, 1);
   actor::SetRunningSpeed(animation_, currentAcceleration);
-  if (currentAcceleration < 0.1f) stamina += 0.09f * dt;
-  stamina = engine::Clamp(stamina, 0.3f, STAMINA_MAX);
+  if (currentAcceleration < kRecoveringBelow) stamina += kStaminaRecovery * dt;
+  stamina = engine::Clamp(stamina, kStaminaFloor, STAMINA_MAX);
   StepState();
   timeToBeSelectable -= dt;
   temporallyUnselectable = timeToBeSelectable >= 0;
@@ -246,21 +298,18 @@ void Player::StepWaitingForPass() {
 // Movement primitives
 
 void Player::TurnControlPlayer(Vector3 target) {
-  const float a = 0.25f * engine::Angle(transform().forward(), target - transform().position());
-  currentAcceleration *= 1 - engine::Clamp(a / 180, 0, 0.5f);
-  const bool toRight = transform().InverseTransformPoint(target).x > 0;
-  transform().Rotate(engine::kVectorUp, (toRight ? a : -a) * engine::Time::deltaTime * 15);
+  actor::TurnToward(transform(), target, kTurnRate, currentAcceleration);
 }
 
 void Player::SelectWalkOrPlay(float x) {
-  if (x <= 0.5f) {
+  if (x <= kWalkBelow) {
     actor::CrossFadeClip(animation_, "walk");
   } else {
     actor::CrossFadeClip(animation_, stamina < STAMINA_MIN ? "runtired" : "running");
   }
 }
 
-void Player::Reposo() { actor::CrossFadeClip(animation_, stamina < 0.6f ? "tired" : "rest"); }
+void Player::Reposo() { actor::CrossFadeClip(animation_, stamina < kTiredStamina ? "tired" : "rest"); }
 
 void Player::PlayerComeBack() {
   Accelerate();
@@ -343,13 +392,13 @@ void Player::ReadButtons() {
   if (Ball->bPassButton && OwnsBall()) {
     Ball->timeShootButtonPressed = 0;
     actor::PlayClip(animation_, "pass");
-    timeToBeSelectable = 2;
+    timeToBeSelectable = kUnselectableAfterKick;
     state = State::PASSING;
     Ball->pressiPhonePassButton = false;
   }
   if (Ball->pressiPhoneShootButtonEnded && OwnsBall() && Ball->playerPressing() == &gameObject()) {
-    actor::PlayClip(animation_, barPosition > 32 ? "shoot2" : "shoot");
-    timeToBeSelectable = 2;
+    actor::PlayClip(animation_, barPosition > kHighShotBar ? "shoot2" : "shoot");
+    timeToBeSelectable = kUnselectableAfterKick;
     state = State::SHOOTING;
     Ball->pressiPhoneShootButtonEnded = false;
   }
@@ -429,11 +478,11 @@ void Player::StepOponentAttack() {
   timeToPass -= engine::Time::deltaTime;
   if (timeToPass < 0) {
     const bool someone = SomeoneInFront(oponents);
-    timeToPass = engine::Random::Range(1, 3);
+    timeToPass = engine::Random::Range(kPassLookMin, kPassLookMax);
     if (someone) {
       state = State::PASSING;
       actor::PlayClip(animation_, "pass");
-      timeToBeSelectable = 2;
+      timeToBeSelectable = kUnselectableAfterKick;
     }
   }
   MeasureGoalAndAct();
@@ -446,17 +495,17 @@ void Player::MeasureGoalAndAct() {
   const float angle = engine::Angle(transform().forward(), goal - transform().position());
   const float zPlane = goalPosition->InverseTransformPoint(transform().position()).z;
 
-  if (zPlane < 1) {  // at the goal line or beyond it: get rid of the ball
-    timeToPass = engine::Random::Range(1, 3);
+  if (zPlane < kGoalLineReached) {  // at the goal line or beyond it: get rid of the ball
+    timeToPass = engine::Random::Range(kPassLookMin, kPassLookMax);
     actor::PlayClip(animation_, "pass");
-    timeToBeSelectable = 1;
+    timeToBeSelectable = kUnselectableAfterQuickKick;
     SetState(State::PASSING);
   }
-  if (angle < 20 && zGoal > 0 && dist < randomDistanceToShoot && zPlane > 4) {
-    randomDistanceToShoot = engine::Random::Range(7, 10);
+  if (angle < kShootAngle && zGoal > 0 && dist < randomDistanceToShoot && zPlane > kShootClearOfLine) {
+    randomDistanceToShoot = engine::Random::Range(kShootDistanceMin, kShootDistanceMax);
     state = State::SHOOTING;
-    actor::PlayClip(animation_, randomDistanceToShoot > 8 ? "shoot2" : "shoot");
-    timeToBeSelectable = 1;
+    actor::PlayClip(animation_, randomDistanceToShoot > kHighShotDistance ? "shoot2" : "shoot");
+    timeToBeSelectable = kUnselectableAfterQuickKick;
     temporallyUnselectable = true;
   }
 }
@@ -474,10 +523,10 @@ bool Player::SomeoneInFront(const std::vector<GameObject*>& team_players) const 
 void Player::StepTackle() {
   actor::StartSmoke(smoke);
   if (actor::IsClipPlaying(animation_, "tackle")) {
-    const float slide =
-        engine::Clamp(currentAcceleration, 0.5f, 1) * (1 - actor::ClipNormalizedTime(animation_, "tackle")) * 10;
+    const float slide = engine::Clamp(currentAcceleration, kTackleSlideMinAcceleration, 1) *
+                        (1 - actor::ClipNormalizedTime(animation_, "tackle")) * kTackleSlideSpeed;
     MoveForward(slide);
-    if (!IsHome()) stamina -= 0.2f * engine::Time::deltaTime;
+    if (!IsHome()) stamina -= kTackleTiring * engine::Time::deltaTime;
     return;
   }
   Ball->owner = nullptr;
@@ -525,10 +574,10 @@ void Player::KickPassTo(GameObject& receiver) {
   Ball->inputPlayer = &receiver;
   const Vector3 ball = BallPosition();
   const Vector3 n = engine::Normalized(at - ball);
-  const float c = engine::Clamp(2.5f * engine::Distance(ball, at), 10, 20);
+  const float c = engine::Clamp(kPassSpeedPerUnit * engine::Distance(ball, at), kPassSpeedMin, kPassSpeedMax);
   if (engine::Rigidbody* body = BallBody()) {
-    body->SetVelocity({n.x * c / 0.8f, c / 5, n.z * c / 0.8f});
-    body->AddTorque(RandomTorque(9000) * 900.0f);
+    body->SetVelocity({n.x * c / kPassGroundShare, c / kPassLiftShare, n.z * c / kPassGroundShare});
+    body->AddTorque(RandomTorque(kPassSpin) * kPassSpinScale);
   }
   Ball->isPassing = true;
   Ball->passingDest = &receiver.transform();
@@ -541,13 +590,13 @@ void Player::_eventShoot() {
   }
   actor::PlaySound(gameObject(), pass_sound);
   Ball->owner = nullptr;
-  const float power = IsHome() ? 25 : engine::Random::Range(24, 25);
-  const float lift = engine::Random::Range(4, power * 0.5f);
-  transform().Rotate(engine::kVectorUp, engine::Random::Range(-5, 5));  // aim error
+  const float power = IsHome() ? kShotPower : engine::Random::Range(kWeakestComputerShot, kShotPower);
+  const float lift = engine::Random::Range(kShotLiftMin, power * 0.5f);
+  transform().Rotate(engine::kVectorUp, engine::Random::Range(-kShotAimError, kShotAimError));
   const Vector3 forward = transform().forward();
   if (engine::Rigidbody* body = BallBody()) {
     body->SetVelocity({forward.x * power, lift, forward.z * power});
-    body->AddTorque(RandomTorque(1000));
+    body->AddTorque(RandomTorque(kShotSpin));
   }
   if (IsHome()) barPosition = 0;
 }
@@ -556,7 +605,8 @@ void Player::_eventTackle() {
   if (!OwnsBall()) return;
   Ball->owner = nullptr;
   if (engine::Rigidbody* body = BallBody()) {
-    body->AddForce(transform().forward() * 25.0f + Vector3(0, 20, 0), engine::ForceMode::Impulse);
+    body->AddForce(transform().forward() * kTackleKickForward + Vector3(0, kTackleKickUp, 0),
+                   engine::ForceMode::Impulse);
   }
 }
 
@@ -577,7 +627,7 @@ void Player::ShiftHomeSpot() {
     initialPosition = originalPosition;
     return;
   }
-  if (stamina <= 0.6f) return;
+  if (stamina <= kTiredStamina) return;
   // Attackers push up ahead of the carrier, defenders stay behind it.
   const float z = carrier->transform().position().z;
   const float ahead = carrier->transform().forward().z;

@@ -55,7 +55,7 @@ class Player : public engine::Component {
   engine::Transform* headTransform = nullptr;
   bool temporallyUnselectable = false;
   float timeToBeSelectable = 1;
-  float maxDistanceFromPosition = 20;
+  float maxDistanceFromPosition = initialDisplacement;
   float randomDistanceToShoot = 0;
   float originalCapsuleHeight = 0;
   Player_State state = Player_State::PREPARE_TO_KICK_OFF;
