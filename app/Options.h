@@ -11,6 +11,7 @@ struct Options {
   std::string scene;  ///< empty: the game's first scene
   unsigned long long seed = 1;
   bool autoplay = false;
+  std::string botRoute = "quick";  ///< quick, career or training
   std::string inputFile;
   std::optional<double> seconds;  ///< stop after these unscaled seconds
   bool untilEnd = false;          ///< stop when the match or exercise has ended

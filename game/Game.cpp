@@ -7,10 +7,12 @@
 #include "game/core/CoreGame.h"
 #include "game/core/MatchRecorder.h"
 #include "game/core/Names.h"
-#include "game/match_ui/AutoplayBot.h"
+#include "game/match_ui/MenuBot.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/FootballMatchScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PreviewScene.h"
+#include "game/scenes/SplashScene.h"
 
 namespace game {
 
@@ -18,9 +20,11 @@ namespace game {
 void RegisterScenes() {
   RegisterPreviewScene();
   RegisterFootballMatchScene();
+  RegisterSplashScene();
+  RegisterMainMenuScene();
 }
 
-std::string FirstScene() { return names::kFootballMatchScene; }
+std::string FirstScene() { return names::kSplashScene; }
 
 namespace {
 
@@ -69,8 +73,11 @@ void FillReport(engine::Json& report) {
   if (const MatchRecorder* recorder = MatchRecorder::Instance) report.Set("stats", StatsToJson(*recorder));
 }
 
-void EnableAutoplay() {
-  if (engine::InputSystem* input = engine::InputSystem::Current()) input->AddSource(std::make_shared<AutoplayBot>());
+bool EnableAutoplay(const std::string& route) {
+  MenuBot::Route parsed;
+  if (!MenuBot::ParseRoute(route, parsed)) return false;
+  if (engine::InputSystem* input = engine::InputSystem::Current()) input->AddSource(std::make_shared<MenuBot>(parsed));
+  return true;
 }
 
 }  // namespace game
