@@ -17,6 +17,8 @@ class Transform;
 
 namespace game::actor {
 
+/// A figure walks at an acceleration (0 to 1) up to this and runs above it.
+inline constexpr float kWalkUpTo = 0.5f;
 /// The running clip plays at this speed standing still and quickens with the acceleration (0 to 1).
 inline constexpr float kRunningBaseSpeed = 0.7f;
 

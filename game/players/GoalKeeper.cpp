@@ -37,7 +37,6 @@ constexpr float kThrowForce = 500;
 constexpr float kDiveGlide = 0.45f;
 // The keeper turns faster than a field player.
 constexpr float kTurnRate = 25;
-constexpr float kWalkBelow = 0.5f;  // acceleration
 constexpr float kReturnSpeed = 5;
 constexpr float kBackOnLine = 0.5f;  // distance from its spot at which the keeper is back
 // How far in front of the hand a held ball sits: a chest catch, a high one, a dive's.
@@ -182,7 +181,7 @@ void GoalKeeper::TurnControlPlayer(Vector3 target) {
   actor::TurnToward(transform(), target, kTurnRate, currentAcceleration);
 }
 
-void GoalKeeper::SelectWalkOrPlay(float x) { actor::PlayClip(animation_, x > kWalkBelow ? "running" : "walk"); }
+void GoalKeeper::SelectWalkOrPlay(float x) { actor::PlayClip(animation_, x > actor::kWalkUpTo ? "running" : "walk"); }
 
 engine::GameObject* GoalKeeper::SearchPlayerNearBall(const std::vector<engine::GameObject*>& list) const {
   engine::GameObject* nearest = nullptr;

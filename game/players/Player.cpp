@@ -61,8 +61,6 @@ constexpr float kCoastSpeed = 2;
 constexpr float kCarryFactor = 0.7f;  // a player with the ball at its feet runs slower
 constexpr float kTakeBallHeight = 0.55f;
 constexpr float kTurnRate = 15;
-// Below this acceleration the player counts as standing and walks instead of running.
-constexpr float kWalkBelow = 0.5f;
 
 // Stamina recovers while the player all but stands and never falls below the floor. A tired
 // player rests in the tired clip and stops pushing its home spot up with its side.
@@ -302,7 +300,7 @@ void Player::TurnControlPlayer(Vector3 target) {
 }
 
 void Player::SelectWalkOrPlay(float x) {
-  if (x <= kWalkBelow) {
+  if (x <= actor::kWalkUpTo) {
     actor::CrossFadeClip(animation_, "walk");
   } else {
     actor::CrossFadeClip(animation_, stamina < STAMINA_MIN ? "runtired" : "running");
