@@ -24,6 +24,7 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool logOff = false;
+  bool gles = false;  ///< render on an OpenGL ES 3.0 context, as on a phone
 };
 
 /// Parses argv. On an error returns nothing and fills error with a one-line message.

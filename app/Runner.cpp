@@ -136,7 +136,8 @@ bool Runner::Reload() {
 void Runner::AddSystems() {
   std::unique_ptr<engine::Window> window;
   if (!options_.headless) {
-    window = engine::Window::Create(options_.width, options_.height);
+    const auto api = options_.gles ? engine::GlApi::Es30 : engine::kDefaultGlApi;
+    window = engine::Window::Create(options_.width, options_.height, api);
     if (!window) engine::Log::Warning("no window could be opened; running headless");
   }
   headless_ = !window;

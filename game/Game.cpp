@@ -8,6 +8,7 @@
 #include "game/core/MatchRecorder.h"
 #include "game/core/Names.h"
 #include "game/match_ui/MenuBot.h"
+#include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -56,6 +57,7 @@ void FillReport(engine::Json& report) {
   const CoreGame* core = CoreGame::Instance;
   if (!core) {
     report.Set("clock", nullptr).Set("score", nullptr).Set("result", nullptr).Set("goals", engine::Json::MakeArray());
+    report.Set("paused", false);
     return;
   }
   report.Set("clock", core->scorerTime ? engine::Json(core->scorerTime->ClockText()) : engine::Json());
@@ -70,6 +72,7 @@ void FillReport(engine::Json& report) {
     }
   }
   report.Set("goals", std::move(goals));
+  report.Set("paused", PauseScript::Instance && PauseScript::Instance->paused);
   if (const MatchRecorder* recorder = MatchRecorder::Instance) report.Set("stats", StatsToJson(*recorder));
 }
 

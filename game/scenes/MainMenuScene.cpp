@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Names.h"
+#include "game/menus/BackKey.h"
 #include "game/menus/MainMenu.h"
 #include "game/scenes/MenuKit.h"
 
@@ -118,6 +119,11 @@ void Build(engine::Scene& scene) {
   menu.Setting_Panel = &menukit::CreateSettingsPanel(canvas, "Setting_Panel", menu.gameObject(), "OFF_Setting_Panel",
                                                      "OFF_Setting_Panel");
   menu.Quit_Panel = &BuildQuitPanel(canvas, menu);
+  auto& back = canvas.AddComponent<BackKey>();
+  back.panels = {{menu.Quit_Panel, "Do_Not_Quit_Game"},
+                 {menu.Setting_Panel, "OFF_Setting_Panel"},
+                 {menu.Warning_Panel, "Back"}};
+  back.backButton = "ON_Quit_Panel";
 
   const MainMenuParts parts{scene, canvas, menu, showroom, *scene.FindIncludingInactive("CoinBadge"), coins};
   for (const auto& [name, extension] : Extensions()) extension(parts);
