@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/Animation.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -104,6 +105,8 @@ void GoalKeeper::Start() {
   radiusCapsule = capsuleCollider->radius();
   initial_Position = transform().position();
   state = State::RESTING;
+  // The ball is carried in this hand, so its place matters to play even when nothing is drawn.
+  if (animation_) animation_->KeepPosed(*hand_bone);
   actor::SetClipSpeed(animation_, "running", 1);
   for (const char* dive : kDiveClips) {
     actor::SetClipSpeed(animation_, dive, 1);
@@ -138,7 +141,7 @@ void GoalKeeper::Update() {
 
 void GoalKeeper::LateUpdate() {
   const Vector3 ballPosition = Ball->transform().position();
-  if (transform().InverseTransformPoint(ballPosition).z > 0) {
+  if (engine::Engine::ComputesUnseen() && transform().InverseTransformPoint(ballPosition).z > 0) {
     actor::TurnHeadTowards(*headTransform, initialRotation, ballPosition);
   }
   Vector3 position = transform().position();
