@@ -9,6 +9,7 @@ namespace app {
 struct Options {
   bool headless = false;
   std::string scene;  ///< empty: the game's first scene
+  std::optional<int> level;  ///< the level or exercise to open directly
   unsigned long long seed = 1;
   bool autoplay = false;
   std::string botRoute = "quick";  ///< quick, career or training
