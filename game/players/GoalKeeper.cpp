@@ -327,7 +327,7 @@ void GoalKeeper::ThrowBall() {
 void GoalKeeper::Dive() {
   const bool low = state == State::JUMP_LEFT_RASO || state == State::JUMP_RIGHT_RASO;
   const bool left = state == State::JUMP_LEFT || state == State::JUMP_LEFT_RASO;
-  capsuleCollider->SetDirection(0);
+  capsuleCollider->SetDirection(engine::Axis::X);
   if (low) capsuleCollider->SetCenter(Vector3(0));
   const char* clip = DiveClip(state);
   if (actor::ClipNormalizedTime(animation_, clip) < kDiveGlide) {
@@ -351,7 +351,7 @@ void GoalKeeper::Dive() {
     actor::PlayClip(animation_, "rest");
     state = State::STOLE_BALL;
   }
-  capsuleCollider->SetDirection(1);
+  capsuleCollider->SetDirection(engine::Axis::Y);
   despeje = false;
 }
 
@@ -399,7 +399,7 @@ float GoalKeeper::ComeOutSpeed() const {
 }
 
 void GoalKeeper::StandCapsule() {
-  capsuleCollider->SetDirection(1);
+  capsuleCollider->SetDirection(engine::Axis::Y);
   capsuleCollider->SetCenter(kStandingCentre);
 }
 

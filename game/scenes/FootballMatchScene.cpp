@@ -11,7 +11,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/models/Primitives.h"
-#include "engine/render/models/StadiumModel.h"
 #include "engine/resources/Assets.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
@@ -41,6 +40,7 @@
 #include "game/scenes/MatchPieces.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/models/StadiumModel.h"
 
 namespace game {
 namespace {
@@ -115,7 +115,7 @@ void BuildCameraZones(Scene& scene) {
   zone(names::kZoneCenterTag, -6, kHalfWidth + 3);
 }
 
-void BuildCamera(Scene& scene, Built& built, const engine::StadiumLook& look) {
+void BuildCamera(Scene& scene, Built& built, const StadiumLook& look) {
   engine::Camera& camera = scenekit::CreateCamera(scene, names::kInGameObject, look);
   built.camera = &camera.gameObject();
   camera.transform().SetPosition({10, 10, -10});
@@ -303,8 +303,7 @@ void Build(Scene& scene) {
 }  // namespace
 
 MatchBase BuildMatchBase(Scene& scene) {
-  const engine::StadiumLook& look =
-      scenekit::Look(engine::Store::GetString(keys::StadiumLook, keys::kDefaultStadiumLook));
+  const StadiumLook& look = scenekit::Look(engine::Store::GetString(keys::StadiumLook, keys::kDefaultStadiumLook));
   Built built;
   BuildCamera(scene, built, look);
   scenekit::CreateSun(scene, look);
