@@ -27,6 +27,7 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/StoreKeys.h"
+#include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/training/Training_Mode_Controller.h"
@@ -40,8 +41,10 @@ using engine::Store;
 
 constexpr float kGoalPause = 4;
 constexpr int kFinalMinute = 30;
-constexpr const char* kDiveClips[] = {"gk_clear_right_up", "gk_clear_right_down", "gk_clear_left_up",
-                                      "gk_clear_left_down"};
+
+engine::Animation* AnimationOf(const engine::Component& actor) {
+  return actor.gameObject().GetComponent<engine::Animation>();
+}
 
 template <class F>
 void ForEachPlayer(const std::vector<GameObject*>& list, F&& f) {
@@ -86,6 +89,7 @@ void CoreGame::Awake() {
 }
 
 void CoreGame::Start() {
+  if (!Require("CoreGame", {{"Ball", Ball}})) return;
   SendLevelEvent("Level_Start");
   if (!MainMenu::is_Training_Mode) ShowLevelTime("LEVEL TIME: " + std::to_string(kFinalMinute) + " : 00");
   Invoke("Disable_Level_No_Text", 2);
@@ -139,11 +143,11 @@ void CoreGame::StartCelebration() {
   const Player_State home = scoredbylocal ? Player_State::CELEBRATION : Player_State::SAD;
   const Player_State away = scoredbylocal ? Player_State::SAD : Player_State::CELEBRATION;
   ForEachPlayer(players, [&](Player& p) {
-    PlayClip(p.gameObject(), "rest");
+    actor::PlayClip(AnimationOf(p), "rest");
     p.SetState(home);
   });
   ForEachPlayer(oponents, [&](Player& p) {
-    PlayClip(p.gameObject(), "rest");
+    actor::PlayClip(AnimationOf(p), "rest");
     p.SetState(away);
   });
   state = InGameState::GOAL;
@@ -161,15 +165,13 @@ void CoreGame::UpdateGoalPause() {
 }
 
 void CoreGame::PrepareKickOff() {
-  if (Ball) {
-    const engine::Vector3 ball = Ball->transform().position();
-    const auto faceBall = [&](Player& p) {
-      engine::Transform& t = p.transform();
-      t.LookAt(engine::Vector3(ball.x, t.position().y, ball.z));
-    };
-    ForEachPlayer(players, faceBall);
-    ForEachPlayer(oponents, faceBall);
-  }
+  const engine::Vector3 ball = Ball->transform().position();
+  const auto faceBall = [&](Player& p) {
+    engine::Transform& t = p.transform();
+    t.LookAt(engine::Vector3(ball.x, t.position().y, ball.z));
+  };
+  ForEachPlayer(players, faceBall);
+  ForEachPlayer(oponents, faceBall);
   // The side that conceded restarts play from its keeper's hands.
   if (scoredbyvisiting) GiveBallToKeeper(goalkeeper);
   if (scoredbylocal) GiveBallToKeeper(GoalKeeper_Opponent);
@@ -180,10 +182,10 @@ void CoreGame::PrepareKickOff() {
 
 void CoreGame::GiveBallToKeeper(GameObject* keeperObject) {
   GoalKeeper* keeper = keeperObject ? keeperObject->GetComponent<GoalKeeper>() : nullptr;
-  if (!keeper || !Ball) return;
+  if (!keeper) return;
   Ball->owner = keeperObject;
   HoldBallStill();
-  PlayClip(*keeperObject, "gk_throw_up");
+  actor::PlayClip(AnimationOf(*keeper), "gk_throw_up");
   keeper->state = GoalKeeper_State::PASS_HAND;
 }
 
@@ -235,14 +237,13 @@ void CoreGame::SendLevelEvent(const std::string& name) const {
 
 bool CoreGame::CheckIfGKisFlying(const GoalKeeper* gk) {
   if (!gk) return false;
-  for (const char* clip : kDiveClips) {
-    if (IsPlayingClip(gk->gameObject(), clip)) return true;
+  for (const char* clip : GoalKeeper::kDiveClips) {
+    if (actor::IsClipPlaying(AnimationOf(*gk), clip)) return true;
   }
   return false;
 }
 
 GameObject* CoreGame::SearchPlayerNearBall(const std::vector<GameObject*>& list) const {
-  if (!Ball) return nullptr;
   GameObject* nearest = nullptr;
   float bound = 1000;
   for (GameObject* candidate : list) {
@@ -370,15 +371,6 @@ void CoreGame::Disable_Level_No_Text() { ShowLevelTime(""); }
 namespace game {
 
 // ---- Engine pieces
-
-void CoreGame::PlayClip(engine::GameObject& object, const std::string& clip) {
-  if (auto* animation = object.GetComponent<engine::Animation>()) animation->Play(clip);
-}
-
-bool CoreGame::IsPlayingClip(const engine::GameObject& object, const std::string& clip) {
-  const auto* animation = object.GetComponent<engine::Animation>();
-  return animation && animation->IsPlaying(clip);
-}
 
 void CoreGame::HoldBallStill() {
   if (engine::Rigidbody* body = Ball->body()) body->SetKinematic(true);

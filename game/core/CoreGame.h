@@ -154,8 +154,6 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   // Team files: an empty text when the entry is applied, else why it cannot be (loading stops there).
   std::string ApplyEntry(int k, const TeamPlayerEntry& entry, bool local);
   // What the match shows and plays through the engine's animation, physics, audio, render and UI.
-  static void PlayClip(engine::GameObject& object, const std::string& clip);
-  static bool IsPlayingClip(const engine::GameObject& object, const std::string& clip);
   void HoldBallStill();
   void PlayFinalWhistle();
   void StopWhistleLoop();

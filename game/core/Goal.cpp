@@ -20,6 +20,7 @@ namespace game {
 void Goal::Awake() { DefineOperation("Disable_Goal_Img", [this] { Disable_Goal_Img(); }); }
 
 void Goal::Start() {
+  if (!Require("Goal", {{"ingame", ingame}})) return;
   Ball = scene().FindObjectOfType<game::Ball>();
   if (!goalKeeper) return;
   if (GoalKeeper* keeper = goalKeeper->GetComponent<GoalKeeper>()) keeper->goal = this;
@@ -38,8 +39,8 @@ void Goal::BallEntered(engine::GameObject& ballObject, engine::Vector3 velocity)
   if (!inward && !dribbled) return;
   if (ball) ball->owner = nullptr;
 
-  const bool duringPause = ingame && ingame->state == CoreGame::InGameState::GOAL;
-  if (goalKeeper && ingame && !duringPause) {
+  const bool duringPause = ingame->state == CoreGame::InGameState::GOAL;
+  if (goalKeeper && !duringPause) {
     if (goalKeeper->CompareTag(names::kAwayKeeperTag)) ScoreForHome();
     if (goalKeeper->CompareTag(names::kHomeKeeperTag)) ScoreForAway();
   }
@@ -76,7 +77,6 @@ void Goal::ShowBanner(engine::GameObject* banner) {
 }
 
 void Goal::Disable_Goal_Img() {
-  if (!ingame) return;
   SetActiveIfSet(ingame->User_Goal_Img, false);
   SetActiveIfSet(ingame->Opponent_Goal_Img, false);
 }

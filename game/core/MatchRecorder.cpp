@@ -11,8 +11,9 @@
 
 namespace game {
 
+void MatchRecorder::Start() { Require("MatchRecorder", {{"coreGame", coreGame}}); }
+
 void MatchRecorder::LateUpdate() {
-  if (!coreGame) return;
   NoteGoals(seenLocal_, coreGame->score_local, "home");
   NoteGoals(seenVisit_, coreGame->score_visiting, "away");
   if (coreGame->state == CoreGame::InGameState::PLAYING && !coreGame->end) {

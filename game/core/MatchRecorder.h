@@ -34,6 +34,7 @@ class MatchRecorder : public engine::Component, public engine::LiveInstance<Matc
   ScorerTimeHUD* clock = nullptr;
 
   void Awake() override { MakeLive(this); }
+  void Start() override;
   void LateUpdate() override;
 
   const std::vector<GoalRecord>& goals() const { return goals_; }

@@ -8,12 +8,14 @@ namespace game {
 
 using engine::Vector3;
 
-void MyCamera::Start() { coreGame = gameObject().GetComponent<CoreGame>(); }
+void MyCamera::Start() {
+  coreGame = gameObject().GetComponent<CoreGame>();
+  Require("MyCamera", {{"Ball", Ball}, {"coreGame", coreGame}});
+}
 
 void MyCamera::LateUpdate() {
   if (!Follows()) return;
   KeepInsideLimits();
-  if (!Ball) return;
   hasOwner = Ball->owner != nullptr;
   target = hasOwner ? &Ball->owner->transform() : &Ball->transform();
   oldPos = transform().position();
@@ -28,9 +30,8 @@ void MyCamera::LateUpdate() {
 // The camera moves in open play and while the keeper gets the ball back; it stands still through
 // the goal pause and the kick-off.
 bool MyCamera::Follows() const {
-  if (!coreGame) return false;
   if (coreGame->state == CoreGame::InGameState::PLAYING) return true;
-  return coreGame->state == CoreGame::InGameState::PREPARE_TO_KICK_OFF && Ball;
+  return coreGame->state == CoreGame::InGameState::PREPARE_TO_KICK_OFF;
 }
 
 // Applied before the easing step, so the eased position may pass the limits by one frame's step.

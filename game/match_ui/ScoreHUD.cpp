@@ -6,14 +6,16 @@
 
 namespace game {
 
-void ScoreHUD::Start() { coreGame = scene().FindObjectOfType<CoreGame>(); }
+void ScoreHUD::Start() {
+  coreGame = scene().FindObjectOfType<CoreGame>();
+  Require("ScoreHUD", {{"coreGame", coreGame}});
+}
 
 void ScoreHUD::LateUpdate() {
   if (auto* text = gameObject().GetComponent<engine::Text>()) text->text = ScoreText();
 }
 
 std::string ScoreHUD::ScoreText() const {
-  if (!coreGame) return "";
   return std::to_string(coreGame->score_local) + "  " + std::to_string(coreGame->score_visiting);
 }
 

@@ -23,6 +23,7 @@ constexpr int kMaxTimeMatch = 90;
 
 void ScorerTimeHUD::Start() {
   coreGame = scene().FindObjectOfType<CoreGame>();
+  if (!Require("ScorerTimeHUD", {{"coreGame", coreGame}})) return;
   timeMatchOptions = engine::Store::GetInt(keys::TimeMatch, keys::kDefaultTimeMatch);
   // The length divides the clock rate: zero or less would stop time or run it backwards.
   if (timeMatchOptions <= 0) {
@@ -38,7 +39,7 @@ void ScorerTimeHUD::Start() {
 }
 
 void ScorerTimeHUD::FixedUpdate() {
-  if (coreGame && coreGame->state == CoreGame::InGameState::PLAYING) {
+  if (coreGame->state == CoreGame::InGameState::PLAYING) {
     const float step = engine::Time::fixedDeltaTime * (90.0f / static_cast<float>(timeMatchOptions));
     if (timeMatch < kFullTimeSeconds) timeMatch = std::min(timeMatch + step, kFullTimeSeconds);
   }

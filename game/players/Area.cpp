@@ -9,10 +9,10 @@ namespace game {
 
 void Area::Start() {
   if (!coreGame) coreGame = scene().FindObjectOfType<CoreGame>();
+  Require("Area", {{"goalkeeper", goalkeeper}});
 }
 
 void Area::Update() {
-  if (!goalkeeper) return;
   if (engine::Distance(goalkeeper->transform().position(), transform().position()) <= kLeash) return;
   if (CoreGame::CheckIfGKisFlying(goalkeeper)) return;
   goalkeeper->state = GoalKeeper_State::GO_ORIGIN_GOALKEEPER;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/animation/Animation.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -18,6 +17,7 @@
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Names.h"
+#include "game/players/Actor.h"
 #include "game/players/Player.h"
 
 namespace game {
@@ -27,8 +27,6 @@ using engine::Time;
 using engine::Vector3;
 using State = GoalKeeper_State;
 
-constexpr const char* kDiveClips[] = {"gk_clear_left_up", "gk_clear_right_up", "gk_clear_left_down",
-                                      "gk_clear_right_down"};
 // Clip time of a dive at which the keeper lands.
 constexpr float kHitGroundTime = 0.6f;
 // A ball nearer than this draws the keeper out of its guard.
@@ -38,6 +36,22 @@ constexpr Vector3 kStandingCentre{0, 0.91f, 0};
 constexpr float kThrowRelease = 0.65f;
 constexpr float kThrowForce = 500;
 constexpr float kDiveGlide = 0.45f;
+// The keeper turns faster than a field player.
+constexpr float kTurnRate = 25;
+constexpr float kReturnSpeed = 5;
+constexpr float kBackOnLine = 0.5f;  // distance from its spot at which the keeper is back
+// How far in front of the hand a held ball sits: a chest catch, a high one, a dive's.
+constexpr float kHeldAhead = 0.3f;
+constexpr float kHeldAheadHigh = 0.1f;
+constexpr float kHeldAheadDiving = 0.2f;
+// Seconds the keeper holds a ball before the throw: after a catch, and once it has risen with it.
+constexpr float kHoldAfterCatchMin = 1;
+constexpr float kHoldAfterCatchMax = 2;
+constexpr float kHoldAfterRiseMin = 2;
+constexpr float kHoldAfterRiseMax = 3;
+// A ball striking the keeper faster than this is heard.
+constexpr float kAudibleHitSpeed = 2;
+constexpr float kPushOutMargin = 0.05f;
 
 // The catch heights overlap between 0.34 and 0.35; the middle catch is tested later and wins there.
 State CatchForHeight(float h, bool& caught) {
@@ -73,7 +87,7 @@ void GoalKeeper::Awake() {
   DefineOperation("_eventHitGround", [this] { _eventHitGround(); });
   animation_ = gameObject().GetComponent<engine::Animation>();
   smoke = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
-  StopSmoke();
+  actor::StopSmoke(smoke);
 }
 
 void GoalKeeper::Start() {
@@ -81,38 +95,39 @@ void GoalKeeper::Start() {
   hand_bone = SearchHierarchyForBone(&transform(), "Bip001 R Hand");
   headTransform = SearchHierarchyForBone(&transform(), "Bip001 Head");
   capsuleCollider = gameObject().GetComponent<engine::CapsuleCollider>();
-  if (capsuleCollider) radiusCapsule = capsuleCollider->radius();
+  if (!Require("GoalKeeper", {{"Ball", Ball},
+                              {"coreGame", coreGame},
+                              {"capsuleCollider", capsuleCollider},
+                              {"hand_bone", hand_bone},
+                              {"headTransform", headTransform}})) {
+    return;
+  }
+  radiusCapsule = capsuleCollider->radius();
   initial_Position = transform().position();
   state = State::RESTING;
-  if (animation_) {
-    // The ball is carried in this hand, so its place matters to play even when nothing is drawn.
-    if (hand_bone) animation_->KeepPosed(*hand_bone);
-    if (auto* running = (*animation_)["running"]) running->speed = 1;
-    for (const char* dive : kDiveClips) {
-      if (auto* clip = (*animation_)[dive]) clip->speed = 1;
-      if (auto* clip = animation_->GetClip(dive)) AddHitGroundEvent(*clip);
-    }
+  // The ball is carried in this hand, so its place matters to play even when nothing is drawn.
+  if (animation_) animation_->KeepPosed(*hand_bone);
+  actor::SetClipSpeed(animation_, "running", 1);
+  for (const char* dive : kDiveClips) {
+    actor::SetClipSpeed(animation_, dive, 1);
+    if (auto* clip = animation_ ? animation_->GetClip(dive) : nullptr) AddHitGroundEvent(*clip);
   }
-  if (headTransform) initialRotation = transform().rotation() * headTransform->rotation();
+  initialRotation = transform().rotation() * headTransform->rotation();
   players = scene().FindGameObjectsWithTag(names::kHomePlayerTag);
   oponents = scene().FindGameObjectsWithTag(names::kAwayPlayerTag);
 }
 
 void GoalKeeper::Update() {
   currentAcceleration = engine::Clamp(currentAcceleration - Time::deltaTime, 0, 1);
-  if (animation_) {
-    if (auto* running = (*animation_)["running"]) running->speed = currentAcceleration + 0.7f;
-  }
-  // A scene without a ball or controller (a preview, a bare test scene) leaves the keeper standing.
-  if (!Ball || !coreGame) return;
+  actor::SetRunningSpeed(animation_, currentAcceleration);
   KeepHeldBallApart();
 
   switch (state) {
     case State::RESTING: Guard(); break;
     case State::GO_ORIGIN_GOALKEEPER: GoBackToLine(); break;
     case State::STOLE_BALL: ComeOut(); break;
-    case State::GET_BALL: HoldCatch("gk_save", 0.3f); break;
-    case State::GET_BALL_UP: HoldCatch("gk_save_up", 0.1f); break;
+    case State::GET_BALL: HoldCatch("gk_save", kHeldAhead); break;
+    case State::GET_BALL_UP: HoldCatch("gk_save_up", kHeldAheadHigh); break;
     case State::GET_BALL_DOWN: HoldLowCatch(); break;
     case State::UP_WITH_BALL: RiseWithBall(); break;
     case State::PASS_HAND: ThrowBall(); break;
@@ -125,14 +140,9 @@ void GoalKeeper::Update() {
 }
 
 void GoalKeeper::LateUpdate() {
-  if (Ball && headTransform && engine::Engine::ComputesUnseen()) {
-    const Vector3 ballPosition = Ball->transform().position();
-    if (transform().InverseTransformPoint(ballPosition).z > 0) {
-      const Vector3 look = ballPosition + engine::kVectorUp - headTransform->position();
-      headTransform->SetRotation(engine::LookRotation(look) * initialRotation);
-      const Vector3 euler = headTransform->eulerAngles();
-      headTransform->SetEulerAngles({euler.x, euler.y, -90});
-    }
+  const Vector3 ballPosition = Ball->transform().position();
+  if (engine::Engine::ComputesUnseen() && transform().InverseTransformPoint(ballPosition).z > 0) {
+    actor::TurnHeadTowards(*headTransform, initialRotation, ballPosition);
   }
   Vector3 position = transform().position();
   position.y = altura;
@@ -144,7 +154,7 @@ void GoalKeeper::LateUpdate() {
 
 void GoalKeeper::OnCollisionStay(const engine::Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag(names::kBallTag)) return;
-  if (!coreGame || coreGame->state != CoreGame::InGameState::PLAYING) return;
+  if (coreGame->state != CoreGame::InGameState::PLAYING) return;
   if (state == State::RESTING || state == State::GO_ORIGIN_GOALKEEPER || state == State::STOLE_BALL) {
     CatchByHeight();
     return;
@@ -163,25 +173,20 @@ void GoalKeeper::OnCollisionEnter(const engine::Collision& collision) {
   const engine::Rigidbody* body = collision.rigidbody;
   if (body && body->isKinematic()) return;
   if (state == State::STOLE_BALL || state == State::UP_WITH_BALL || state == State::PASS_HAND) return;
-  if (glm::length(collision.relativeVelocity) > 2) PlaySound(kick);
+  if (glm::length(collision.relativeVelocity) > kAudibleHitSpeed) actor::PlaySound(gameObject(), kick);
 }
 
 // ---- Interfaces
 
-void GoalKeeper::_eventHitGround() { PlaySound(hitGround); }
+void GoalKeeper::_eventHitGround() { actor::PlaySound(gameObject(), hitGround); }
 
 void GoalKeeper::TurnControlPlayer(Vector3 target) {
-  const Vector3 toTarget = target - transform().position();
-  const float a = 0.25f * engine::Angle(transform().forward(), toTarget);
-  currentAcceleration *= 1 - engine::Clamp(a / 180, 0, 0.5f);
-  const float side = transform().InverseTransformPoint(target).x > 0 ? 1.0f : -1.0f;
-  transform().Rotate(engine::kVectorUp, side * a * Time::deltaTime * 25);
+  actor::TurnToward(transform(), target, kTurnRate, currentAcceleration);
 }
 
-void GoalKeeper::SelectWalkOrPlay(float x) { Play(x > 0.5f ? "running" : "walk"); }
+void GoalKeeper::SelectWalkOrPlay(float x) { actor::PlayClip(animation_, x > actor::kWalkUpTo ? "running" : "walk"); }
 
 engine::GameObject* GoalKeeper::SearchPlayerNearBall(const std::vector<engine::GameObject*>& list) const {
-  if (!Ball) return nullptr;
   engine::GameObject* nearest = nullptr;
   float bound = 1000;
   for (engine::GameObject* candidate : list) {
@@ -217,10 +222,10 @@ bool GoalKeeper::IsDiveState(State s) { return DiveClip(s) != nullptr; }
 
 const char* GoalKeeper::DiveClip(State s) {
   switch (s) {
-    case State::JUMP_LEFT: return "gk_clear_left_up";
-    case State::JUMP_RIGHT: return "gk_clear_right_up";
-    case State::JUMP_LEFT_RASO: return "gk_clear_left_down";
-    case State::JUMP_RIGHT_RASO: return "gk_clear_right_down";
+    case State::JUMP_LEFT: return kDiveClips[0];
+    case State::JUMP_RIGHT: return kDiveClips[1];
+    case State::JUMP_LEFT_RASO: return kDiveClips[2];
+    case State::JUMP_RIGHT_RASO: return kDiveClips[3];
     default: return nullptr;
   }
 }
@@ -228,32 +233,32 @@ const char* GoalKeeper::DiveClip(State s) {
 // ---- State step
 
 void GoalKeeper::Guard() {
-  StopSmoke();
+  actor::StopSmoke(smoke);
   StandCapsule();
-  if (!IsPlaying("gk_guard_rest")) Play("gk_guard_rest");
+  if (!actor::IsClipPlaying(animation_, "gk_guard_rest")) actor::PlayClip(animation_, "gk_guard_rest");
   const Vector3 ballPosition = Ball->transform().position();
   FaceFlat(ballPosition);
   if (engine::Distance(transform().position(), ballPosition) >= kComeOutDistance) return;
   const engine::GameObject* owner = Ball->owner;
   if (owner && !owner->CompareTag(OpponentTag())) return;
-  Play("rest");
+  actor::PlayClip(animation_, "rest");
   state = State::STOLE_BALL;
 }
 
 void GoalKeeper::GoBackToLine() {
   SetBallKinematic(false);
-  if (capsuleCollider) capsuleCollider->SetCenter(kStandingCentre);
+  capsuleCollider->SetCenter(kStandingCentre);
   SelectWalkOrPlay(currentAcceleration);
   const Vector3 v = transform().InverseTransformPoint(initial_Position);
   if (!CoreGame::CheckIfGKisFlying(this)) TurnControlPlayer(initial_Position);
-  MoveForward(5);
-  StartSmoke();
+  MoveForward(kReturnSpeed);
+  actor::StartSmoke(smoke);
   currentAcceleration += accelerationValue * Time::deltaTime;
-  if (glm::length(v) < 0.5f) state = State::RESTING;
+  if (glm::length(v) < kBackOnLine) state = State::RESTING;
 }
 
 void GoalKeeper::ComeOut() {
-  if (capsuleCollider) capsuleCollider->SetCenter(kStandingCentre);
+  capsuleCollider->SetCenter(kStandingCentre);
   SelectWalkOrPlay(currentAcceleration);
   Vector3 target = Ball->transform().position();
   // Lead a running carrier by where it is heading.
@@ -262,60 +267,59 @@ void GoalKeeper::ComeOut() {
   }
   TurnControlPlayer(target);
   MoveForward(ComeOutSpeed());
-  StartSmoke();
+  actor::StartSmoke(smoke);
   currentAcceleration += accelerationValue * Time::deltaTime;
 }
 
 void GoalKeeper::HoldCatch(const char* clip, float ahead) {
   SetBallKinematic(true);
   HoldBallAtHand(transform().forward(), ahead);
-  if (IsPlaying(clip)) return;
-  timeToSacar = engine::Random::Range(1, 2);
-  Play("gk_throw_up");
+  if (actor::IsClipPlaying(animation_, clip)) return;
+  timeToSacar = engine::Random::Range(kHoldAfterCatchMin, kHoldAfterCatchMax);
+  actor::PlayClip(animation_, "gk_throw_up");
   state = State::PASS_HAND;
 }
 
 void GoalKeeper::HoldLowCatch() {
-  HoldBallAtHand(transform().forward(), 0.3f);
+  HoldBallAtHand(transform().forward(), kHeldAhead);
   OwnBall();
-  if (IsPlaying("gk_save_down")) return;
-  Play("gk_raise_ball");
+  if (actor::IsClipPlaying(animation_, "gk_save_down")) return;
+  actor::PlayClip(animation_, "gk_raise_ball");
   state = State::UP_WITH_BALL;
 }
 
 void GoalKeeper::RiseWithBall() {
-  StopSmoke();
-  if (IsPlaying("gk_raise_ball")) {
+  actor::StopSmoke(smoke);
+  if (actor::IsClipPlaying(animation_, "gk_raise_ball")) {
     OwnBall();
     HoldBallAtHand(transform().forward(), 0);
     if (centro_campo) FaceFlat(centro_campo->position());
     return;
   }
   SetBallKinematic(true);
-  HoldBallAtHand(transform().forward(), 0.3f);
+  HoldBallAtHand(transform().forward(), kHeldAhead);
   OwnBall();
   timeToSacar -= Time::deltaTime;
   if (timeToSacar >= 0) return;
-  timeToSacar = engine::Random::Range(2, 3);
-  Play("gk_throw_up");
+  timeToSacar = engine::Random::Range(kHoldAfterRiseMin, kHoldAfterRiseMax);
+  actor::PlayClip(animation_, "gk_throw_up");
   state = State::PASS_HAND;
 }
 
 void GoalKeeper::ThrowBall() {
   if (centro_campo) FaceFlat(centro_campo->position());
   OwnBall();
-  StopSmoke();
+  actor::StopSmoke(smoke);
   engine::Rigidbody* body = BallBody();
   const bool inHand = body && body->isKinematic();
-  const engine::AnimationState* throwClip = animation_ ? (*animation_)["gk_throw_up"] : nullptr;
-  const float t = throwClip ? throwClip->normalizedTime() : 1;
+  const float t = actor::ClipNormalizedTime(animation_, "gk_throw_up");
   if (inHand && t < kThrowRelease) HoldBallAtHand(transform().forward(), 0);
   if (inHand && t > kThrowRelease) {
     const Vector3 v = SetPlayerToPassWithHand() - Ball->transform().position();
     body->SetKinematic(false);
     body->AddForce(v * kThrowForce, engine::ForceMode::Force);
   }
-  if (IsPlaying("gk_throw_up")) return;
+  if (actor::IsClipPlaying(animation_, "gk_throw_up")) return;
   Ball->owner = nullptr;
   state = State::GO_ORIGIN_GOALKEEPER;
 }
@@ -323,13 +327,10 @@ void GoalKeeper::ThrowBall() {
 void GoalKeeper::Dive() {
   const bool low = state == State::JUMP_LEFT_RASO || state == State::JUMP_RIGHT_RASO;
   const bool left = state == State::JUMP_LEFT || state == State::JUMP_LEFT_RASO;
-  if (capsuleCollider) {
-    capsuleCollider->SetDirection(engine::Axis::X);
-    if (low) capsuleCollider->SetCenter(Vector3(0));
-  }
+  capsuleCollider->SetDirection(engine::Axis::X);
+  if (low) capsuleCollider->SetCenter(Vector3(0));
   const char* clip = DiveClip(state);
-  const engine::AnimationState* dive = animation_ ? (*animation_)[clip] : nullptr;
-  if (dive && dive->normalizedTime() < kDiveGlide) {
+  if (actor::ClipNormalizedTime(animation_, clip) < kDiveGlide) {
     transform().Translate(transform().right() * ((left ? -1.0f : 1.0f) * Time::deltaTime * distanceToJump),
                           engine::Space::World);
   } else {
@@ -339,41 +340,41 @@ void GoalKeeper::Dive() {
   if (despeje) {
     OwnBall();
     SetBallKinematic(true);
-    if (hand_bone) Ball->transform().SetPosition(hand_bone->position() + hand_bone->forward() * 0.2f);
+    Ball->transform().SetPosition(hand_bone->position() + hand_bone->forward() * kHeldAheadDiving);
   }
-  if (IsPlaying(clip)) return;
+  if (actor::IsClipPlaying(animation_, clip)) return;
   if (despeje) {
-    timeToSacar = engine::Random::Range(1, 2);
-    Play("gk_throw_up");
+    timeToSacar = engine::Random::Range(kHoldAfterCatchMin, kHoldAfterCatchMax);
+    actor::PlayClip(animation_, "gk_throw_up");
     state = State::PASS_HAND;
   } else {
-    Play("rest");
+    actor::PlayClip(animation_, "rest");
     state = State::STOLE_BALL;
   }
-  if (capsuleCollider) capsuleCollider->SetDirection(engine::Axis::Y);
+  capsuleCollider->SetDirection(engine::Axis::Y);
   despeje = false;
 }
 
 // ---- Contacts
 
 void GoalKeeper::CatchByHeight() {
-  PlaySound(kick);
+  actor::PlaySound(gameObject(), kick);
   const float h = transform().InverseTransformPoint(Ball->transform().position()).y;
   bool caught = false;
   const State caughtIn = CatchForHeight(h, caught);
   if (!caught) return;
   OwnBall();
-  Play(CatchClip(caughtIn));
+  actor::PlayClip(animation_, CatchClip(caughtIn));
   state = caughtIn;
 }
 
 void GoalKeeper::PushOutOfPlayer(const engine::Collision& collision) {
   if (!collision.contacts.empty() && currentAcceleration > 0) {
     const engine::ContactPoint& contact = collision.contacts.front();
-    const Vector3 centre = transform().position() + (capsuleCollider ? capsuleCollider->center() : Vector3(0));
+    const Vector3 centre = transform().position() + capsuleCollider->center();
     const float d = glm::length(engine::Vector2(contact.point.x - centre.x, contact.point.z - centre.z));
     const Vector3 away = engine::Normalized({contact.normal.x, 0, contact.normal.z});
-    transform().Translate(away * (radiusCapsule - d + 0.05f), engine::Space::World);
+    transform().Translate(away * (radiusCapsule - d + kPushOutMargin), engine::Space::World);
   }
   currentAcceleration = 0;
 }
@@ -397,29 +398,7 @@ float GoalKeeper::ComeOutSpeed() const {
   return 0;
 }
 
-bool GoalKeeper::IsPlaying(const char* clip) const { return animation_ && animation_->IsPlaying(clip); }
-
-void GoalKeeper::Play(const char* clip) {
-  if (animation_) animation_->Play(clip);
-}
-
-void GoalKeeper::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
-  auto* audio = gameObject().GetComponent<engine::AudioSource>();
-  if (!audio) return;
-  audio->clip = clip;
-  audio->Play();
-}
-
-void GoalKeeper::StartSmoke() {
-  if (smoke && !smoke->isPlaying()) smoke->Play();
-}
-
-void GoalKeeper::StopSmoke() {
-  if (smoke) smoke->Stop();
-}
-
 void GoalKeeper::StandCapsule() {
-  if (!capsuleCollider) return;
   capsuleCollider->SetDirection(engine::Axis::Y);
   capsuleCollider->SetCenter(kStandingCentre);
 }
@@ -434,16 +413,13 @@ void GoalKeeper::MoveForward(float speed) {
   transform().Translate(transform().forward() * (speed * Time::deltaTime * currentAcceleration), engine::Space::World);
 }
 
-engine::Rigidbody* GoalKeeper::BallBody() const {
-  return Ball ? Ball->body() : nullptr;
-}
+engine::Rigidbody* GoalKeeper::BallBody() const { return Ball->body(); }
 
 void GoalKeeper::SetBallKinematic(bool kinematic) {
   if (engine::Rigidbody* body = BallBody()) body->SetKinematic(kinematic);
 }
 
 void GoalKeeper::HoldBallAtHand(Vector3 direction, float offset) {
-  if (!hand_bone) return;
   Ball->transform().SetPositionAndRotation(hand_bone->position() + direction * offset, hand_bone->rotation());
 }
 
@@ -454,7 +430,7 @@ void GoalKeeper::OwnBall() { Ball->owner = &gameObject(); }
 // off the thrower.
 void GoalKeeper::KeepHeldBallApart() {
   auto* ballCollider = Ball->gameObject().GetComponent<engine::Collider>();
-  if (!ballCollider || !capsuleCollider) return;
+  if (!ballCollider) return;
   const bool holding = Ball->owner == &gameObject();
   auto& physics = scene().Extension<engine::PhysicsWorld>();
   if (physics.IsIgnoringCollision(*ballCollider, *capsuleCollider) == holding) return;

@@ -29,6 +29,10 @@ class GoalKeeper : public engine::Component {
  public:
   using GoalKeeper_State = game::GoalKeeper_State;
 
+  /// The dive clips, one a dive state.
+  static constexpr const char* kDiveClips[] = {"gk_clear_left_up", "gk_clear_right_up", "gk_clear_left_down",
+                                               "gk_clear_right_down"};
+
   GoalKeeper();
 
   std::shared_ptr<engine::AudioClip> hitGround;
@@ -101,11 +105,6 @@ class GoalKeeper : public engine::Component {
   const char* OpponentTag() const;
   /// Speed factor of coming out at a loose ball for the controller's difficulty.
   float ComeOutSpeed() const;
-  bool IsPlaying(const char* clip) const;
-  void Play(const char* clip);
-  void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
-  void StartSmoke();
-  void StopSmoke();
   /// Stands the capsule up with its centre at hip height.
   void StandCapsule();
   /// Turns to face a world point at the keeper's own height.

@@ -12,6 +12,7 @@
 #include "game/core/CoreGame.h"
 #include "game/core/Goal.h"
 #include "game/core/Names.h"
+#include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
 
 namespace game {
@@ -30,10 +31,10 @@ constexpr float kCentreLine = 0.4f;
 void GoalKeeperJumper::Start() {
   if (!goalKeeper && transform().parent()) goalKeeper = transform().parent()->gameObject().GetComponent<GoalKeeper>();
   if (!coreGame) coreGame = scene().FindObjectOfType<CoreGame>();
+  Require("GoalKeeperJumper", {{"goalKeeper", goalKeeper}, {"coreGame", coreGame}});
 }
 
 float GoalKeeperJumper::DiveReach() const {
-  if (!coreGame) return 0;
   switch (coreGame->difficulty) {
     case CoreGame::LevelOfDifficulty::EASY: return 1;
     case CoreGame::LevelOfDifficulty::MEDIUM: return 3;
@@ -47,7 +48,7 @@ void GoalKeeperJumper::OnTriggerEnter(engine::Collider& other) {
   // One shot in five slips past the keeper's reflexes.
   if (engine::Random::RangeInclusive(0, 4) == 0) return;
   const engine::Rigidbody* body = other.attachedRigidbody();
-  if (!goalKeeper || !goalKeeper->goal || !body) return;
+  if (!goalKeeper->goal || !body) return;
 
   const Vector3 velocity = body->velocity();
   const Vector3 dir = engine::Normalized(velocity);
@@ -70,7 +71,7 @@ void GoalKeeperJumper::OnTriggerEnter(engine::Collider& other) {
   const bool low = q.y < 1;
   keeper.SetRotation(goalKeeper->goal->transform().rotation());
   const State dive = left ? (low ? State::JUMP_LEFT_RASO : State::JUMP_LEFT) : (low ? State::JUMP_RIGHT_RASO : State::JUMP_RIGHT);
-  if (auto* animation = goalKeeper->gameObject().GetComponent<engine::Animation>()) animation->Play(GoalKeeper::DiveClip(dive));
+  actor::PlayClip(goalKeeper->gameObject().GetComponent<engine::Animation>(), GoalKeeper::DiveClip(dive));
   goalKeeper->state = dive;
   // A touch is counted per dive.
   goalKeeper->despeje = false;

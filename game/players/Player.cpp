@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/animation/Animation.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -17,6 +16,7 @@
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Names.h"
+#include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/PlayerBars.h"
 
@@ -61,6 +61,56 @@ constexpr float kStickSpeed = 6;
 constexpr float kCoastSpeed = 2;
 constexpr float kCarryFactor = 0.7f;  // a player with the ball at its feet runs slower
 constexpr float kTakeBallHeight = 0.55f;
+constexpr float kTurnRate = 15;
+
+// Stamina recovers while the player all but stands and never falls below the floor. A tired
+// player rests in the tired clip and stops pushing its home spot up with its side.
+constexpr float kStaminaFloor = 0.3f;
+constexpr float kTiredStamina = 0.6f;
+constexpr float kRecoveringBelow = 0.1f;   // acceleration
+constexpr float kStaminaRecovery = 0.09f;  // per second
+constexpr float kTackleTiring = 0.2f;      // per second of a computer player's slide
+
+// Passes: the kick's speed grows with the distance to the receiver, within bounds; the ball
+// flies flatter and faster along the ground than up.
+constexpr float kPassSpeedPerUnit = 2.5f;
+constexpr float kPassSpeedMin = 10;
+constexpr float kPassSpeedMax = 20;
+constexpr float kPassGroundShare = 0.8f;  // ground speed = pass speed / this
+constexpr float kPassLiftShare = 5;       // upward speed = pass speed / this
+constexpr float kPassSpin = 9000;
+constexpr float kPassSpinScale = 900;
+// Seconds between a computer attacker's looks for a team-mate ahead.
+constexpr float kPassLookMin = 1;
+constexpr float kPassLookMax = 3;
+
+// Shots: the human's always at full power, the computer's a touch weaker at random.
+constexpr float kShotPower = 25;
+constexpr float kWeakestComputerShot = 24;
+constexpr float kShotLiftMin = 4;
+constexpr float kShotAimError = 5;  // degrees either way
+constexpr float kShotSpin = 1000;
+// A power bar wider than this at the release, about half its full width, makes the high shot.
+constexpr int kHighShotBar = 32;
+// The computer shoots from a distance drawn anew after each shot, facing the goal within an
+// angle and clear of the goal line; from beyond the middle distance it plays the high shot.
+constexpr float kShootDistanceMin = 7;
+constexpr float kShootDistanceMax = 10;
+constexpr float kHighShotDistance = 8;
+constexpr float kShootAngle = 20;
+constexpr float kShootClearOfLine = 4;
+constexpr float kGoalLineReached = 1;
+
+// The tackle's kick on a ball it reaches, and its slide.
+constexpr float kTackleKickForward = 25;
+constexpr float kTackleKickUp = 20;
+constexpr float kTackleSlideSpeed = 10;
+constexpr float kTackleSlideMinAcceleration = 0.5f;
+
+// Seconds a kicker stays out of the selection: the human's kicks, the computer's passes from the
+// goal line and its shots.
+constexpr float kUnselectableAfterKick = 2;
+constexpr float kUnselectableAfterQuickKick = 1;
 
 bool HasEvent(const engine::AnimationClip& clip, const KickEvent& kick) {
   for (const auto& e : clip.events) {
@@ -81,11 +131,7 @@ Vector3 RandomTorque(float range) {
 
 }  // namespace
 
-Player::Player() {
-  DefineOperation("_eventPass", [this] { _eventPass(); });
-  DefineOperation("_eventShoot", [this] { _eventShoot(); });
-  DefineOperation("_eventTackle", [this] { _eventTackle(); });
-}
+Player::Player() = default;
 
 // ---------------------------------------------------------------------------------------------
 // Set-up
@@ -94,33 +140,39 @@ void Player::Awake() {
   coreGame = scene().FindObjectOfType<CoreGame>();
   Ball = scene().FindObjectOfType<game::Ball>();
   animation_ = gameObject().GetComponent<engine::Animation>();
-  audio_ = gameObject().GetComponent<engine::AudioSource>();
   if (animation_) animation_->Stop();
   temporallyUnselectable = false;
   smoke = gameObject().GetComponentInChildren<engine::ParticleSystem>();
-  StopSmoke();
+  actor::StopSmoke(smoke);
   if (auto* capsule = gameObject().GetComponent<engine::CapsuleCollider>()) originalCapsuleHeight = capsule->height();
 }
 
 void Player::Start() {
+  headTransform = SearchHierarchyForBone(&transform(), "Bip001 Head");
+  capsuleCollider = gameObject().GetComponent<engine::CapsuleCollider>();
+  if (!Require("Player", {{"Ball", Ball}, {"capsuleCollider", capsuleCollider}, {"headTransform", headTransform}})) {
+    return;
+  }
+  // Defined only once the references are there: clip events reach a switched-off component too.
+  DefineOperation("_eventPass", [this] { _eventPass(); });
+  DefineOperation("_eventShoot", [this] { _eventShoot(); });
+  DefineOperation("_eventTackle", [this] { _eventTackle(); });
   core = scene().Find(names::kInGameObject);
   coreOfMatch_ = core ? core->GetComponent<CoreGame>() : nullptr;
   if (GameObject* keeper = scene().FindWithTag(names::kAwayKeeperTag)) {
     goalKeeperOponent = keeper->GetComponent<GoalKeeper>();
   }
   TakeDifficulty();
-  randomDistanceToShoot = engine::Random::Range(7, 10);
+  randomDistanceToShoot = engine::Random::Range(kShootDistanceMin, kShootDistanceMax);
   altura = transform().position().y;
-  headTransform = SearchHierarchyForBone(&transform(), "Bip001 Head");
-  capsuleCollider = gameObject().GetComponent<engine::CapsuleCollider>();
-  if (capsuleCollider) radiusCapsule = capsuleCollider->radius();
+  radiusCapsule = capsuleCollider->radius();
   players = scene().FindGameObjectsWithTag(names::kHomePlayerTag);
   oponents = scene().FindGameObjectsWithTag(names::kAwayPlayerTag);
   if (gameObject().CompareTag(names::kHomePlayerTag) || gameObject().CompareTag(names::kAwayPlayerTag)) {
     initialPosition = originalPosition = transform().position();
   }
   SetUpClips();
-  if (headTransform) initialRotation = transform().rotation() * headTransform->rotation();
+  initialRotation = transform().rotation() * headTransform->rotation();
 }
 
 void Player::TakeDifficulty() {
@@ -133,13 +185,13 @@ void Player::TakeDifficulty() {
 
 void Player::SetUpClips() {
   if (!animation_) return;
-  for (const auto& [clip, speed] : kClipSpeeds) SetClipSpeed(clip, speed);
+  for (const auto& [clip, speed] : kClipSpeeds) actor::SetClipSpeed(animation_, clip, speed);
   // Clips may be shared between players, so an event already there is not added twice.
   for (const auto& kick : kKickEvents) {
     engine::AnimationClip* clip = animation_->GetClip(kick.clip);
     if (clip && !HasEvent(*clip, kick)) clip->AddEvent({kick.time, kick.operation});
   }
-  PlayClip("rest");
+  actor::PlayClip(animation_, "rest");
 }
 
 engine::Transform* Player::SearchHierarchyForBone(engine::Transform* current, const std::string& name) {
@@ -154,9 +206,9 @@ void Player::Update() {
   if (StandsAfterFinalWhistle()) return;
   const float dt = engine::Time::deltaTime;
   currentAcceleration = engine::Clamp(currentAcceleration - dt, 0, 1);
-  SetClipSpeed("running", currentAcceleration + 0.7f);
-  if (currentAcceleration < 0.1f) stamina += 0.09f * dt;
-  stamina = engine::Clamp(stamina, 0.3f, STAMINA_MAX);
+  actor::SetRunningSpeed(animation_, currentAcceleration);
+  if (currentAcceleration < kRecoveringBelow) stamina += kStaminaRecovery * dt;
+  stamina = engine::Clamp(stamina, kStaminaFloor, STAMINA_MAX);
   StepState();
   timeToBeSelectable -= dt;
   temporallyUnselectable = timeToBeSelectable >= 0;
@@ -168,20 +220,19 @@ bool Player::StandsAfterFinalWhistle() {
   const bool awayWon = coreOfMatch_->score_local < coreOfMatch_->score_visiting;
   if ((homeWon && gameObject().CompareTag(names::kHomePlayerTag)) ||
       (awayWon && gameObject().CompareTag(names::kAwayPlayerTag))) {
-    StopSmoke();
-    PlayClip("win");
+    actor::StopSmoke(smoke);
+    actor::PlayClip(animation_, "win");
   }
   return true;
 }
 
 void Player::StepState() {
   switch (state) {
-    case State::PREPARE_TO_KICK_OFF:
-      if (Ball) {
-        const Vector3 ball = BallPosition();
-        transform().LookAt({ball.x, transform().position().y, ball.z});
-      }
+    case State::PREPARE_TO_KICK_OFF: {
+      const Vector3 ball = BallPosition();
+      transform().LookAt({ball.x, transform().position().y, ball.z});
       break;
+    }
     case State::CONTROLLING:
       if (IsHome()) StepControlling();
       break;
@@ -193,28 +244,28 @@ void Player::StepState() {
     case State::TACKLE: StepTackle(); break;
     case State::WAITING_FOR_PASS: StepWaitingForPass(); break;
     case State::CELEBRATION:
-      StopSmoke();
-      PlayClip("win");
+      actor::StopSmoke(smoke);
+      actor::PlayClip(animation_, "win");
       break;
     case State::SAD:
-      StopSmoke();
-      PlayClip("lose");
+      actor::StopSmoke(smoke);
+      actor::PlayClip(animation_, "lose");
       break;
     default: break;  // states nobody enters
   }
 }
 
 void Player::StepPassing() {
-  StopSmoke();
-  if (IsClipPlaying("pass")) return;
-  if (Ball) Ball->owner = nullptr;
+  actor::StopSmoke(smoke);
+  if (actor::IsClipPlaying(animation_, "pass")) return;
+  Ball->owner = nullptr;
   state = State::MOVE_AUTOMATIC;
 }
 
 void Player::StepShooting() {
-  StopSmoke();
-  if (IsClipPlaying("shoot") || IsClipPlaying("shoot2")) return;
-  if (Ball) Ball->timeShootButtonPressed = 0;
+  actor::StopSmoke(smoke);
+  if (actor::IsClipPlaying(animation_, "shoot") || actor::IsClipPlaying(animation_, "shoot2")) return;
+  Ball->timeShootButtonPressed = 0;
   RestoreCapsuleHeight();
   state = State::MOVE_AUTOMATIC;
 }
@@ -225,47 +276,44 @@ void Player::StepMoveAutomatic() {
     PlayerComeBack();
     return;
   }
-  MoveInsideLimits(Ball ? engine::Distance(transform().position(), BallPosition()) : 0);
+  MoveInsideLimits(engine::Distance(transform().position(), BallPosition()));
 }
 
 void Player::StepWaitingForPass() {
   const float dt = engine::Time::deltaTime;
-  StopSmoke();
+  actor::StopSmoke(smoke);
   // The timer keeps what is left between waits; only a timeout reloads it.
   timeToFinishWaitForPass -= dt;
   if (timeToFinishWaitForPass < 0) {
     state = State::MOVE_AUTOMATIC;
     timeToFinishWaitForPass = periodTimeToFinishWaitForPass;
   }
-  const bool ballOnRight = Ball && transform().InverseTransformPoint(BallPosition()).x > 0;
+  const bool ballOnRight = transform().InverseTransformPoint(BallPosition()).x > 0;
   transform().Rotate(engine::kVectorUp, (ballOnRight ? 180.0f : -180.0f) * dt);
-  PlayClip("rest");
+  actor::PlayClip(animation_, "rest");
 }
 
 // ---------------------------------------------------------------------------------------------
 // Movement primitives
 
 void Player::TurnControlPlayer(Vector3 target) {
-  const float a = 0.25f * engine::Angle(transform().forward(), target - transform().position());
-  currentAcceleration *= 1 - engine::Clamp(a / 180, 0, 0.5f);
-  const bool toRight = transform().InverseTransformPoint(target).x > 0;
-  transform().Rotate(engine::kVectorUp, (toRight ? a : -a) * engine::Time::deltaTime * 15);
+  actor::TurnToward(transform(), target, kTurnRate, currentAcceleration);
 }
 
 void Player::SelectWalkOrPlay(float x) {
-  if (x <= 0.5f) {
-    CrossFadeClip("walk");
+  if (x <= actor::kWalkUpTo) {
+    actor::CrossFadeClip(animation_, "walk");
   } else {
-    CrossFadeClip(stamina < STAMINA_MIN ? "runtired" : "running");
+    actor::CrossFadeClip(animation_, stamina < STAMINA_MIN ? "runtired" : "running");
   }
 }
 
-void Player::Reposo() { CrossFadeClip(stamina < 0.6f ? "tired" : "rest"); }
+void Player::Reposo() { actor::CrossFadeClip(animation_, stamina < kTiredStamina ? "tired" : "rest"); }
 
 void Player::PlayerComeBack() {
   Accelerate();
   TurnControlPlayer(initialPosition);
-  PlayClip("running");
+  actor::PlayClip(animation_, "running");
   MoveForward(kRoamSpeed * stamina * Speed * currentAcceleration);
 }
 
@@ -280,12 +328,12 @@ void Player::MoveInsideLimits(float distBall) {
       Coast();
     } else {
       Reposo();
-      StopSmoke();
+      actor::StopSmoke(smoke);
     }
     return;
   }
   TurnControlPlayer(transform().TransformPoint(steer));
-  StartSmoke();
+  actor::StartSmoke(smoke);
   Accelerate();
   SelectWalkOrPlay(currentAcceleration);
   MoveForward(kRoamSpeed * stamina * Speed * currentAcceleration);
@@ -310,7 +358,7 @@ Vector3 Player::MoveForward(float unitsPerSecond) {
 // The controlled player
 
 void Player::StepControlling() {
-  if (!Ball || Ball->inputPlayer != &gameObject()) {
+  if (Ball->inputPlayer != &gameObject()) {
     state = State::MOVE_AUTOMATIC;
     return;
   }
@@ -321,7 +369,7 @@ void Player::StepControlling() {
 void Player::RunWithStick() {
   const float h = Ball->fHorizontal, v = Ball->fVertical;
   if (h != 0 || v != 0) {
-    StartSmoke();
+    actor::StartSmoke(smoke);
     Accelerate(glm::length(engine::Vector2(h, v)));
     // The stick steers relative to the match camera, which carries the controller.
     const engine::Transform& view = coreGame ? coreGame->transform() : transform();
@@ -335,21 +383,21 @@ void Player::RunWithStick() {
     Coast();
   } else {
     Reposo();
-    StopSmoke();
+    actor::StopSmoke(smoke);
   }
 }
 
 void Player::ReadButtons() {
   if (Ball->bPassButton && OwnsBall()) {
     Ball->timeShootButtonPressed = 0;
-    PlayClip("pass");
-    timeToBeSelectable = 2;
+    actor::PlayClip(animation_, "pass");
+    timeToBeSelectable = kUnselectableAfterKick;
     state = State::PASSING;
     Ball->pressiPhonePassButton = false;
   }
   if (Ball->pressiPhoneShootButtonEnded && OwnsBall() && Ball->playerPressing() == &gameObject()) {
-    PlayClip(barPosition > 32 ? "shoot2" : "shoot");
-    timeToBeSelectable = 2;
+    actor::PlayClip(animation_, barPosition > kHighShotBar ? "shoot2" : "shoot");
+    timeToBeSelectable = kUnselectableAfterKick;
     state = State::SHOOTING;
     Ball->pressiPhoneShootButtonEnded = false;
   }
@@ -360,8 +408,8 @@ void Player::ReadButtons() {
 }
 
 void Player::StartTackle() {
-  PlaySound(skid);
-  PlayClip("tackle");
+  actor::PlaySound(gameObject(), skid);
+  actor::PlayClip(animation_, "tackle");
   state = State::TACKLE;
 }
 
@@ -378,7 +426,7 @@ void Player::StepStoleBall() {
   RestoreCapsuleHeight();
 
   const Vector3 ball = BallPosition();
-  GameObject* carrier = Ball ? Ball->owner : nullptr;
+  GameObject* carrier = Ball->owner;
   const bool homeCarrier = carrier && carrier->CompareTag(names::kHomePlayerTag);
   Vector3 target = homeCarrier ? carrier->transform().position() + dirGeneral * 4.0f : ball;
   const Vector3 ballLocal = transform().InverseTransformPoint(ball);
@@ -386,14 +434,14 @@ void Player::StepStoleBall() {
 
   bool move = true;
   if (engine::Distance(rounded, target) > 1) {
-    StartSmoke();
+    actor::StartSmoke(smoke);
   } else {
-    StopSmoke();
+    actor::StopSmoke(smoke);
     timeToWaitStole += dt;
     if (homeCarrier) {
       currentAcceleration = 0;
       stamina += dt;
-      PlayClip("alert");
+      actor::PlayClip(animation_, "alert");
     }
     move = carrier == nullptr;
   }
@@ -418,7 +466,7 @@ void Player::TryTackle(Vector3 ballLocal) {
 // The computer's attacker
 
 void Player::StepOponentAttack() {
-  StartSmoke();
+  actor::StartSmoke(smoke);
   Accelerate();
   SelectWalkOrPlay(currentAcceleration);
   if (!goalPosition) return;
@@ -429,11 +477,11 @@ void Player::StepOponentAttack() {
   timeToPass -= engine::Time::deltaTime;
   if (timeToPass < 0) {
     const bool someone = SomeoneInFront(oponents);
-    timeToPass = engine::Random::Range(1, 3);
+    timeToPass = engine::Random::Range(kPassLookMin, kPassLookMax);
     if (someone) {
       state = State::PASSING;
-      PlayClip("pass");
-      timeToBeSelectable = 2;
+      actor::PlayClip(animation_, "pass");
+      timeToBeSelectable = kUnselectableAfterKick;
     }
   }
   MeasureGoalAndAct();
@@ -446,17 +494,17 @@ void Player::MeasureGoalAndAct() {
   const float angle = engine::Angle(transform().forward(), goal - transform().position());
   const float zPlane = goalPosition->InverseTransformPoint(transform().position()).z;
 
-  if (zPlane < 1) {  // at the goal line or beyond it: get rid of the ball
-    timeToPass = engine::Random::Range(1, 3);
-    PlayClip("pass");
-    timeToBeSelectable = 1;
+  if (zPlane < kGoalLineReached) {  // at the goal line or beyond it: get rid of the ball
+    timeToPass = engine::Random::Range(kPassLookMin, kPassLookMax);
+    actor::PlayClip(animation_, "pass");
+    timeToBeSelectable = kUnselectableAfterQuickKick;
     SetState(State::PASSING);
   }
-  if (angle < 20 && zGoal > 0 && dist < randomDistanceToShoot && zPlane > 4) {
-    randomDistanceToShoot = engine::Random::Range(7, 10);
+  if (angle < kShootAngle && zGoal > 0 && dist < randomDistanceToShoot && zPlane > kShootClearOfLine) {
+    randomDistanceToShoot = engine::Random::Range(kShootDistanceMin, kShootDistanceMax);
     state = State::SHOOTING;
-    PlayClip(randomDistanceToShoot > 8 ? "shoot2" : "shoot");
-    timeToBeSelectable = 1;
+    actor::PlayClip(animation_, randomDistanceToShoot > kHighShotDistance ? "shoot2" : "shoot");
+    timeToBeSelectable = kUnselectableAfterQuickKick;
     temporallyUnselectable = true;
   }
 }
@@ -472,14 +520,15 @@ bool Player::SomeoneInFront(const std::vector<GameObject*>& team_players) const 
 // The tackle
 
 void Player::StepTackle() {
-  StartSmoke();
-  if (IsClipPlaying("tackle")) {
-    const float slide = engine::Clamp(currentAcceleration, 0.5f, 1) * (1 - ClipNormalizedTime("tackle")) * 10;
+  actor::StartSmoke(smoke);
+  if (actor::IsClipPlaying(animation_, "tackle")) {
+    const float slide = engine::Clamp(currentAcceleration, kTackleSlideMinAcceleration, 1) *
+                        (1 - actor::ClipNormalizedTime(animation_, "tackle")) * kTackleSlideSpeed;
     MoveForward(slide);
-    if (!IsHome()) stamina -= 0.2f * engine::Time::deltaTime;
+    if (!IsHome()) stamina -= kTackleTiring * engine::Time::deltaTime;
     return;
   }
-  if (Ball) Ball->owner = nullptr;
+  Ball->owner = nullptr;
   RestoreCapsuleHeight();
   Reposo();
   state = IsHome() ? State::MOVE_AUTOMATIC : State::STOLE_BALL;
@@ -490,7 +539,7 @@ void Player::StepTackle() {
 
 void Player::_eventPass() {
   if (!OwnsBall()) return;
-  PlaySound(pass_sound);
+  actor::PlaySound(gameObject(), pass_sound);
   Ball->owner = nullptr;
   GameObject* receiver = ChooseReceiver();
   if (!receiver) {
@@ -524,30 +573,29 @@ void Player::KickPassTo(GameObject& receiver) {
   Ball->inputPlayer = &receiver;
   const Vector3 ball = BallPosition();
   const Vector3 n = engine::Normalized(at - ball);
-  const float c = engine::Clamp(2.5f * engine::Distance(ball, at), 10, 20);
+  const float c = engine::Clamp(kPassSpeedPerUnit * engine::Distance(ball, at), kPassSpeedMin, kPassSpeedMax);
   if (engine::Rigidbody* body = BallBody()) {
-    body->SetVelocity({n.x * c / 0.8f, c / 5, n.z * c / 0.8f});
-    body->AddTorque(RandomTorque(9000) * 900.0f);
+    body->SetVelocity({n.x * c / kPassGroundShare, c / kPassLiftShare, n.z * c / kPassGroundShare});
+    body->AddTorque(RandomTorque(kPassSpin) * kPassSpinScale);
   }
   Ball->isPassing = true;
   Ball->passingDest = &receiver.transform();
 }
 
 void Player::_eventShoot() {
-  if (!Ball) return;
   if (!OwnsBall()) {
     barPosition = 0;
     return;
   }
-  PlaySound(pass_sound);
+  actor::PlaySound(gameObject(), pass_sound);
   Ball->owner = nullptr;
-  const float power = IsHome() ? 25 : engine::Random::Range(24, 25);
-  const float lift = engine::Random::Range(4, power * 0.5f);
-  transform().Rotate(engine::kVectorUp, engine::Random::Range(-5, 5));  // aim error
+  const float power = IsHome() ? kShotPower : engine::Random::Range(kWeakestComputerShot, kShotPower);
+  const float lift = engine::Random::Range(kShotLiftMin, power * 0.5f);
+  transform().Rotate(engine::kVectorUp, engine::Random::Range(-kShotAimError, kShotAimError));
   const Vector3 forward = transform().forward();
   if (engine::Rigidbody* body = BallBody()) {
     body->SetVelocity({forward.x * power, lift, forward.z * power});
-    body->AddTorque(RandomTorque(1000));
+    body->AddTorque(RandomTorque(kShotSpin));
   }
   if (IsHome()) barPosition = 0;
 }
@@ -556,7 +604,8 @@ void Player::_eventTackle() {
   if (!OwnsBall()) return;
   Ball->owner = nullptr;
   if (engine::Rigidbody* body = BallBody()) {
-    body->AddForce(transform().forward() * 25.0f + Vector3(0, 20, 0), engine::ForceMode::Impulse);
+    body->AddForce(transform().forward() * kTackleKickForward + Vector3(0, kTackleKickUp, 0),
+                   engine::ForceMode::Impulse);
   }
 }
 
@@ -565,20 +614,19 @@ void Player::_eventTackle() {
 
 void Player::LateUpdate() {
   if (IsHome()) type = TypePlayer::ATTACKER;
-  if (Ball && !OwnsBall()) RestoreCapsuleHeight();
+  if (!OwnsBall()) RestoreCapsuleHeight();
   ShiftHomeSpot();
   TurnHeadToBall();
   KeepUprightAtHeight();
 }
 
 void Player::ShiftHomeSpot() {
-  if (!Ball) return;
   GameObject* carrier = Ball->owner;
   if (!carrier || carrier->tag() != gameObject().tag()) {
     initialPosition = originalPosition;
     return;
   }
-  if (stamina <= 0.6f) return;
+  if (stamina <= kTiredStamina) return;
   // Attackers push up ahead of the carrier, defenders stay behind it.
   const float z = carrier->transform().position().z;
   const float ahead = carrier->transform().forward().z;
@@ -591,13 +639,10 @@ void Player::ShiftHomeSpot() {
 
 // Only seen: nothing in play reads the head's turn.
 void Player::TurnHeadToBall() {
-  if (!Ball || !headTransform || state == State::STOLE_BALL || !engine::Engine::ComputesUnseen()) return;
+  if (state == State::STOLE_BALL || !engine::Engine::ComputesUnseen()) return;
   const Vector3 ball = BallPosition();
   if (transform().InverseTransformPoint(ball).z <= 1) return;
-  const Vector3 look = ball + engine::kVectorUp - headTransform->position();
-  headTransform->SetRotation(engine::LookRotation(look) * initialRotation);
-  const Vector3 e = headTransform->eulerAngles();
-  headTransform->SetEulerAngles({e.x, e.y, -90});
+  actor::TurnHeadTowards(*headTransform, initialRotation, ball);
 }
 
 void Player::KeepUprightAtHeight() {
@@ -612,7 +657,7 @@ void Player::KeepUprightAtHeight() {
 void Player::OnCollisionEnter(const engine::Collision& collision) {
   GameObject* other = collision.gameObject;
   if (!other) return;
-  if (other->CompareTag(names::kBallTag) && Ball && Ball->passingDest) EndPassUnderWay();
+  if (other->CompareTag(names::kBallTag) && Ball->passingDest) EndPassUnderWay();
   const bool scenary = other->CompareTag(names::kScenaryTag);
   if (scenary || other->CompareTag(names::kHomePlayerTag) || other->CompareTag(names::kAwayPlayerTag))
     PushOut(collision);
@@ -632,15 +677,14 @@ void Player::EndPassUnderWay() {
 void Player::PushOut(const engine::Collision& collision) {
   if (collision.contacts.empty() || currentAcceleration <= 0) return;
   const engine::ContactPoint& contact = collision.contacts.front();
-  const Vector3 centre = capsuleCollider ? capsuleCollider->center() : Vector3(0);
-  const float d = glm::length(Horizontal(contact.point - (transform().position() + centre)));
+  const float d = glm::length(Horizontal(contact.point - (transform().position() + capsuleCollider->center())));
   const Vector3 away = engine::Normalized(Horizontal(contact.normal));
   transform().SetPosition(transform().position() + away * (radiusCapsule - d + 0.1f));
 }
 
 void Player::OnCollisionStay(const engine::Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag(names::kBallTag)) return;
-  if (!Ball || temporallyUnselectable) return;
+  if (temporallyUnselectable) return;
   TouchBall();
 }
 
@@ -659,7 +703,8 @@ void Player::TouchBall() {
   if (height >= kTakeBallHeight) return;  // in the air
   ball.SetRotation(engine::kIdentity);
   Ball->owner = &gameObject();
-  if (gameObject().CompareTag(names::kAwayPlayerTag) && !IsClipPlaying("tackle")) state = State::OPONENT_ATTACK;
+  if (gameObject().CompareTag(names::kAwayPlayerTag) && !actor::IsClipPlaying(animation_, "tackle"))
+    state = State::OPONENT_ATTACK;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -675,7 +720,7 @@ void Player::OnGUI() {
 }
 
 void Player::DrawShotPowerBar() {
-  if (!Ball || Ball->timeShootButtonPressed <= 0 || !headTransform) return;
+  if (Ball->timeShootButtonPressed <= 0) return;
   if (!OwnsBall() || Ball->inputPlayer != &gameObject()) return;
   // Any held shoot input charges the bar: key X, the on-screen flag, or "Fire2", which the match
   // scene's shoot button, a gamepad and the autoplay bot hold. Read only the flag and X, touch
@@ -688,7 +733,6 @@ void Player::DrawShotPowerBar() {
 }
 
 void Player::DrawStaminaBar() {
-  if (!Ball || !headTransform) return;
   if (!OwnsBall() && Ball->inputPlayer != &gameObject()) return;
   const Vector3 anchor = headTransform->position() + Vector3(0, 1, 0);
   PlayerBars::SetStaminaColour(stamina);
@@ -700,47 +744,12 @@ void Player::DrawStaminaBar() {
 
 bool Player::IsHome() const { return gameObject().CompareTag(names::kHomePlayerTag); }
 
-bool Player::OwnsBall() const { return Ball && Ball->owner == &gameObject(); }
+bool Player::OwnsBall() const { return Ball->owner == &gameObject(); }
 
-void Player::RestoreCapsuleHeight() {
-  if (capsuleCollider) capsuleCollider->SetHeight(originalCapsuleHeight);
-}
+void Player::RestoreCapsuleHeight() { capsuleCollider->SetHeight(originalCapsuleHeight); }
 
-Vector3 Player::BallPosition() const { return Ball ? Ball->transform().position() : transform().position(); }
+Vector3 Player::BallPosition() const { return Ball->transform().position(); }
 
-engine::Rigidbody* Player::BallBody() const { return Ball ? Ball->body() : nullptr; }
-
-void Player::PlayClip(const std::string& name) {
-  if (animation_) animation_->Play(name);
-}
-
-void Player::CrossFadeClip(const std::string& name) {
-  if (animation_) animation_->CrossFade(name);
-}
-
-bool Player::IsClipPlaying(const std::string& name) const { return animation_ && animation_->IsPlaying(name); }
-
-float Player::ClipNormalizedTime(const std::string& name) const {
-  engine::AnimationState* clip = animation_ ? (*animation_)[name] : nullptr;
-  return clip ? clip->normalizedTime() : 1;
-}
-
-void Player::SetClipSpeed(const std::string& name, float speed) {
-  if (engine::AnimationState* clip = animation_ ? (*animation_)[name] : nullptr) clip->speed = speed;
-}
-
-void Player::StartSmoke() {
-  if (smoke && !smoke->isPlaying()) smoke->Play();
-}
-
-void Player::StopSmoke() {
-  if (smoke) smoke->Stop();
-}
-
-void Player::PlaySound(const std::shared_ptr<engine::AudioClip>& sound) {
-  if (!audio_) return;
-  audio_->clip = sound;
-  audio_->Play();
-}
+engine::Rigidbody* Player::BallBody() const { return Ball->body(); }
 
 }  // namespace game

@@ -12,7 +12,6 @@
 namespace engine {
 class Animation;
 class AudioClip;
-class AudioSource;
 class CapsuleCollider;
 class ParticleSystem;
 class Rigidbody;
@@ -56,7 +55,7 @@ class Player : public engine::Component {
   engine::Transform* headTransform = nullptr;
   bool temporallyUnselectable = false;
   float timeToBeSelectable = 1;
-  float maxDistanceFromPosition = 20;
+  float maxDistanceFromPosition = initialDisplacement;
   float randomDistanceToShoot = 0;
   float originalCapsuleHeight = 0;
   Player_State state = Player_State::PREPARE_TO_KICK_OFF;
@@ -158,18 +157,8 @@ class Player : public engine::Component {
   engine::Vector3 MoveForward(float unitsPerSecond);
   void Coast();
   void Accelerate(float factor = 1);
-  // ---- Engine pieces the player drives
-  void PlayClip(const std::string& name);
-  void CrossFadeClip(const std::string& name);
-  bool IsClipPlaying(const std::string& name) const;
-  float ClipNormalizedTime(const std::string& name) const;
-  void SetClipSpeed(const std::string& name, float speed);
-  void StartSmoke();
-  void StopSmoke();
-  void PlaySound(const std::shared_ptr<engine::AudioClip>& sound);
 
   engine::Animation* animation_ = nullptr;
-  engine::AudioSource* audio_ = nullptr;
   CoreGame* coreOfMatch_ = nullptr;  // the controller on `core`: the final whistle and the score
 };
 

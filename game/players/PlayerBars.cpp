@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/GUI.h"
+#include "game/players/Player.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 
 int PlayerBars::ShotPowerWidth(float secondsHeld) { return std::min(static_cast<int>(secondsHeld * 128), 63); }
 
-int PlayerBars::StaminaWidth(float stamina) { return static_cast<int>(stamina * 64); }
+int PlayerBars::StaminaWidth(float stamina) { return static_cast<int>(stamina * Player::STAMINA_DIVIDER); }
 
 engine::Color PlayerBars::StaminaColour(float stamina, engine::Color current) {
   if (stamina > 0.7f) return kGreen;
