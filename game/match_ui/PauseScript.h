@@ -1,8 +1,7 @@
 #pragma once
 // Pause for the match: the "Pause" button or the on-screen button toggles it. Pausing shows the
-// pause menu after 0.1 s, hides the match groups and stops game time; resuming undoes it.
-#include <functional>
-
+// pause menu after 0.1 s, hides the match groups and stops game time; resuming undoes it. Pausing
+// also asks for an interstitial advert (MenuInterstitial).
 #include "engine/core/Component.h"
 
 namespace game {
@@ -15,9 +14,6 @@ class PauseScript : public engine::Component {
   engine::GameObject* Control_Input = nullptr;
   engine::GameObject* Score_Bar_Img = nullptr;
   bool paused = false;
-
-  /// Shows an interstitial advert when the game pauses; set by the ad manager while it lives.
-  static inline std::function<void()> showInterstitialAd;
 
   void Awake() override;
   void Start() override;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/Text.h"
 #include "game/match_ui/HomeButtonHUD.h"
@@ -69,7 +70,7 @@ TEST_F(HudTest, ScoreShowsBothSidesWithTwoSpaces) {
 
 TEST_F(HudTest, PauseButtonFreezesTheGameAndResumes) {
   int adverts = 0;
-  game::PauseScript::showInterstitialAd = [&] { ++adverts; };
+  game::MenuInterstitial::show = [&] { ++adverts; };
   Load();
   Step();
   input->SetVirtualButton("Pause", true);
@@ -111,20 +112,28 @@ TEST_F(HudTest, PauseToggleButtonFlipsTheTimeScaleOnly) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
 }
 
-TEST_F(HudTest, HomeButtonAsksForTheMainMenuAfterOneSecondAndPlayGoesOn) {
+TEST_F(HudTest, HomeButtonLeavesForTheMainMenuAfterOneSecondWithoutEndingTheMatch) {
+  if (!engine::SceneManager::IsRegistered("MainMenu")) engine::SceneManager::Register("MainMenu", [](engine::Scene&) {});
+  engine::Store::SetInt("Total_Coins", 0);
   Load();
+  engine::GameObject& loading = scene().CreateGameObject("Loading_Screen");
+  loading.SetActive(false);
   auto& home = scene().CreateGameObject("HomeButton").AddComponent<game::HomeButtonHUD>();
+  home.Loading_Screen = &loading;
   Step();
   engine::Time::timeScale = 0;
   home.OnClick();
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+  EXPECT_TRUE(loading.activeSelf());
+  // Full time passes behind the loading screen: no result, no win bonus.
+  match.core->score_local = 1;
+  match.clock->timeMatch = 31 * 60;
   RunFor(0.9);
-  EXPECT_EQ(engine::Log::Captured().find("MainMenu"), std::string::npos);
-  RunFor(0.2);
-  EXPECT_NE(engine::Log::Captured().find("MainMenu"), std::string::npos);  // no such scene here: refused
   EXPECT_EQ(scene().name(), game_test::kMatchSceneName);
-  Step(5);
-  EXPECT_EQ(match.core->state, State::PLAYING);
+  EXPECT_FALSE(match.core->end);
+  EXPECT_EQ(engine::Store::GetInt("Total_Coins"), 0);
+  RunFor(0.2);
+  EXPECT_EQ(scene().name(), "MainMenu");
 }
 
 }  // namespace
