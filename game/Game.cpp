@@ -13,6 +13,7 @@
 
 namespace game {
 
+// One line per scene builder of game/scenes; a screen's builder registers its scene by its name.
 void RegisterScenes() {
   RegisterPreviewScene();
   RegisterFootballMatchScene();

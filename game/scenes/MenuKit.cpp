@@ -1,0 +1,113 @@
+#include "game/scenes/MenuKit.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Assets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/scenes/BackdropOrbit.h"
+#include "game/scenes/SceneKit.h"
+
+namespace game::menukit {
+
+engine::GameObject& CreateMenuCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
+  engine::GameObject& canvas = uikit::CreateCanvas(scene, name, sortingOrder);
+  // Keeping the height makes a 20:9 phone 1600 units wide: the layout only ever gains room.
+  canvas.GetComponent<engine::Canvas>()->matchWidthOrHeight = 1;
+  return canvas;
+}
+
+engine::GameObject& CreateBackdrop(engine::Scene& scene, const std::string& lookName) {
+  const engine::StadiumLook& look = scenekit::Look(lookName);
+  engine::Camera& camera = scenekit::CreateCamera(scene, "BackdropCamera", look);
+  camera.gameObject().AddComponent<BackdropOrbit>();
+  scenekit::CreateSun(scene, look);
+  scenekit::CreateStadium(scene, look);
+  return camera.gameObject();
+}
+
+engine::Text& CreateTitle(engine::GameObject& parent, const std::string& name, const std::string& text, float y,
+                          float fontSize) {
+  return uikit::CreateLabel(parent, name, {{0.5f, 1}, {0, y}, {1100, fontSize * 1.4f}}, text, fontSize, uikit::kGold);
+}
+
+engine::Image& CreateDialog(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                            const std::string& title, engine::Vector2 offset) {
+  engine::Image& dialog = uikit::CreatePanel(parent, name, {{0.5f, 0.5f}, offset, size}, kDialogColor, 36);
+  dialog.outlineWidth = 2;
+  dialog.outlineColor = {1, 1, 1, 0.12f};
+  // A panel catches touches so that nothing behind it can be pressed through it.
+  dialog.raycastTarget = true;
+  if (!title.empty()) {
+    uikit::CreateLabel(dialog.gameObject(), name + " Title", {{0.5f, 1}, {0, -50}, {size.x - 60, 70}}, title, 46,
+                       uikit::kGold);
+  }
+  return dialog;
+}
+
+Modal CreateModal(engine::GameObject& parent, const std::string& name, engine::Vector2 size, const std::string& title) {
+  engine::GameObject& root = parent.scene().CreateGameObject(name, &parent.transform());
+  root.AddComponent<engine::RectTransform>().Stretch();
+  auto& veil = root.AddComponent<engine::Image>();
+  veil.color = kScrimColor;
+  veil.raycastTarget = true;
+  return {&root, &CreateDialog(root, name + " Dialog", size, title).gameObject()};
+}
+
+engine::Button& CreateNamedButton(engine::GameObject& parent, const std::string& objectName, const std::string& operation,
+                                  const uikit::Place& place, const std::string& caption, engine::Color color,
+                                  engine::GameObject& target) {
+  return uikit::CreateButton(parent, objectName, place, caption, color, &target, operation);
+}
+
+engine::Button& CreateBigButton(engine::GameObject& parent, const std::string& operation, const uikit::Place& place,
+                                const std::string& caption, engine::Color color, engine::GameObject& target) {
+  return CreateNamedButton(parent, operation, operation, place, caption, color, target);
+}
+
+engine::Text& CreateCoinBadge(engine::GameObject& parent, const uikit::Place& place) {
+  engine::Image& pill = uikit::CreatePanel(parent, "CoinBadge", place, uikit::kPanelColor, place.size.y * 0.5f);
+  pill.outlineWidth = 2;
+  pill.outlineColor = {1.0f, 0.8f, 0.2f, 0.5f};
+  const float icon = place.size.y - 14;
+  uikit::CreatePicture(pill.gameObject(), "CoinIcon", {{0, 0.5f}, {8, 0}, {icon, icon}},
+                       engine::LoadTexture("Textures/UI/coin"));
+  engine::Text& amount = uikit::CreateLabel(pill.gameObject(), "CoinAmount",
+                                            {{1, 0.5f}, {-18, 0}, {place.size.x - icon - 36, place.size.y}}, "0",
+                                            place.size.y * 0.55f, uikit::kGold);
+  amount.alignment = engine::TextAnchor::MiddleRight;
+  return amount;
+}
+
+namespace {
+
+// Places count elements along one axis (0 = x, left to right; 1 = y, top to bottom), centred.
+std::vector<uikit::Place> Line(int count, engine::Vector2 size, engine::Vector2 anchor, engine::Vector2 offset,
+                               float gap, int axis) {
+  std::vector<uikit::Place> places;
+  const float step = (axis == 0 ? size.x : size.y) + gap;
+  const float first = -(count - 1) * step * 0.5f;
+  for (int i = 0; i < count; ++i) {
+    const float along = first + i * step;
+    const engine::Vector2 shift = axis == 0 ? engine::Vector2(along, 0) : engine::Vector2(0, -along);
+    places.push_back({anchor, offset + shift, size});
+  }
+  return places;
+}
+
+}  // namespace
+
+std::vector<uikit::Place> Row(int count, engine::Vector2 size, engine::Vector2 anchor, engine::Vector2 offset,
+                              float gap) {
+  return Line(count, size, anchor, offset, gap, 0);
+}
+
+std::vector<uikit::Place> Column(int count, engine::Vector2 size, engine::Vector2 anchor, engine::Vector2 offset,
+                                 float gap) {
+  return Line(count, size, anchor, offset, gap, 1);
+}
+
+}  // namespace game::menukit
