@@ -8,6 +8,7 @@
 #include "game/core/MatchRecorder.h"
 #include "game/match_ui/AutoplayBot.h"
 #include "game/match_ui/ScorerTimeHUD.h"
+#include "game/scenes/CareerModeScene.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/PreviewScene.h"
 
@@ -17,6 +18,7 @@ namespace game {
 void RegisterScenes() {
   RegisterPreviewScene();
   RegisterFootballMatchScene();
+  RegisterCareerModeScene();
 }
 
 std::string FirstScene() { return "Football_Match"; }
