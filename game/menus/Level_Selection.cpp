@@ -86,14 +86,19 @@ void Level_Selection::Unlock_The_Levels() {
     SetActiveIfSet(EntryAt(Free_Level_Unlock, i), false);
     if (i + 1 < badgeLimit) SetActiveIfSet(EntryAt(Free_Level_Unlock, i + 1), true);
   }
-  SetActiveIfSet(EntryAt(Glow_Imgs, count), true);
+  GlowOnly(count);
+}
+
+// One level glows at a time: the current one, or the one just chosen.
+void Level_Selection::GlowOnly(int level_no) {
+  for (GameObject* glow : Glow_Imgs) SetActiveIfSet(glow, false);
+  SetActiveIfSet(EntryAt(Glow_Imgs, level_no), true);
 }
 
 void Level_Selection::Select_Level(int level_no) {
   interactivesound::ClickIfPresent();
   MainMenu::Selected_Level_No = level_no;
-  for (GameObject* glow : Glow_Imgs) SetActiveIfSet(glow, false);
-  SetActiveIfSet(EntryAt(Glow_Imgs, level_no), true);
+  GlowOnly(level_no);
   Invoke("Loading_Screen_On", kLoadingScreenDelay);
   Invoke(training_ ? "Change_Scene_to_Training_Mode" : "Change_Scene_to_Change_Team", kSceneDelay);
 }

@@ -60,6 +60,7 @@ class Level_Selection : public engine::Component, public engine::LiveInstance<Le
   static void UnlockStep(bool training);
 
  private:
+  void GlowOnly(int level_no);
   bool training_ = false;
 };
 

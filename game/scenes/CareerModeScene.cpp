@@ -66,32 +66,32 @@ void StartLists(Level_Selection& list) {
 // button's dimming leaves the badge bright).
 void BuildLevel(GameObject& parent, Level_Selection& list, const std::string& prefix, int level, const Place& place,
                 const std::string& caption, const std::string& subtitle) {
-  const std::string tag = " " + std::to_string(level);
-  GameObject& slot = Element(parent, "LevelSlot" + tag, place);
+  const std::string number = " " + std::to_string(level);
+  GameObject& slot = Element(parent, prefix + ".LevelSlot" + number, place);
   const Vector2 size = place.size;
-  auto& glow = uikit::CreatePanel(slot, "Glow" + tag, {{0.5f, 0.5f}, {0, 0}, size + Vector2(18, 18)}, kGlowColor,
+  auto& glow = uikit::CreatePanel(slot, prefix + ".Glow" + number, {{0.5f, 0.5f}, {0, 0}, size + Vector2(18, 18)}, kGlowColor,
                                   size.y * 0.36f);
   glow.raycastTarget = false;
   glow.gameObject().SetActive(false);
   list.Glow_Imgs.push_back(&glow.gameObject());
 
-  auto& button = uikit::CreateButton(slot, prefix + ".Select_Level" + tag, {{0.5f, 0.5f}, {0, 0}, size}, "", uikit::kBlue);
+  auto& button = uikit::CreateButton(slot, prefix + ".Select_Level" + number, {{0.5f, 0.5f}, {0, 0}, size}, "", uikit::kBlue);
   button.onClick.AddListener([&list, level] { list.Select_Level(level); });
   list.Level_Buttons.push_back(&button);
   GameObject& face = button.gameObject();
-  uikit::CreateLabel(face, "Caption" + tag, {{0.5f, 0.5f}, {0, subtitle.empty() ? 0.0f : 16.0f}, size}, caption, 40);
+  uikit::CreateLabel(face, prefix + ".Caption" + number, {{0.5f, 0.5f}, {0, subtitle.empty() ? 0.0f : 16.0f}, size}, caption, 40);
   if (!subtitle.empty()) {
-    uikit::CreateLabel(face, "Subtitle" + tag, {{0.5f, 0.5f}, {0, -34}, {size.x, 34}}, subtitle, 22, kDimText);
+    uikit::CreateLabel(face, prefix + ".Subtitle" + number, {{0.5f, 0.5f}, {0, -34}, {size.x, 34}}, subtitle, 22, kDimText);
   }
-  auto& veil = uikit::CreatePanel(face, "Locked" + tag, {{0.5f, 0.5f}, {0, 0}, size}, kLockVeil, size.y * 0.3f);
+  auto& veil = uikit::CreatePanel(face, prefix + ".Locked" + number, {{0.5f, 0.5f}, {0, 0}, size}, kLockVeil, size.y * 0.3f);
   veil.shadow = false;
   veil.raycastTarget = false;
-  uikit::CreatePicture(veil.gameObject(), "LockIcon" + tag, {{1, 1}, {-12, -12}, {48, 48}}, UiTexture("lock"));
+  uikit::CreatePicture(veil.gameObject(), prefix + ".LockIcon" + number, {{1, 1}, {-12, -12}, {48, 48}}, UiTexture("lock"));
   list.Unlocked_Levels_Imgs.push_back(&veil.gameObject());
 
-  auto& badge = uikit::CreatePanel(slot, "FreeUnlock" + tag, {{0, 1}, {-12, 16}, {110, 38}}, uikit::kGold, 19);
+  auto& badge = uikit::CreatePanel(slot, prefix + ".FreeUnlock" + number, {{0, 1}, {-12, 16}, {110, 38}}, uikit::kGold, 19);
   badge.raycastTarget = false;
-  uikit::CreateLabel(badge.gameObject(), "FreeUnlockText" + tag, {{0.5f, 0.5f}, {0, 0}, {110, 38}}, "FREE", 24,
+  uikit::CreateLabel(badge.gameObject(), prefix + ".FreeUnlockText" + number, {{0.5f, 0.5f}, {0, 0}, {110, 38}}, "FREE", 24,
                      {0.25f, 0.15f, 0, 1})
       .shadow = false;
   badge.gameObject().SetActive(false);

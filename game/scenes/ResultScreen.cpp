@@ -37,28 +37,30 @@ std::shared_ptr<engine::Texture> UiTexture(const std::string& name) {
 // The row of both teams and the final score under a panel's title.
 void BuildScoreRow(GameObject& panel, ResultStatsHUD& stats) {
   const auto side = [&](const char* key, const char* fallback, float sign, engine::TextAnchor align) {
-    uikit::CreatePicture(panel, std::string(key) + "ResultShield", {{0.5f, 1}, {sign * 310, -125}, {64, 64}},
+    uikit::CreatePicture(panel, panel.name() + "." + key + "Shield", {{0.5f, 1}, {sign * 310, -125}, {64, 64}},
                          TeamShield(key, fallback));
-    auto& name = uikit::CreateLabel(panel, std::string(key) + "ResultName", {{0.5f, 1}, {sign * 175, -125}, {190, 56}},
+    auto& name = uikit::CreateLabel(panel, panel.name() + "." + key + "Name", {{0.5f, 1}, {sign * 175, -125}, {190, 56}},
                                     TeamLabel(key, fallback), 30);
     name.alignment = align;
   };
   side(keys::Local, keys::kDefaultLocalTeam, -1, engine::TextAnchor::MiddleRight);
   side(keys::Visit, keys::kDefaultVisitTeam, 1, engine::TextAnchor::MiddleLeft);
-  stats.score = &uikit::CreateLabel(panel, "ResultScore", {{0.5f, 1}, {0, -125}, {140, 64}}, "", 52);
+  stats.score = &uikit::CreateLabel(panel, panel.name() + ".Score", {{0.5f, 1}, {0, -125}, {140, 64}}, "", 52);
 }
 
 // Shots and possession, home on the left, away on the right.
 void BuildFigures(GameObject& panel, ResultStatsHUD& stats) {
-  GameObject& inset = uikit::CreatePanel(panel, "MatchFigures", {{0.5f, 1}, {0, -185}, {560, 112}}, kInsetColor, 18)
+  GameObject& inset = uikit::CreatePanel(panel, panel.name() + ".Figures", {{0.5f, 1}, {0, -185}, {560, 112}}, kInsetColor, 18)
                           .gameObject();
-  const auto row = [&](const std::string& name, float y, engine::Text*& home, engine::Text*& away) {
-    uikit::CreateLabel(inset, name + "Caption", {{0.5f, 1}, {0, y}, {260, 48}}, name, 24, kDimText);
-    home = &uikit::CreateLabel(inset, name + "Home", {{0.5f, 1}, {-200, y}, {120, 48}}, "", 32);
-    away = &uikit::CreateLabel(inset, name + "Away", {{0.5f, 1}, {200, y}, {120, 48}}, "", 32);
+  const auto row = [&](const std::string& figure, const std::string& caption, float y, engine::Text*& home,
+                        engine::Text*& away) {
+    const std::string name = panel.name() + "." + figure;
+    uikit::CreateLabel(inset, name + " Caption", {{0.5f, 1}, {0, y}, {260, 48}}, caption, 24, kDimText);
+    home = &uikit::CreateLabel(inset, name + " Home", {{0.5f, 1}, {-200, y}, {120, 48}}, "", 32);
+    away = &uikit::CreateLabel(inset, name + " Away", {{0.5f, 1}, {200, y}, {120, 48}}, "", 32);
   };
-  row("SHOTS", -6, stats.homeShots, stats.awayShots);
-  row("POSSESSION", -58, stats.homePossession, stats.awayPossession);
+  row("Shots", "SHOTS", -6, stats.homeShots, stats.awayShots);
+  row("Possession", "POSSESSION", -58, stats.homePossession, stats.awayPossession);
 }
 
 ResultStatsHUD& BuildResultPanel(GameObject& canvas, const std::string& name, float height, const std::string& title,
@@ -66,7 +68,7 @@ ResultStatsHUD& BuildResultPanel(GameObject& canvas, const std::string& name, fl
   GameObject& panel =
       uikit::CreatePanel(canvas, name, {{0.5f, 0.5f}, {0, 0}, {kPanelWidth, height}}, uikit::kPanelColor, 44)
           .gameObject();
-  uikit::CreateLabel(panel, name + " Title", {{0.5f, 1}, {0, -28}, {600, 80}}, title, 64, titleColor);
+  uikit::CreateLabel(panel, name + ".Title", {{0.5f, 1}, {0, -28}, {600, 80}}, title, 64, titleColor);
   auto& stats = panel.AddComponent<ResultStatsHUD>();
   stats.coreGame = &core;
   stats.recorder = &recorder;
