@@ -7,6 +7,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "game/Game.h"
+#include "game/core/Names.h"
 
 namespace app {
 namespace {
@@ -26,7 +27,7 @@ std::string ClockText() {
 Options AutoplayMatchOptions(const std::string& storePath) {
   Options options;
   options.headless = true;
-  options.scene = "Football_Match";
+  options.scene = game::names::kFootballMatchScene;
   options.autoplay = true;
   options.untilEnd = true;
   options.logOff = true;

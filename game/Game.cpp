@@ -6,6 +6,7 @@
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
 #include "game/core/MatchRecorder.h"
+#include "game/core/Names.h"
 #include "game/match_ui/AutoplayBot.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/CareerModeScene.h"
@@ -21,7 +22,7 @@ void RegisterScenes() {
   RegisterCareerModeScene();
 }
 
-std::string FirstScene() { return "Football_Match"; }
+std::string FirstScene() { return names::kFootballMatchScene; }
 
 namespace {
 

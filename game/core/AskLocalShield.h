@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/menus/StoreKeys.h"
 
 namespace engine {
 class Texture;
@@ -14,7 +15,7 @@ namespace game {
 
 class AskLocalShield : public engine::Component {
  public:
-  AskLocalShield() : AskLocalShield("Local") {}
+  AskLocalShield() : AskLocalShield(keys::Local) {}
 
   /// Shield pictures, each named after its team; ten empty slots that the scene fills.
   std::vector<std::shared_ptr<engine::Texture>> shields = std::vector<std::shared_ptr<engine::Texture>>(10);

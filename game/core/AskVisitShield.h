@@ -1,12 +1,13 @@
 #pragma once
 // Shows the shield of the away team (the stored "Visit") on the object's image.
 #include "game/core/AskLocalShield.h"
+#include "game/menus/StoreKeys.h"
 
 namespace game {
 
 class AskVisitShield : public AskLocalShield {
  public:
-  AskVisitShield() : AskLocalShield("Visit") {}
+  AskVisitShield() : AskLocalShield(keys::Visit) {}
 };
 
 }  // namespace game

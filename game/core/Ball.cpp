@@ -9,6 +9,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Names.h"
 #include "game/core/RotateSelector.h"
 #include "game/match_ui/Joystick_Script.h"
 #include "game/menus/MainMenu.h"
@@ -65,13 +66,13 @@ Ball::Ball() {
 void Ball::Awake() {
   MakeLive(this);
   isPassing = false;
-  if (GameObject* shadow = scene().FindWithTag("ShadowBall")) shadowBall = &shadow->transform();
+  if (GameObject* shadow = scene().FindWithTag(names::kShadowBallTag)) shadowBall = &shadow->transform();
 }
 
 void Ball::Start() {
   bShootButton = false;
-  if (GameObject* stick = scene().FindWithTag("joystick")) joystick = stick->GetComponent<Joystick_Script>();
-  if (GameObject* marker = scene().FindWithTag("PlayerSelected")) blobPlayerSelected = &marker->transform();
+  if (GameObject* stick = scene().FindWithTag(names::kJoystickTag)) joystick = stick->GetComponent<Joystick_Script>();
+  if (GameObject* marker = scene().FindWithTag(names::kPlayerSelectedTag)) blobPlayerSelected = &marker->transform();
   if (!coreGame) coreGame = CoreGame::Instance;
 }
 
@@ -83,7 +84,7 @@ void Ball::Update() {
   if (coreGame->state == CoreGame::InGameState::TRAINING) FollowTrainingPlayer();
   if (coreGame->state != CoreGame::InGameState::PLAYING) return;
   SelectHomePlayer();
-  if (!owner || owner->CompareTag("PlayerTeam1")) SendAwayChaser();
+  if (!owner || owner->CompareTag(names::kHomePlayerTag)) SendAwayChaser();
 }
 
 void Ball::SampleControls() {
@@ -116,7 +117,7 @@ void Ball::SelectHomePlayer() {
     timeToSelectAgain = 0;
     lastCandidatePlayer = nearest;
   }
-  if (!inputPlayer || !lastCandidatePlayer || !inputPlayer->CompareTag("PlayerTeam1")) return;
+  if (!inputPlayer || !lastCandidatePlayer || !inputPlayer->CompareTag(names::kHomePlayerTag)) return;
   PlaceMarkerAt(*lastCandidatePlayer);
   Player* controlled = inputPlayer->GetComponent<Player>();
   if (!controlled) return;
@@ -205,10 +206,10 @@ void Ball::LateUpdate() {
 
 void Ball::OnCollisionEnter(const engine::Collision& collision) {
   GameObject* other = collision.gameObject;
-  if (other && other->CompareTag("Scenary") && owner && !collision.contacts.empty()) {
+  if (other && other->CompareTag(names::kScenaryTag) && owner && !collision.contacts.empty()) {
     transform().SetPosition(transform().position() + collision.contacts.front().normal * (1.5f * OwnRadius()));
   }
-  if (InTrainingExercise(5) && other && other->name() == "GoalKeeper" && !gameWin) {
+  if (InTrainingExercise(5) && other && other->name() == names::kHomeKeeperObject && !gameWin) {
     Invoke("Level_Failed_Training_Mode", 0.5f);
   }
   ++player_collider;

@@ -21,9 +21,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Ball.h"
+#include "game/core/Names.h"
 #include "game/core/TeamFile.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/StoreKeys.h"
 #include "game/menus/interactivesound.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
@@ -63,22 +65,23 @@ void CoreGame::Awake() {
   DefineOperations();
   if (MainMenu::is_Training_Mode) SetActiveIfSet(Score_Card, false);
 
-  if (!Store::HasKey("LevelOfDifficulty")) Store::SetString("LevelOfDifficulty", "Medium");
-  const std::string level = Store::GetString("LevelOfDifficulty");
-  if (level == "Easy") difficulty = LevelOfDifficulty::EASY;
-  if (level == "Medium") difficulty = LevelOfDifficulty::MEDIUM;
-  if (level == "Hard") difficulty = LevelOfDifficulty::HARD;
+  if (!Store::HasKey(keys::LevelOfDifficulty)) Store::SetString(keys::LevelOfDifficulty, keys::kDefaultDifficulty);
+  const std::string level = Store::GetString(keys::LevelOfDifficulty);
+  if (level == keys::kEasy) difficulty = LevelOfDifficulty::EASY;
+  if (level == keys::kMedium) difficulty = LevelOfDifficulty::MEDIUM;
+  if (level == keys::kHard) difficulty = LevelOfDifficulty::HARD;
 
-  players = scene().FindGameObjectsWithTag("PlayerTeam1");
-  oponents = scene().FindGameObjectsWithTag("OponentTeam");
-  goalkeeper = scene().FindWithTag("GoalKeeper");
-  GoalKeeper_Opponent = scene().FindWithTag("GoalKeeper_Opponent");
+  players = scene().FindGameObjectsWithTag(names::kHomePlayerTag);
+  oponents = scene().FindGameObjectsWithTag(names::kAwayPlayerTag);
+  goalkeeper = scene().FindWithTag(names::kHomeKeeperTag);
+  GoalKeeper_Opponent = scene().FindWithTag(names::kAwayKeeperTag);
   // A scene that does not list the sides in team-file order gets them in tag order.
   FillSideFromTag(playersLocal, players);
   FillSideFromTag(playersVisit, oponents);
 
-  const std::string kind = Store::GetString("KindCompetition");
-  if (kind != "Training" && kind != "Online") LoadTeams(Store::GetString("Local"), Store::GetString("Visit"));
+  const std::string kind = Store::GetString(keys::KindCompetition);
+  if (kind != keys::kTraining && kind != keys::kOnline)
+    LoadTeams(Store::GetString(keys::Local), Store::GetString(keys::Visit));
 }
 
 void CoreGame::Start() {
@@ -86,9 +89,9 @@ void CoreGame::Start() {
   if (!MainMenu::is_Training_Mode) ShowLevelTime("LEVEL TIME: " + std::to_string(kFinalMinute) + " : 00");
   Invoke("Disable_Level_No_Text", 2);
   SetMasterVolume(1);
-  if (Store::GetString("KindCompetition") == "Friendly") {
+  if (Store::GetString(keys::KindCompetition) == keys::kFriendly) {
     kindCompetition = eKindCompetition::FRIENDLY;
-    Store::SetString("NeverPlayed", "Yes");
+    Store::SetString(keys::NeverPlayed, keys::kNeverPlayedYes);
   }
 }
 
@@ -201,11 +204,11 @@ engine::Routine CoreGame::FinalWhistle() {
 }
 
 void CoreGame::EndMatch() {
-  Store::SetInt("ScoreLocal", score_local);
-  Store::SetInt("ScoreVisit", score_visiting);
+  Store::SetInt(keys::ScoreLocal, score_local);
+  Store::SetInt(keys::ScoreVisit, score_visiting);
   StopWhistleLoop();
   end = true;
-  DualJoystick = scene().Find("DualJoysticks");
+  DualJoystick = scene().Find(names::kDualJoysticksObject);
   SetActiveIfSet(DualJoystick, false);
   ShowResult(score_local > score_visiting);
 }
@@ -224,7 +227,7 @@ void CoreGame::ShowResult(bool won) {
 }
 
 void CoreGame::SendLevelEvent(const std::string& name) const {
-  platform::EngineAnalytics::Get().CustomEvent(name, {{"GamePlay", Store::GetInt("Unlocked_Levels_Of_Panel1")}});
+  platform::EngineAnalytics::Get().CustomEvent(name, {{"GamePlay", Store::GetInt(keys::Unlocked_Levels_Of_Panel1)}});
 }
 
 // ---- Queries and helpers offered to the scene
@@ -263,8 +266,8 @@ engine::Routine CoreGame::LoadSceneAfter(std::string name, float seconds) {
 // ---- Team files
 
 void CoreGame::LoadTeams(const std::string& _localTeam, const std::string& _visitTeam) {
-  LoadSide(Store::HasKey("Local") ? _localTeam : "EEUU", true);
-  LoadSide(Store::HasKey("Visit") ? _visitTeam : "Germany", false);
+  LoadSide(Store::HasKey(keys::Local) ? _localTeam : keys::kDefaultLocalTeam, true);
+  LoadSide(Store::HasKey(keys::Visit) ? _visitTeam : keys::kDefaultVisitTeam, false);
 }
 
 void CoreGame::LoadSide(const std::string& teamName, bool local) {
@@ -317,7 +320,7 @@ std::string CoreGame::ApplyEntry(int k, const TeamPlayerEntry& entry, bool local
 void CoreGame::Level_Win() {
   if (game::Ball::Instance) game::Ball::Instance->gameWin = true;
   SendLevelEvent("LevelWin");
-  if (GameObject* panel = scene().Find("Win_Panel")) {
+  if (GameObject* panel = scene().Find(names::kWinPanelObject)) {
     completepanel = panel;
     completepanel->transform().SetLocalScale(engine::Vector3(1));
   }
@@ -325,7 +328,7 @@ void CoreGame::Level_Win() {
   SetActiveIfSet(Player_Team_to_Off, false);
   SetActiveIfSet(Opponent_Team_to_Off, false);
   if (!MainMenu::is_Training_Mode) {
-    Store::SetInt("Total_Coins", Store::GetInt("Total_Coins") + kLevelWinCoins);
+    Store::SetInt(keys::Total_Coins, Store::GetInt(keys::Total_Coins) + kLevelWinCoins);
     SetActiveIfSet(Score_Bar_Img, false);
     ShowRewardCoins(kLevelWinCoins);
     return;
@@ -339,16 +342,15 @@ void CoreGame::Level_Win() {
 }
 
 void CoreGame::TrainingUnlockLevel() {
-  constexpr int kExercises = 5;
-  const int unlocked = Store::GetInt("Unlocked_Levels_Of_Training_Mode");
-  if (unlocked < kExercises) Store::SetInt("Unlocked_Levels_Of_Training_Mode", unlocked + 1);
+  const int unlocked = Store::GetInt(keys::Unlocked_Levels_Of_Training_Mode);
+  if (unlocked < keys::kTrainingExercises) Store::SetInt(keys::Unlocked_Levels_Of_Training_Mode, unlocked + 1);
 }
 
 void CoreGame::wingame1() { StartRoutine(WinSequence()); }
 
 engine::Routine CoreGame::WinSequence() {
   co_await engine::Wait(0.01);
-  fifaaudio = scene().Find("fifaaudio");
+  fifaaudio = scene().Find(names::kFifaAudioObject);
   SetActiveIfSet(fifaaudio, false);
   co_await engine::Wait(0.1);
   co_await engine::Wait(1);

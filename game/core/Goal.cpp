@@ -8,6 +8,8 @@
 #include "engine/store/Store.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Names.h"
+#include "game/menus/StoreKeys.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "platform/BuildSettings.h"
@@ -24,7 +26,7 @@ void Goal::Start() {
 }
 
 void Goal::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("Ball")) return;
+  if (!other.gameObject().CompareTag(names::kBallTag)) return;
   const engine::Rigidbody* body = other.attachedRigidbody();
   BallEntered(other.gameObject(), body ? body->velocity() : engine::Vector3(0));
 }
@@ -38,11 +40,11 @@ void Goal::BallEntered(engine::GameObject& ballObject, engine::Vector3 velocity)
 
   const bool duringPause = ingame && ingame->state == CoreGame::InGameState::GOAL;
   if (goalKeeper && ingame && !duringPause) {
-    if (goalKeeper->CompareTag("GoalKeeper_Opponent")) ScoreForHome();
-    if (goalKeeper->CompareTag("GoalKeeper")) ScoreForAway();
+    if (goalKeeper->CompareTag(names::kAwayKeeperTag)) ScoreForHome();
+    if (goalKeeper->CompareTag(names::kHomeKeeperTag)) ScoreForAway();
   }
   // Also a ball back in the net during the pause restarts the celebration.
-  engine::GameObject* camera = scene().FindWithTag("MainCamera");
+  engine::GameObject* camera = scene().FindWithTag(names::kMainCameraTag);
   if (CoreGame* controller = camera ? camera->GetComponent<CoreGame>() : nullptr) {
     controller->timeToChangeState = 0;
     controller->state = CoreGame::InGameState::PRE_GOAL;
@@ -55,11 +57,10 @@ void Goal::ScoreForHome() {
   ingame->scoredbyvisiting = false;
   PlayGoalSound();
   ShowBanner(ingame->User_Goal_Img);
-  engine::Store::SetInt("Goals", engine::Store::GetInt("Goals") + 1);
-  platform::Leaderboard::Get().ReportScore(engine::Store::GetInt("Goals"), platform::kGoalsLeaderboardId,
-                                           [](bool success) {
-                                             engine::Log::Info(success ? "Score post Success" : "Score post Failed");
-                                           });
+  engine::Store::SetInt(keys::Goals, engine::Store::GetInt(keys::Goals) + 1);
+  platform::Leaderboard::Get().ReportScore(
+      engine::Store::GetInt(keys::Goals), platform::kGoalsLeaderboardId,
+      [](bool success) { engine::Log::Info(success ? "Score post Success" : "Score post Failed"); });
 }
 
 void Goal::ScoreForAway() {

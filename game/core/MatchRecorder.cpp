@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Names.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
@@ -62,8 +63,8 @@ void MatchRecorder::NoteNewOwner(engine::GameObject& owner) {
 }
 
 int MatchRecorder::SideOf(const engine::GameObject& object) {
-  if (object.CompareTag("PlayerTeam1") || object.CompareTag("GoalKeeper")) return 0;
-  if (object.CompareTag("OponentTeam") || object.CompareTag("GoalKeeper_Opponent")) return 1;
+  if (object.CompareTag(names::kHomePlayerTag) || object.CompareTag(names::kHomeKeeperTag)) return 0;
+  if (object.CompareTag(names::kAwayPlayerTag) || object.CompareTag(names::kAwayKeeperTag)) return 1;
   return -1;
 }
 

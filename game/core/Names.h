@@ -15,6 +15,8 @@ inline constexpr const char* kShadowBallTag = "ShadowBall";
 inline constexpr const char* kPlayerSelectedTag = "PlayerSelected";
 inline constexpr const char* kJoystickTag = "joystick";
 inline constexpr const char* kMainCameraTag = "MainCamera";
+/// What an object carries until it is given a tag: scenery that nothing looks up.
+inline constexpr const char* kUntaggedTag = "Untagged";
 // Camera zones.
 inline constexpr const char* kZoneRightTag = "rit";
 inline constexpr const char* kZoneLeftTag = "left";
@@ -22,6 +24,11 @@ inline constexpr const char* kZoneCenterTag = "center";
 
 // ---- Object names
 inline constexpr const char* kInGameObject = "InGame";
+inline constexpr const char* kBallObject = "Ball";
+inline constexpr const char* kShadowBallObject = "ShadowBall";
+inline constexpr const char* kPlayerSelectedObject = "PlayerSelected";
+inline constexpr const char* kHomeKeeperObject = "GoalKeeper";
+inline constexpr const char* kAwayKeeperObject = "GoalKeeper_Opponent";
 inline constexpr const char* kDualJoysticksObject = "DualJoysticks";
 inline constexpr const char* kFifaAudioObject = "fifaaudio";
 inline constexpr const char* kWinPanelObject = "Win_Panel";

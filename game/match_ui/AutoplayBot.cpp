@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Names.h"
 #include "game/match_ui/Shoot.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
@@ -73,7 +74,7 @@ void AutoplayBot::Sample(engine::InputFrame& frame) {
   const Ball* ball = Ball::Instance;
   const CoreGame* core = ball ? ball->coreGame : nullptr;
   GameObject* me = ball ? ball->inputPlayer : nullptr;
-  if (!core || core->state != CoreGame::InGameState::PLAYING || !me || !me->CompareTag("PlayerTeam1")) {
+  if (!core || core->state != CoreGame::InGameState::PLAYING || !me || !me->CompareTag(names::kHomePlayerTag)) {
     LetGo();
     return;
   }
@@ -113,7 +114,7 @@ AutoplayBot::Plan AutoplayBot::Carry(const Ball& /*ball*/, const CoreGame& core,
 AutoplayBot::Plan AutoplayBot::Chase(const Ball& ball, const GameObject& me) const {
   Plan plan;
   plan.runTo = ball.owner ? ball.owner->transform().position() : ball.transform().position();
-  const bool opponentHasIt = ball.owner && !ball.owner->CompareTag("PlayerTeam1");
+  const bool opponentHasIt = ball.owner && !ball.owner->CompareTag(names::kHomePlayerTag);
   const float reach = glm::length(Flat(plan.runTo - me.transform().position()));
   plan.pass = opponentHasIt && reach < kTackleReach && cooldown_ <= 0 && passFrames_ == 0;
   return plan;

@@ -9,6 +9,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreGame.h"
+#include "game/menus/StoreKeys.h"
 
 namespace game {
 namespace {
@@ -19,12 +20,12 @@ constexpr float kFullTimeSeconds = 31 * 60;
 
 void ScorerTimeHUD::Start() {
   coreGame = scene().FindObjectOfType<CoreGame>();
-  timeMatchOptions = engine::Store::GetInt("TimeMatch", kDefaultTimeMatch);
+  timeMatchOptions = engine::Store::GetInt(keys::TimeMatch, keys::kDefaultTimeMatch);
   // The length divides the clock rate: zero or less would stop time or run it backwards.
   if (timeMatchOptions <= 0) {
     engine::Log::Warning("Match clock: stored TimeMatch ", timeMatchOptions, " is not a length; using ",
-                         kDefaultTimeMatch);
-    timeMatchOptions = kDefaultTimeMatch;
+                         keys::kDefaultTimeMatch);
+    timeMatchOptions = keys::kDefaultTimeMatch;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/menus/StoreKeys.h"
 
 namespace game {
 
@@ -11,13 +12,11 @@ class CoreGame;
 
 class ScorerTimeHUD : public engine::Component {
  public:
-  static constexpr int kDefaultTimeMatch = 5;
-
   float timeMatch = 0;
   int minutes = 0;
   int seconds = 0;
   CoreGame* coreGame = nullptr;
-  int timeMatchOptions = kDefaultTimeMatch;
+  int timeMatchOptions = keys::kDefaultTimeMatch;
 
   void Start() override;
   void FixedUpdate() override;

@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Names.h"
 #include "game/players/Player.h"
 
 namespace game {
@@ -90,8 +91,8 @@ void GoalKeeper::Start() {
     }
   }
   if (headTransform) initialRotation = transform().rotation() * headTransform->rotation();
-  players = scene().FindGameObjectsWithTag("PlayerTeam1");
-  oponents = scene().FindGameObjectsWithTag("OponentTeam");
+  players = scene().FindGameObjectsWithTag(names::kHomePlayerTag);
+  oponents = scene().FindGameObjectsWithTag(names::kAwayPlayerTag);
 }
 
 void GoalKeeper::Update() {
@@ -139,7 +140,7 @@ void GoalKeeper::LateUpdate() {
 }
 
 void GoalKeeper::OnCollisionStay(const engine::Collision& collision) {
-  if (!collision.gameObject || !collision.gameObject->CompareTag("Ball")) return;
+  if (!collision.gameObject || !collision.gameObject->CompareTag(names::kBallTag)) return;
   if (!coreGame || coreGame->state != CoreGame::InGameState::PLAYING) return;
   if (state == State::RESTING || state == State::GO_ORIGIN_GOALKEEPER || state == State::STOLE_BALL) {
     CatchByHeight();
@@ -151,11 +152,11 @@ void GoalKeeper::OnCollisionStay(const engine::Collision& collision) {
 void GoalKeeper::OnCollisionEnter(const engine::Collision& collision) {
   engine::GameObject* other = collision.gameObject;
   if (!other) return;
-  if (other->CompareTag("PlayerTeam1") || other->CompareTag("OponentTeam")) {
+  if (other->CompareTag(names::kHomePlayerTag) || other->CompareTag(names::kAwayPlayerTag)) {
     PushOutOfPlayer(collision);
     return;
   }
-  if (!other->CompareTag("Ball")) return;
+  if (!other->CompareTag(names::kBallTag)) return;
   const engine::Rigidbody* body = collision.rigidbody;
   if (body && body->isKinematic()) return;
   if (state == State::STOLE_BALL || state == State::UP_WITH_BALL || state == State::PASS_HAND) return;
@@ -377,11 +378,11 @@ void GoalKeeper::PushOutOfPlayer(const engine::Collision& collision) {
 // ---- Small pieces
 
 const std::vector<engine::GameObject*>& GoalKeeper::OwnSide() const {
-  return gameObject().CompareTag("GoalKeeper") ? players : oponents;
+  return gameObject().CompareTag(names::kHomeKeeperTag) ? players : oponents;
 }
 
 const char* GoalKeeper::OpponentTag() const {
-  return gameObject().CompareTag("GoalKeeper") ? "OponentTeam" : "PlayerTeam1";
+  return gameObject().CompareTag(names::kHomeKeeperTag) ? names::kAwayPlayerTag : names::kHomePlayerTag;
 }
 
 float GoalKeeper::ComeOutSpeed() const {

@@ -11,6 +11,7 @@
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Goal.h"
+#include "game/core/Names.h"
 #include "game/players/GoalKeeper.h"
 
 namespace game {
@@ -42,7 +43,7 @@ float GoalKeeperJumper::DiveReach() const {
 }
 
 void GoalKeeperJumper::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("Ball")) return;
+  if (!other.gameObject().CompareTag(names::kBallTag)) return;
   // One shot in five slips past the keeper's reflexes.
   if (engine::Random::RangeInclusive(0, 4) == 0) return;
   const engine::Rigidbody* body = other.attachedRigidbody();

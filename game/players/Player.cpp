@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Names.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/PlayerBars.h"
 
@@ -24,11 +25,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using State = Player_State;
-
-constexpr const char* kHomeTag = "PlayerTeam1";
-constexpr const char* kAwayTag = "OponentTeam";
-constexpr const char* kBallTag = "Ball";
-constexpr const char* kScenaryTag = "Scenary";
 
 // Clip speeds set before the first frame; the others keep the engine's default.
 struct ClipSpeed {
@@ -106,9 +102,9 @@ void Player::Awake() {
 }
 
 void Player::Start() {
-  core = scene().Find("InGame");
+  core = scene().Find(names::kInGameObject);
   coreOfMatch_ = core ? core->GetComponent<CoreGame>() : nullptr;
-  if (GameObject* keeper = scene().FindWithTag("GoalKeeper_Opponent")) {
+  if (GameObject* keeper = scene().FindWithTag(names::kAwayKeeperTag)) {
     goalKeeperOponent = keeper->GetComponent<GoalKeeper>();
   }
   TakeDifficulty();
@@ -117,9 +113,9 @@ void Player::Start() {
   headTransform = SearchHierarchyForBone(&transform(), "Bip001 Head");
   capsuleCollider = gameObject().GetComponent<engine::CapsuleCollider>();
   if (capsuleCollider) radiusCapsule = capsuleCollider->radius();
-  players = scene().FindGameObjectsWithTag(kHomeTag);
-  oponents = scene().FindGameObjectsWithTag(kAwayTag);
-  if (gameObject().CompareTag(kHomeTag) || gameObject().CompareTag(kAwayTag)) {
+  players = scene().FindGameObjectsWithTag(names::kHomePlayerTag);
+  oponents = scene().FindGameObjectsWithTag(names::kAwayPlayerTag);
+  if (gameObject().CompareTag(names::kHomePlayerTag) || gameObject().CompareTag(names::kAwayPlayerTag)) {
     initialPosition = originalPosition = transform().position();
   }
   SetUpClips();
@@ -169,7 +165,8 @@ bool Player::StandsAfterFinalWhistle() {
   if (!coreOfMatch_ || !coreOfMatch_->end) return false;
   const bool homeWon = coreOfMatch_->score_local > coreOfMatch_->score_visiting;
   const bool awayWon = coreOfMatch_->score_local < coreOfMatch_->score_visiting;
-  if ((homeWon && gameObject().CompareTag(kHomeTag)) || (awayWon && gameObject().CompareTag(kAwayTag))) {
+  if ((homeWon && gameObject().CompareTag(names::kHomePlayerTag)) ||
+      (awayWon && gameObject().CompareTag(names::kAwayPlayerTag))) {
     StopSmoke();
     PlayClip("win");
   }
@@ -381,7 +378,7 @@ void Player::StepStoleBall() {
 
   const Vector3 ball = BallPosition();
   GameObject* carrier = Ball ? Ball->owner : nullptr;
-  const bool homeCarrier = carrier && carrier->CompareTag(kHomeTag);
+  const bool homeCarrier = carrier && carrier->CompareTag(names::kHomePlayerTag);
   Vector3 target = homeCarrier ? carrier->transform().position() + dirGeneral * 4.0f : ball;
   const Vector3 ballLocal = transform().InverseTransformPoint(ball);
   if (timeToWaitStole > periodTimeToWaitStole) target = ball;
@@ -613,9 +610,10 @@ void Player::KeepUprightAtHeight() {
 void Player::OnCollisionEnter(const engine::Collision& collision) {
   GameObject* other = collision.gameObject;
   if (!other) return;
-  if (other->CompareTag(kBallTag) && Ball && Ball->passingDest) EndPassUnderWay();
-  const bool scenary = other->CompareTag(kScenaryTag);
-  if (scenary || other->CompareTag(kHomeTag) || other->CompareTag(kAwayTag)) PushOut(collision);
+  if (other->CompareTag(names::kBallTag) && Ball && Ball->passingDest) EndPassUnderWay();
+  const bool scenary = other->CompareTag(names::kScenaryTag);
+  if (scenary || other->CompareTag(names::kHomePlayerTag) || other->CompareTag(names::kAwayPlayerTag))
+    PushOut(collision);
   if (!scenary) return;
   currentAcceleration = 0;
   if (OwnsBall()) Ball->owner = nullptr;  // running into the boards loses the ball
@@ -639,7 +637,7 @@ void Player::PushOut(const engine::Collision& collision) {
 }
 
 void Player::OnCollisionStay(const engine::Collision& collision) {
-  if (!collision.gameObject || !collision.gameObject->CompareTag(kBallTag)) return;
+  if (!collision.gameObject || !collision.gameObject->CompareTag(names::kBallTag)) return;
   if (!Ball || temporallyUnselectable) return;
   TouchBall();
 }
@@ -659,7 +657,7 @@ void Player::TouchBall() {
   if (height >= kTakeBallHeight) return;  // in the air
   ball.SetRotation(engine::kIdentity);
   Ball->owner = &gameObject();
-  if (gameObject().CompareTag(kAwayTag) && !IsClipPlaying("tackle")) state = State::OPONENT_ATTACK;
+  if (gameObject().CompareTag(names::kAwayPlayerTag) && !IsClipPlaying("tackle")) state = State::OPONENT_ATTACK;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -696,7 +694,7 @@ void Player::DrawStaminaBar() {
 // ---------------------------------------------------------------------------------------------
 // Small helpers
 
-bool Player::IsHome() const { return gameObject().CompareTag(kHomeTag); }
+bool Player::IsHome() const { return gameObject().CompareTag(names::kHomePlayerTag); }
 
 bool Player::OwnsBall() const { return Ball && Ball->owner == &gameObject(); }
 

@@ -3,11 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Ball.h"
+#include "game/core/Names.h"
 
 namespace game {
 
 void mypas::OnTriggerEnter(engine::Collider& other) {
-  if (!ball || !other.gameObject().CompareTag("PlayerTeam1")) return;
+  if (!ball || !other.gameObject().CompareTag(names::kHomePlayerTag)) return;
   game::Ball* component = ball->GetComponent<game::Ball>();
   if (component && !component->owner) component->owner = &other.gameObject();
 }

@@ -11,9 +11,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/models/Primitives.h"
 #include "engine/render/models/StadiumModel.h"
-#include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
@@ -24,8 +24,10 @@
 #include "game/core/CoreGame.h"
 #include "game/core/Goal.h"
 #include "game/core/MatchRecorder.h"
-#include "game/match_ui/HomeButtonHUD.h"
+#include "game/core/Names.h"
+#include "game/core/RotateSelector.h"
 #include "game/match_ui/HoldButton.h"
+#include "game/match_ui/HomeButtonHUD.h"
 #include "game/match_ui/Joystick_Script.h"
 #include "game/match_ui/MyCamera.h"
 #include "game/match_ui/PauseScript.h"
@@ -33,14 +35,13 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/match_ui/Shoot.h"
 #include "game/match_ui/campositionsetting.h"
-#include "game/players/Area.h"
-#include "game/players/GoalKeeperJumper.h"
-#include "game/players/SpringCollider.h"
-#include "game/core/RotateSelector.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/interactivesound.h"
+#include "game/players/Area.h"
 #include "game/players/GoalKeeper.h"
+#include "game/players/GoalKeeperJumper.h"
 #include "game/players/Player.h"
+#include "game/players/SpringCollider.h"
 #include "game/scenes/ResultScreen.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiKit.h"
@@ -109,39 +110,41 @@ void Spring(GameObject& wall, float yaw) {
 // The ground, the boards around the pitch, and the frames and nets of both goals.
 void BuildScenery(Scene& scene) {
   GameObject& root = scene.CreateGameObject("Scenery");
-  StaticBox(scene, "Ground", "Untagged", {0, -0.5f, 0}, {scenekit::kPitchWidth + 30, 1, scenekit::kPitchLength + 30},
-            &root).GetComponent<engine::BoxCollider>()->friction = 0.6f;
+  StaticBox(scene, "Ground", names::kUntaggedTag, {0, -0.5f, 0},
+            {scenekit::kPitchWidth + 30, 1, scenekit::kPitchLength + 30}, &root)
+      .GetComponent<engine::BoxCollider>()
+      ->friction = 0.6f;
   const float boardX = kHalfWidth + 2.5f, boardZ = kHalfLength + 3.5f;
   // Boards face the pitch, so their springs throw the ball back into play. Their walls reach far
   // above the painted boards: an unseen fence, or a lofted clearance would land in the stands
   // and stay there for the rest of the match.
   // Side boards stand turned a quarter round, so their length lies along their own x.
   const float h = kBoardWallHeight;
-  Spring(StaticBox(scene, "BoardEast", "Scenary", {boardX + 0.5f, h / 2, 0}, {2 * boardZ, h, 1}, &root), -90);
-  Spring(StaticBox(scene, "BoardWest", "Scenary", {-boardX - 0.5f, h / 2, 0}, {2 * boardZ, h, 1}, &root), 90);
-  Spring(StaticBox(scene, "BoardNorth", "Scenary", {0, h / 2, boardZ + 0.5f}, {2 * boardX, h, 1}, &root), 180);
-  Spring(StaticBox(scene, "BoardSouth", "Scenary", {0, h / 2, -boardZ - 0.5f}, {2 * boardX, h, 1}, &root), 0);
+  Spring(StaticBox(scene, "BoardEast", names::kScenaryTag, {boardX + 0.5f, h / 2, 0}, {2 * boardZ, h, 1}, &root), -90);
+  Spring(StaticBox(scene, "BoardWest", names::kScenaryTag, {-boardX - 0.5f, h / 2, 0}, {2 * boardZ, h, 1}, &root), 90);
+  Spring(StaticBox(scene, "BoardNorth", names::kScenaryTag, {0, h / 2, boardZ + 0.5f}, {2 * boardX, h, 1}, &root), 180);
+  Spring(StaticBox(scene, "BoardSouth", names::kScenaryTag, {0, h / 2, -boardZ - 0.5f}, {2 * boardX, h, 1}, &root), 0);
   for (const float side : {1.0f, -1.0f}) {
     const std::string end = side > 0 ? "North" : "South";
     const float line = side * kHalfLength;
     const float halfMouth = scenekit::kGoalWidth / 2, depth = 1.5f, height = scenekit::kGoalHeight;
     for (const float post : {-halfMouth, halfMouth}) {
-      StaticBox(scene, "Post" + end, "Untagged", {post, height / 2, line}, {0.12f, height, 0.12f}, &root);
-      StaticBox(scene, "SideNet" + end, "Scenary", {post * 1.03f, height / 2, line + side * depth / 2},
+      StaticBox(scene, "Post" + end, names::kUntaggedTag, {post, height / 2, line}, {0.12f, height, 0.12f}, &root);
+      StaticBox(scene, "SideNet" + end, names::kScenaryTag, {post * 1.03f, height / 2, line + side * depth / 2},
                 {0.05f, height, depth}, &root);
     }
-    StaticBox(scene, "Crossbar" + end, "Untagged", {0, height, line}, {2 * halfMouth, 0.12f, 0.12f}, &root);
-    Spring(StaticBox(scene, "BackNet" + end, "Scenary", {0, height / 2, line + side * depth},
+    StaticBox(scene, "Crossbar" + end, names::kUntaggedTag, {0, height, line}, {2 * halfMouth, 0.12f, 0.12f}, &root);
+    Spring(StaticBox(scene, "BackNet" + end, names::kScenaryTag, {0, height / 2, line + side * depth},
                      {2 * halfMouth, height, 0.05f}, &root),
            side > 0 ? 180.0f : 0.0f);
-    StaticBox(scene, "RoofNet" + end, "Scenary", {0, height + 0.03f, line + side * depth / 2},
+    StaticBox(scene, "RoofNet" + end, names::kScenaryTag, {0, height + 0.03f, line + side * depth / 2},
               {2 * halfMouth, 0.05f, depth}, &root);
   }
 }
 
 void BuildBall(Scene& scene, Built& built) {
-  GameObject& object = scene.CreateGameObject("Ball");
-  object.SetTag("Ball");
+  GameObject& object = scene.CreateGameObject(names::kBallObject);
+  object.SetTag(names::kBallTag);
   object.transform().SetPosition({0, kBallRadius, 0});
   auto& body = object.AddComponent<engine::Rigidbody>();
   body.mass = 2.5f;  // heavy enough that the nets' and boards' rebound impulse stays playable
@@ -157,12 +160,12 @@ void BuildBall(Scene& scene, Built& built) {
   scenekit::AddBallLooks(looks);
   built.ball = &object.AddComponent<Ball>();
 
-  GameObject& shadow = scene.CreateGameObject("ShadowBall");
-  shadow.SetTag("ShadowBall");
+  GameObject& shadow = scene.CreateGameObject(names::kShadowBallObject);
+  shadow.SetTag(names::kShadowBallTag);
   shadow.AddComponent<engine::BlobShadow>().radius = 0.22f;
 
-  GameObject& marker = scene.CreateGameObject("PlayerSelected");
-  marker.SetTag("PlayerSelected");
+  GameObject& marker = scene.CreateGameObject(names::kPlayerSelectedObject);
+  marker.SetTag(names::kPlayerSelectedTag);
   marker.AddComponent<RotateSelector>();
   // The selector stands its object up and turns it round; the ring lies in a child so that it ends
   // flat on the grass with its arrow along the stick.
@@ -248,14 +251,14 @@ void BuildTeams(Scene& scene, Built& built) {
   engine::Transform& south = built.stadium.goalSouth->transform();
   for (size_t i = 0; i < kHomeSpots.size(); ++i) {
     const Vector3 spot = kHomeSpots[i];
-    GameObject& home = BuildFieldPlayer(scene, "Home" + std::to_string(i + 1), "PlayerTeam1", spot, 0, north);
-    GameObject& away = BuildFieldPlayer(scene, "Away" + std::to_string(i + 1), "OponentTeam",
+    GameObject& home = BuildFieldPlayer(scene, "Home" + std::to_string(i + 1), names::kHomePlayerTag, spot, 0, north);
+    GameObject& away = BuildFieldPlayer(scene, "Away" + std::to_string(i + 1), names::kAwayPlayerTag,
                                         {-spot.x, 0, -spot.z}, 180, south);
     built.core->playersLocal.push_back(home.GetComponent<Player>());
     built.core->playersVisit.push_back(away.GetComponent<Player>());
   }
-  BuildKeeper(scene, "GoalKeeper", "GoalKeeper", -kKeeperLine, 0, built);
-  BuildKeeper(scene, "GoalKeeper_Opponent", "GoalKeeper_Opponent", kKeeperLine, 180, built);
+  BuildKeeper(scene, names::kHomeKeeperObject, names::kHomeKeeperTag, -kKeeperLine, 0, built);
+  BuildKeeper(scene, names::kAwayKeeperObject, names::kAwayKeeperTag, kKeeperLine, 180, built);
 }
 
 // A trigger filling a goal mouth, turned so that a ball going in moves along its local -z.
@@ -286,12 +289,12 @@ void BuildCameraZones(Scene& scene) {
   };
   // No "rit" zone: its offset parks the camera behind the north goal looking back, which turns
   // the view and the stick round in one frame.
-  zone("left", -kHalfWidth - 3, -6);
-  zone("center", -6, kHalfWidth + 3);
+  zone(names::kZoneLeftTag, -kHalfWidth - 3, -6);
+  zone(names::kZoneCenterTag, -6, kHalfWidth + 3);
 }
 
 void BuildCamera(Scene& scene, Built& built, const engine::StadiumLook& look) {
-  engine::Camera& camera = scenekit::CreateCamera(scene, "InGame", look);
+  engine::Camera& camera = scenekit::CreateCamera(scene, names::kInGameObject, look);
   built.camera = &camera.gameObject();
   camera.transform().SetPosition({10, 10, -10});
   camera.transform().LookAt(Vector3(0));
@@ -357,12 +360,12 @@ void BuildScoreboard(GameObject& canvas, CoreGame& core, MatchRecorder& recorder
 }
 
 void BuildControls(GameObject& canvas, CoreGame& core) {
-  GameObject& controls = uikit::CreateGroup(canvas, "DualJoysticks");
+  GameObject& controls = uikit::CreateGroup(canvas, names::kDualJoysticksObject);
   core.Control_Input = &controls;
   auto& base = uikit::CreatePicture(controls, "JoystickBase", {{0, 0}, {40, 40}, {250, 250}}, UiTexture("joystick_base"),
                                     {1, 1, 1, 0.75f});
   base.raycastTarget = true;
-  base.gameObject().SetTag("joystick");
+  base.gameObject().SetTag(names::kJoystickTag);
   auto& knob = uikit::CreatePicture(base.gameObject(), "JoystickKnob", {{0.5f, 0.5f}, {0, 0}, {110, 110}},
                                     UiTexture("joystick_knob"));
   base.gameObject().AddComponent<Joystick_Script>().knob = knob.gameObject().GetComponent<engine::RectTransform>();
@@ -418,7 +421,7 @@ void BuildPanels(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, Ga
 
 // The crowd, and the interface sound whose own clip is the win music.
 void BuildAudio(Scene& scene, CoreGame& core) {
-  GameObject& crowd = scene.CreateGameObject("fifaaudio");
+  GameObject& crowd = scene.CreateGameObject(names::kFifaAudioObject);
   AddSound(crowd, "crowd_loop", true, true).volume = 0.6f;
   core.fifaaudio = &crowd;
   GameObject& interface = scene.CreateGameObject("interactivesound");
@@ -437,7 +440,8 @@ void BuildHud(Scene& scene, CoreGame& core, MatchRecorder& recorder) {
 }
 
 void Build(Scene& scene) {
-  const engine::StadiumLook& look = scenekit::Look(engine::Store::GetString("Stadium", "Day"));
+  const engine::StadiumLook& look =
+      scenekit::Look(engine::Store::GetString(keys::StadiumLook, keys::kDefaultStadiumLook));
   Built built;
   BuildCamera(scene, built, look);
   scenekit::CreateSun(scene, look);
@@ -447,8 +451,8 @@ void Build(Scene& scene) {
   built.core->Ball = built.ball;
   built.camera->GetComponent<MyCamera>()->Ball = built.ball;
   BuildTeams(scene, built);
-  BuildGoalTrigger(scene, "GoalTriggerNorth", 1, built, *scene.FindIncludingInactive("GoalKeeper_Opponent"));
-  BuildGoalTrigger(scene, "GoalTriggerSouth", -1, built, *scene.FindIncludingInactive("GoalKeeper"));
+  BuildGoalTrigger(scene, "GoalTriggerNorth", 1, built, *scene.FindIncludingInactive(names::kAwayKeeperObject));
+  BuildGoalTrigger(scene, "GoalTriggerSouth", -1, built, *scene.FindIncludingInactive(names::kHomeKeeperObject));
   BuildCameraZones(scene);
   BuildHud(scene, *built.core, *built.recorder);
   BuildAudio(scene, *built.core);
@@ -456,6 +460,6 @@ void Build(Scene& scene) {
 
 }  // namespace
 
-void RegisterFootballMatchScene() { engine::SceneManager::Register("Football_Match", Build); }
+void RegisterFootballMatchScene() { engine::SceneManager::Register(names::kFootballMatchScene, Build); }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/models/StadiumModel.h"
 #include "engine/resources/Assets.h"
+#include "game/core/Names.h"
 #include "game/scenes/ClipCycler.h"
 #include "game/scenes/SceneKit.h"
 
@@ -56,6 +57,6 @@ void Build(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterPreviewScene() { engine::SceneManager::Register("Preview", Build); }
+void RegisterPreviewScene() { engine::SceneManager::Register(names::kPreviewScene, Build); }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/CoreGame.h"
 #include "game/core/MatchRecorder.h"
+#include "game/core/Names.h"
 #include "game/match_ui/ResultStatsHUD.h"
 #include "game/match_ui/RunOnEnable.h"
 #include "game/menus/FriendlyMatch.h"
@@ -87,7 +88,7 @@ engine::Button& ResultButton(GameObject& panel, const std::string& handler, floa
 }
 
 void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, buttonmanager1& result) {
-  GameObject& win = BuildResultPanel(canvas, "Win_Panel", 560, "YOU WIN!", uikit::kGold, core, recorder).gameObject();
+  GameObject& win = BuildResultPanel(canvas, names::kWinPanelObject, 560, "YOU WIN!", uikit::kGold, core, recorder).gameObject();
   // Training wins show their stars along the panel's top edge.
   for (int i = 0; i < 3; ++i) {
     const float size = i == 1 ? 112.0f : 88.0f;

@@ -17,6 +17,7 @@
 #include "engine/render/models/HumanoidModel.h"
 #include "engine/render/models/StadiumModel.h"
 #include "engine/resources/Assets.h"
+#include "game/core/Names.h"
 
 namespace game::scenekit {
 namespace {
@@ -85,7 +86,7 @@ const engine::StadiumLook& Look(const std::string& name) {
 
 engine::Camera& CreateCamera(Scene& scene, const std::string& name, const engine::StadiumLook& look) {
   GameObject& object = scene.CreateGameObject(name);
-  object.SetTag("MainCamera");
+  object.SetTag(names::kMainCameraTag);
   auto& camera = object.AddComponent<engine::Camera>();
   camera.backgroundColor = look.sky;
   camera.fieldOfView = 50;

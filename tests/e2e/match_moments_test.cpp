@@ -25,6 +25,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/Game.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Names.h"
 #include "game/players/GoalKeeper.h"
 
 namespace {
@@ -90,7 +91,7 @@ class MatchMoments : public ::testing::Test {
         std::make_unique<DrawOnDemand>(std::make_unique<engine::RenderSystem>(std::move(window)), std::move(gui)));
     game::RegisterScenes();
     game::EnableAutoplay();
-    ASSERT_TRUE(engine_->Start("Football_Match"));
+    ASSERT_TRUE(engine_->Start(game::names::kFootballMatchScene));
   }
   void TearDown() override {
     engine_.reset();

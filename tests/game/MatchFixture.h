@@ -41,6 +41,7 @@
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Goal.h"
+#include "game/core/Names.h"
 #include "game/match_ui/PauseScript.h"
 #include "game/menus/MenuInterstitial.h"
 #include "game/match_ui/ScoreHUD.h"
@@ -159,7 +160,7 @@ inline game::Goal& MakeGoal(engine::Scene& scene, const std::string& name, float
 inline void BuildHud(engine::Scene& scene, game::CoreGame& core, MatchScene& out) {
   core.Level_failed_Screen = &MakeObject(scene, "Level_failed_Screen");
   core.Level_failed_Screen->SetActive(false);
-  core.completepanel = &MakeObject(scene, "Win_Panel");
+  core.completepanel = &MakeObject(scene, game::names::kWinPanelObject);
   core.completepanel->transform().SetLocalScale(engine::Vector3(0));
   core.gameplay = &MakeObject(scene, "gameplay");
   core.scorecbaord = &MakeObject(scene, "scorecbaord");
@@ -175,7 +176,7 @@ inline void BuildHud(engine::Scene& scene, game::CoreGame& core, MatchScene& out
   core.User_Goal_Img->SetActive(false);
   core.Opponent_Goal_Img = &MakeObject(scene, "Opponent_Goal_Img");
   core.Opponent_Goal_Img->SetActive(false);
-  MakeObject(scene, "DualJoysticks");
+  MakeObject(scene, game::names::kDualJoysticksObject);
   for (int i = 0; i < 3; ++i) {
     core.Win_Stars.push_back(&MakeObject(scene, "Star" + std::to_string(i)));
     core.Win_Stars.back()->SetActive(false);
@@ -210,7 +211,7 @@ inline void MakeSelectable(game::Player& player) {
 /// Builds the match scene into scene (call it from a scene builder).
 inline MatchScene BuildMatchScene(engine::Scene& scene, const MatchOptions& options) {
   MatchScene out;
-  engine::GameObject& camera = MakeObject(scene, "InGame", "MainCamera");
+  engine::GameObject& camera = MakeObject(scene, game::names::kInGameObject, game::names::kMainCameraTag);
   camera.AddComponent<engine::Camera>();
   camera.AddComponent<engine::AudioSource>().playOnAwake = false;
   out.core = &camera.AddComponent<game::CoreGame>();
@@ -218,7 +219,7 @@ inline MatchScene BuildMatchScene(engine::Scene& scene, const MatchOptions& opti
   camera.transform().SetPosition({0, 20, -30});
 
   if (options.ball) {
-    engine::GameObject& ball = MakeObject(scene, "Ball", "Ball");
+    engine::GameObject& ball = MakeObject(scene, game::names::kBallObject, game::names::kBallTag);
     ball.transform().SetPosition({0, 0.11f, 0});
     ball.AddComponent<engine::Rigidbody>().useGravity = false;
     ball.AddComponent<engine::SphereCollider>().SetRadius(0.11f);
@@ -228,15 +229,15 @@ inline MatchScene BuildMatchScene(engine::Scene& scene, const MatchOptions& opti
   if (options.players) {
     for (int i = 0; i < options.playersPerSide; ++i) {
       const float x = static_cast<float>(i - options.playersPerSide / 2) * 8;
-      out.home.push_back(&MakeFieldPlayer(scene, "Home" + std::to_string(i), "PlayerTeam1", {x, 0, -15}));
-      out.away.push_back(&MakeFieldPlayer(scene, "Away" + std::to_string(i), "OponentTeam", {x, 0, 15}));
+      out.home.push_back(&MakeFieldPlayer(scene, "Home" + std::to_string(i), game::names::kHomePlayerTag, {x, 0, -15}));
+      out.away.push_back(&MakeFieldPlayer(scene, "Away" + std::to_string(i), game::names::kAwayPlayerTag, {x, 0, 15}));
     }
     out.core->playersLocal = out.home;
     out.core->playersVisit = out.away;
   }
   if (options.keepers) {
-    out.homeKeeper = &MakeKeeper(scene, "GoalKeeper", -kHalfPitch + 2);
-    out.awayKeeper = &MakeKeeper(scene, "GoalKeeper_Opponent", kHalfPitch - 2);
+    out.homeKeeper = &MakeKeeper(scene, game::names::kHomeKeeperTag, -kHalfPitch + 2);
+    out.awayKeeper = &MakeKeeper(scene, game::names::kAwayKeeperTag, kHalfPitch - 2);
   }
   if (options.goals) {
     out.homeGoal = &MakeGoal(scene, "GoalHome", -kHalfPitch, out.homeKeeper, *out.core);

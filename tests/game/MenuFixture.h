@@ -5,10 +5,10 @@
 //
 //   class MyTest : public game_test::MenuTest {};
 //   TEST_F(MyTest, Something) {
-//     Start("Career_Mode");
+//     Start(game::names::kCareerModeScene);
 //     Click("Career_Mode.Back_Button_Pressed");
 //     RunFor(4.1);
-//     EXPECT_EQ(scene().name(), "MainMenu");
+//     EXPECT_EQ(scene().name(), game::names::kMainMenuScene);
 //   }
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -28,6 +28,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Game.h"
+#include "game/core/Names.h"
 #include "game/menus/Level_Selection.h"
 #include "game/menus/MainMenu.h"
 #include "game/services/events_manager.h"
@@ -55,7 +56,7 @@ class MenuTest : public testing::Test {
     game::RegisterScenes();
     // Screens of other parts of the game that a test leaves for: an empty scene where the game
     // has none (yet), so the load can be seen.
-    for (const char* scene : {"MainMenu", "SelectTeams"}) {
+    for (const char* scene : {game::names::kMainMenuScene, game::names::kSelectTeamsScene}) {
       if (!engine::SceneManager::IsRegistered(scene)) engine::SceneManager::Register(scene, [](engine::Scene&) {});
     }
   }

@@ -4,6 +4,7 @@
 #include "MatchFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "game/core/Names.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, BallContactSound,
 
 TEST_F(BallPhysics, ScenaryContactPushesAnOwnedBallOutAlongTheNormal) {
   engine::GameObject& wall = scene().CreateGameObject("Wall");
-  wall.SetTag("Scenary");
+  wall.SetTag(game::names::kScenaryTag);
   engine::Collision hit;
   hit.gameObject = &wall;
   hit.contacts.push_back({.point = {0, 0, 0}, .normal = {-1, 0, 0}});

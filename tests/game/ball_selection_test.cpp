@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "game/core/Names.h"
 #include "game/core/RotateSelector.h"
 
 namespace {
@@ -15,7 +16,7 @@ class BallSelection : public MatchTest {
     MatchTest::SetUp();
     Load({.keepers = false, .goals = false, .hud = false});
     engine::GameObject& marker = scene().CreateGameObject("Marker");
-    marker.SetTag("PlayerSelected");
+    marker.SetTag(game::names::kPlayerSelectedTag);
     selector = &marker.AddComponent<game::RotateSelector>();
     for (const auto* side : {&match.home, &match.away}) {
       for (game::Player* p : *side) game_test::MakeSelectable(*p);

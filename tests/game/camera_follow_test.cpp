@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "game/core/Names.h"
 #include "game/match_ui/MyCamera.h"
 #include "game/match_ui/campositionsetting.h"
 #include "game/match_ui/follow.h"
@@ -67,7 +68,7 @@ TEST_F(MatchCamera, FollowsAKeeperHoldingTheBallAtTheSlowerLookRate) {
 // before every step, so the camera settles a tenth of the way past the clamp: about z = 38 for a
 // ball at the centre, beyond the far goal line, looking back at play.
 TEST_F(MatchCamera, RitOffsetParksTheCameraJustPastTheClamp) {
-  camera->targetOffsetPos = *game::campositionsetting::OffsetForTag("rit");
+  camera->targetOffsetPos = *game::campositionsetting::OffsetForTag(game::names::kZoneRightTag);
   Step(240);
   const Vector3 b = match.ball->transform().position();
   EXPECT_NEAR(CameraPosition().z, 15 + 0.1f * (b.z + 244.7f - 15), 1e-2f);
@@ -96,10 +97,10 @@ TEST_P(CameraZones, BallEnteringAZoneSetsTheOffsetOfItsTag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, CameraZones,
-                         testing::Values(ZoneCase{"rit", true, {10, 10, 244.7f}},
-                                         ZoneCase{"left", true, {-10, 10, -17.587f}},
-                                         ZoneCase{"center", true, {10, 10, -10}},
-                                         ZoneCase{"Untagged", false, {}}),
+                         testing::Values(ZoneCase{game::names::kZoneRightTag, true, {10, 10, 244.7f}},
+                                         ZoneCase{game::names::kZoneLeftTag, true, {-10, 10, -17.587f}},
+                                         ZoneCase{game::names::kZoneCenterTag, true, {10, 10, -10}},
+                                         ZoneCase{game::names::kUntaggedTag, false, {}}),
                          [](const auto& testInfo) { return std::string(testInfo.param.tag); });
 
 TEST_F(MatchCamera, FollowWithoutTargetSaysSoAndSwitchesItselfOff) {

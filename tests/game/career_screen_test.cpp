@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "game/menus/StoreKeys.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Names.h"
@@ -42,9 +43,9 @@ class CareerListTest : public CareerScreenTest, public testing::WithParamInterfa
 
 TEST_P(CareerListTest, OpensLevelsUpToTheCountBadgesTheNextAndGlowsTheCurrent) {
   const ListCase c = GetParam();
-  engine::Store::SetInt("Unlocked_Levels_Of_Panel1", c.count);
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, c.count);
   Level_Selection::Level_no_to_Enable_Trophy = c.trophyCounter;
-  Start("Career_Mode");
+  Start(game::names::kCareerModeScene);
   for (int level = 1; level <= 10; ++level) {
     EXPECT_EQ(Open(level), level <= c.count) << "level " << level;
     EXPECT_EQ(Shown("Locked", level), level > c.count) << "level " << level;
@@ -65,10 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Counts, CareerListTest,
                                          ListCase{10, 11, {}, true, true}));
 
 TEST_F(CareerScreenTest, FreshStoreSeedsBothCountsAtOneAndTheFirstTabOnly) {
-  Start("Career_Mode");
-  EXPECT_EQ(engine::Store::GetInt("Unlocked_Levels_Of_Panel1"), 1);
-  EXPECT_EQ(engine::Store::GetInt("Unlocked_Levels_Of_Training_Mode"), 1);
-  EXPECT_EQ(engine::Store::GetInt("Mode1"), 1);
+  Start(game::names::kCareerModeScene);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Panel1), 1);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), 1);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Composed(game::keys::ModePrefix, 1)), 1);
   EXPECT_TRUE(Object("Mode_Button_Pressed 1").GetComponent<engine::Button>()->interactable);
   EXPECT_FALSE(Object("ModeLock 1").activeSelf());
   EXPECT_TRUE(Open(1));
@@ -78,8 +79,8 @@ TEST_F(CareerScreenTest, FreshStoreSeedsBothCountsAtOneAndTheFirstTabOnly) {
 TEST_F(CareerScreenTest, TrainingListShowsFiveExercisesWithTheBadgeUpToTheFifth) {
   game::MainMenu::is_Training_Mode = true;
   for (const auto& [count, badges] : std::vector<std::pair<int, std::vector<int>>>{{4, {5}}, {5, {}}}) {
-    engine::Store::SetInt("Unlocked_Levels_Of_Training_Mode", count);
-    Start("Career_Mode");
+    engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, count);
+    Start(game::names::kCareerModeScene);
     EXPECT_FALSE(Object("Career_Levels_Panel").activeSelf());
     EXPECT_FALSE(Object("ModeTabs").activeSelf());
     std::vector<int> withBadge;
@@ -97,8 +98,8 @@ TEST_F(CareerScreenTest, TrainingListShowsFiveExercisesWithTheBadgeUpToTheFifth)
 }
 
 TEST_F(CareerScreenTest, ChoosingALevelRemembersItMovesTheGlowAndLeavesForTheTeams) {
-  engine::Store::SetInt("Unlocked_Levels_Of_Panel1", 4);
-  Start("Career_Mode");
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 4);
+  Start(game::names::kCareerModeScene);
   ASSERT_TRUE(Click("Career_Levels_Panel.Select_Level 2"));
   EXPECT_EQ(game::MainMenu::Selected_Level_No, 2);
   EXPECT_EQ(LevelsWith("Glow"), std::vector<int>{2});
@@ -108,18 +109,18 @@ TEST_F(CareerScreenTest, ChoosingALevelRemembersItMovesTheGlowAndLeavesForTheTea
   RunFor(0.1);
   EXPECT_TRUE(Object("Loading_Screen").activeSelf());
   RunFor(2.9);
-  EXPECT_EQ(scene().name(), "Career_Mode");
+  EXPECT_EQ(scene().name(), game::names::kCareerModeScene);
   RunFor(0.1);
-  EXPECT_EQ(scene().name(), "SelectTeams");
+  EXPECT_EQ(scene().name(), game::names::kSelectTeamsScene);
 }
 
 TEST_F(CareerScreenTest, FreeUnlockOpensOneMoreLevelAndHoldsAtTen) {
   for (const auto& [count, after] : std::vector<std::pair<int, int>>{{3, 4}, {10, 10}}) {
-    engine::Store::SetInt("Unlocked_Levels_Of_Panel1", count);
-    Start("Career_Mode");
+    engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, count);
+    Start(game::names::kCareerModeScene);
     ASSERT_NE(Level_Selection::Instance, nullptr);
     Level_Selection::Instance->TrainingUnlockLevel();
-    EXPECT_EQ(engine::Store::GetInt("Unlocked_Levels_Of_Panel1"), after);
+    EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Panel1), after);
     EXPECT_EQ(Level_Selection::Level_no_to_Enable_Trophy, count + 1);
     EXPECT_TRUE(Open(after));
     EXPECT_EQ(LevelsWith("Glow"), std::vector<int>{after});
@@ -128,12 +129,12 @@ TEST_F(CareerScreenTest, FreeUnlockOpensOneMoreLevelAndHoldsAtTen) {
 
 TEST_F(CareerScreenTest, TrainingFreeUnlockOfTheLastExerciseFinishesTraining) {
   game::MainMenu::is_Training_Mode = true;
-  engine::Store::SetInt("Unlocked_Levels_Of_Training_Mode", 4);
-  Start("Career_Mode");
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 4);
+  Start(game::names::kCareerModeScene);
   Level_Selection::Instance->TrainingUnlockLevel();
-  EXPECT_EQ(engine::Store::GetInt("Unlocked_Levels_Of_Training_Mode"), 5);
-  EXPECT_EQ(engine::Store::GetInt("IsTrainingModeCompleted"), 1);
-  EXPECT_EQ(engine::Store::GetInt("Unlocked_Levels_Of_Panel1"), 1);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), 5);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::IsTrainingModeCompleted), 1);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Panel1), 1);
 }
 
 struct LeaveCase {
@@ -144,17 +145,17 @@ struct LeaveCase {
 class CareerLeaveTest : public CareerScreenTest, public testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(CareerLeaveTest, ShowsTheLoadingScreenAtOnceAndLoadsFourSecondsLater) {
-  Start("Career_Mode");
+  Start(game::names::kCareerModeScene);
   ASSERT_TRUE(Click(GetParam().button));
   EXPECT_TRUE(Object("Loading_Screen").activeSelf());
   RunFor(3.95);
-  EXPECT_EQ(scene().name(), "Career_Mode");
+  EXPECT_EQ(scene().name(), game::names::kCareerModeScene);
   RunFor(0.1);
   EXPECT_EQ(scene().name(), GetParam().scene);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, CareerLeaveTest,
-                         testing::Values(LeaveCase{"Career_Mode.Back_Button_Pressed", "MainMenu"},
-                                         LeaveCase{"Career_Mode.Next_Button_Pressed", "SelectTeams"}));
+                         testing::Values(LeaveCase{"Career_Mode.Back_Button_Pressed", game::names::kMainMenuScene},
+                                         LeaveCase{"Career_Mode.Next_Button_Pressed", game::names::kSelectTeamsScene}));
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "MatchFixture.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Names.h"
 #include "game/match_ui/Joystick_Script.h"
 #include "game/match_ui/Pass.h"
 #include "game/match_ui/Shoot.h"
@@ -157,7 +158,7 @@ class Stick : public Controls {
   void SetUp() override {
     Controls::SetUp();
     engine::GameObject& base = scene().CreateGameObject("Stick");
-    base.SetTag("joystick");
+    base.SetTag(game::names::kJoystickTag);
     auto& rect = base.AddComponent<engine::RectTransform>();
     rect.sizeDelta = {100, 100};
     rect.SetScreenRect({100, 100, 200, 200});  // laid out at 2 pixels per canvas unit
@@ -210,7 +211,7 @@ TEST_F(Stick, FingerDownOutsideTheBaseIsNotTheStick) {
 TEST_F(Stick, BallFindsTheStickByItsTag) {
   Load({.keepers = false, .goals = false, .hud = false});
   engine::GameObject& base = scene().CreateGameObject("Stick");
-  base.SetTag("joystick");
+  base.SetTag(game::names::kJoystickTag);
   auto& script = base.AddComponent<game::Joystick_Script>();
   Step();
   EXPECT_EQ(match.ball->joystick, &script);

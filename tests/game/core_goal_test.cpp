@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "game/menus/StoreKeys.h"
 #include "platform/BuildSettings.h"
 
 namespace {
@@ -28,7 +29,7 @@ class CoreGoalTest : public game_test::MatchTest {
 };
 
 TEST_F(CoreGoalTest, HomeGoalRaisesTheCountAndReportsIt) {
-  engine::Store::SetInt("Goals", 4);
+  engine::Store::SetInt(game::keys::Goals, 4);
   Load();
   Step();
   ShootInto(*match.awayGoal, {0, 0, 10});
@@ -37,7 +38,7 @@ TEST_F(CoreGoalTest, HomeGoalRaisesTheCountAndReportsIt) {
   EXPECT_EQ(match.core->state, State::GOAL);  // PRE_GOAL ran in the same frame's Update
   EXPECT_TRUE(match.core->User_Goal_Img->activeSelf());
   EXPECT_TRUE(match.awayGoal->gameObject().GetComponent<engine::AudioSource>()->isPlaying());
-  EXPECT_EQ(engine::Store::GetInt("Goals"), 5);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Goals), 5);
   ASSERT_EQ(leaderboard->reports.size(), 1u);
   EXPECT_EQ(leaderboard->reports[0].score, 5);
   EXPECT_EQ(leaderboard->reports[0].boardId, platform::kGoalsLeaderboardId);
@@ -52,7 +53,7 @@ TEST_F(CoreGoalTest, FailedReportIsLoggedAndTheCountStays) {
   Load();
   Step();
   ShootInto(*match.awayGoal, {0, 0, 10});
-  EXPECT_EQ(engine::Store::GetInt("Goals"), 1);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Goals), 1);
   EXPECT_NE(engine::Log::Captured().find("Score post Failed"), std::string::npos);
 }
 
@@ -63,7 +64,7 @@ TEST_F(CoreGoalTest, AwayGoalIsNeitherCountedInTheStoreNorReported) {
   EXPECT_EQ(match.core->score_visiting, 1);
   EXPECT_TRUE(match.core->scoredbyvisiting);
   EXPECT_TRUE(match.core->Opponent_Goal_Img->activeSelf());
-  EXPECT_FALSE(engine::Store::HasKey("Goals"));
+  EXPECT_FALSE(engine::Store::HasKey(game::keys::Goals));
   EXPECT_TRUE(leaderboard->reports.empty());
 }
 
@@ -120,7 +121,7 @@ TEST_F(CoreGoalTest, BallBackInTheNetDuringThePauseScoresNothingButRestartsTheCe
 
   ShootInto(*match.awayGoal, {0, 0, 10});
   EXPECT_EQ(match.core->score_local, 1);
-  EXPECT_EQ(engine::Store::GetInt("Goals"), 1);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Goals), 1);
   EXPECT_EQ(leaderboard->reports.size(), 1u);
   EXPECT_EQ(match.core->state, State::GOAL);
   EXPECT_EQ(match.home[0]->state, game::Player_State::CELEBRATION);

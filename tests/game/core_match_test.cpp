@@ -4,6 +4,8 @@
 #include "MatchFixture.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "game/core/Names.h"
+#include "game/menus/StoreKeys.h"
 
 namespace {
 
@@ -155,9 +157,9 @@ TEST_P(CoreFullTimeTest, EndsInTheFrameOfTheFinalWhistle) {
   auto* source = match.core->gameObject().GetComponent<engine::AudioSource>();
   EXPECT_TRUE(source->isPlaying());
   EXPECT_FALSE(source->loop);  // the whistle sounds once
-  EXPECT_EQ(engine::Store::GetInt("ScoreLocal", -1), c.home);
-  EXPECT_EQ(engine::Store::GetInt("ScoreVisit", -1), c.away);
-  EXPECT_FALSE(scene().FindIncludingInactive("DualJoysticks")->activeSelf());
+  EXPECT_EQ(engine::Store::GetInt(game::keys::ScoreLocal, -1), c.home);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::ScoreVisit, -1), c.away);
+  EXPECT_FALSE(scene().FindIncludingInactive(game::names::kDualJoysticksObject)->activeSelf());
   EXPECT_FALSE(match.core->gameplay->activeSelf());
   EXPECT_FALSE(match.core->scorecbaord->activeSelf());
   EXPECT_EQ(match.core->Level_failed_Screen->activeSelf(), !c.won);
@@ -183,14 +185,14 @@ TEST_F(CoreMatchTest, ClockStandsStillDuringTheGoalPhasesSoTheMatchDoesNotEnd) {
 }
 
 TEST_F(CoreMatchTest, StartSendsLevelStartAndMarksAFriendly) {
-  engine::Store::SetInt("Unlocked_Levels_Of_Panel1", 3);
-  engine::Store::SetString("KindCompetition", "Friendly");
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 3);
+  engine::Store::SetString(game::keys::KindCompetition, game::keys::kFriendly);
   Load();
   Step();
   const auto started = Events("Level_Start");
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(std::get<int>(started[0].params.at("GamePlay")), 3);
-  EXPECT_EQ(engine::Store::GetString("NeverPlayed"), "Yes");
+  EXPECT_EQ(engine::Store::GetString(game::keys::NeverPlayed), game::keys::kNeverPlayedYes);
   EXPECT_EQ(match.core->Level_time_Text->text, "LEVEL TIME: 30 : 00");
   RunFor(2.05);
   EXPECT_EQ(match.core->Level_time_Text->text, "");
@@ -202,7 +204,7 @@ TEST_F(CoreMatchTest, TrainingHidesTheScoreCardAndTheLevelTime) {
   Step();
   EXPECT_FALSE(match.core->Score_Card->activeSelf());
   EXPECT_EQ(match.core->Level_time_Text->text, "");
-  EXPECT_FALSE(engine::Store::HasKey("NeverPlayed"));
+  EXPECT_FALSE(engine::Store::HasKey(game::keys::NeverPlayed));
 }
 
 struct DifficultyCase {
@@ -213,16 +215,16 @@ struct DifficultyCase {
 class CoreDifficultyTest : public CoreMatchTest, public testing::WithParamInterface<DifficultyCase> {};
 
 TEST_P(CoreDifficultyTest, ReadAtCreation) {
-  if (GetParam().stored) engine::Store::SetString("LevelOfDifficulty", GetParam().stored);
+  if (GetParam().stored) engine::Store::SetString(game::keys::LevelOfDifficulty, GetParam().stored);
   Load();
   EXPECT_EQ(match.core->difficulty, GetParam().expected);
-  EXPECT_TRUE(engine::Store::HasKey("LevelOfDifficulty"));
+  EXPECT_TRUE(engine::Store::HasKey(game::keys::LevelOfDifficulty));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CoreDifficultyTest,
                          testing::Values(DifficultyCase{nullptr, CoreGame::LevelOfDifficulty::MEDIUM},
-                                         DifficultyCase{"Easy", CoreGame::LevelOfDifficulty::EASY},
-                                         DifficultyCase{"Hard", CoreGame::LevelOfDifficulty::HARD},
+                                         DifficultyCase{game::keys::kEasy, CoreGame::LevelOfDifficulty::EASY},
+                                         DifficultyCase{game::keys::kHard, CoreGame::LevelOfDifficulty::HARD},
                                          DifficultyCase{"hard", CoreGame::LevelOfDifficulty::MEDIUM}));
 
 TEST_F(CoreMatchTest, NearestPlayerSkipsUnselectableAndKeepsTheFirstOnTies) {

@@ -3,25 +3,27 @@
 
 #include "MatchFixture.h"
 #include "engine/ui/Text.h"
+#include "game/core/Names.h"
+#include "game/menus/StoreKeys.h"
 
 namespace {
 
 class CoreResultTest : public game_test::MatchTest {};
 
 TEST_F(CoreResultTest, CareerWinPaysAndShowsTheSameCoins) {
-  engine::Store::SetInt("Total_Coins", 40);
-  engine::Store::SetInt("Unlocked_Levels_Of_Panel1", 4);
+  engine::Store::SetInt(game::keys::Total_Coins, 40);
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 4);
   Load();
   Step();
   match.core->Level_Win();
-  EXPECT_EQ(engine::Store::GetInt("Total_Coins"), 40 + game::CoreGame::kLevelWinCoins);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Total_Coins), 40 + game::CoreGame::kLevelWinCoins);
   EXPECT_EQ(game::CoreGame::kLevelWinCoins, 300);
   EXPECT_EQ(match.core->Level_Reward_Coin_Text->text, "300");
   EXPECT_TRUE(match.ball->gameWin);
   const auto won = Events("LevelWin");
   ASSERT_EQ(won.size(), 1u);
   EXPECT_EQ(std::get<int>(won[0].params.at("GamePlay")), 4);
-  EXPECT_EQ(match.core->completepanel, scene().Find("Win_Panel"));
+  EXPECT_EQ(match.core->completepanel, scene().Find(game::names::kWinPanelObject));
   EXPECT_EQ(match.core->completepanel->transform().localScale(), engine::Vector3(1));
   EXPECT_FALSE(match.core->Score_Bar_Img->activeSelf());
   EXPECT_FALSE(match.core->Player_Team_to_Off->activeSelf());
@@ -31,13 +33,13 @@ TEST_F(CoreResultTest, CareerWinPaysAndShowsTheSameCoins) {
 TEST_F(CoreResultTest, TrainingWinRaisesTheCountUpToFiveAndSlowsTheGame) {
   game::MainMenu::is_Training_Mode = true;
   for (int stored : {2, 5}) {
-    engine::Store::SetInt("Unlocked_Levels_Of_Training_Mode", stored);
-    engine::Store::SetInt("Total_Coins", 0);
+    engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, stored);
+    engine::Store::SetInt(game::keys::Total_Coins, 0);
     Load();
     Step();
     match.core->Level_Win();
-    EXPECT_EQ(engine::Store::GetInt("Unlocked_Levels_Of_Training_Mode"), std::min(stored + 1, 5));
-    EXPECT_EQ(engine::Store::GetInt("Total_Coins"), 0);
+    EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), std::min(stored + 1, 5));
+    EXPECT_EQ(engine::Store::GetInt(game::keys::Total_Coins), 0);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.01f);
     EXPECT_FALSE(match.core->IsWin);
     for (auto* star : match.core->Win_Stars) EXPECT_TRUE(star->activeSelf());
@@ -48,12 +50,12 @@ TEST_F(CoreResultTest, TrainingWinRaisesTheCountUpToFiveAndSlowsTheGame) {
 
 TEST_F(CoreResultTest, WinSequenceSilencesTheCrowdThenWins) {
   Load();
-  scene().CreateGameObject("fifaaudio");
+  scene().CreateGameObject(game::names::kFifaAudioObject);
   Step();
   ASSERT_TRUE(match.core->RunOperation("wingame1"));
   RunFor(1.0);
   EXPECT_TRUE(Events("LevelWin").empty());
-  EXPECT_FALSE(scene().FindIncludingInactive("fifaaudio")->activeSelf());
+  EXPECT_FALSE(scene().FindIncludingInactive(game::names::kFifaAudioObject)->activeSelf());
   RunFor(0.2);
   EXPECT_EQ(Events("LevelWin").size(), 1u);
 }

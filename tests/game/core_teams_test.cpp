@@ -6,6 +6,7 @@
 #include "MatchFixture.h"
 #include "engine/render/Texture.h"
 #include "game/core/TeamFile.h"
+#include "game/menus/StoreKeys.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class CoreTeamsTest : public game_test::MatchTest {
     }
     std::ofstream(assets / "Teams" / "Test.xml") << xml;
     engine::Resources::SetRoot(assets.string());
-    engine::Store::SetString("Local", "Test");
+    engine::Store::SetString(game::keys::Local, "Test");
   }
 };
 
@@ -53,16 +54,16 @@ TEST_F(CoreTeamsTest, FreshStorePlaysEeuuAtHomeAndGermanyAwayWhateverIsPassed) {
 }
 
 TEST_F(CoreTeamsTest, StoredTeamsAreLoaded) {
-  engine::Store::SetString("Local", "France");
-  engine::Store::SetString("Visit", "Brazil");
+  engine::Store::SetString(game::keys::Local, "France");
+  engine::Store::SetString(game::keys::Visit, "Brazil");
   Load();
   EXPECT_EQ(match.home[0]->Name, game::LoadTeamFile("France").players[1].name);
   EXPECT_EQ(match.away[4]->Name, game::LoadTeamFile("Brazil").players[5].name);
 }
 
 TEST_F(CoreTeamsTest, TrainingAndOnlineKindsLoadNoTeam) {
-  for (const char* kind : {"Training", "Online"}) {
-    engine::Store::SetString("KindCompetition", kind);
+  for (const char* kind : {game::keys::kTraining, game::keys::kOnline}) {
+    engine::Store::SetString(game::keys::KindCompetition, kind);
     Load();
     EXPECT_EQ(match.home[0]->Name, "") << kind;
   }
@@ -153,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"not XML", "<?xml version=\"1.0\"?>\n<team><colors></team>", 0, "missing or not valid XML"}));
 
 TEST_F(CoreTeamsTest, TeamNameLeavingTheResourcesFolderIsRefused) {
-  engine::Store::SetString("Local", "../x");
-  engine::Store::SetString("Visit", "/etc/passwd");
+  engine::Store::SetString(game::keys::Local, "../x");
+  engine::Store::SetString(game::keys::Visit, "/etc/passwd");
   Load();
   EXPECT_EQ(match.home[0]->Name, "");
   EXPECT_EQ(match.away[0]->Name, "");

@@ -5,8 +5,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/Text.h"
+#include "game/core/Names.h"
 #include "game/match_ui/HomeButtonHUD.h"
 #include "game/match_ui/PauseResumeHUD.h"
+#include "game/menus/StoreKeys.h"
 
 namespace {
 
@@ -24,13 +26,13 @@ class HudClockRateTest : public HudTest, public testing::WithParamInterface<Rate
 
 TEST_P(HudClockRateTest, CountsMatchTimeAtTheStoredLength) {
   const RateCase c = GetParam();
-  if (!c.absent) engine::Store::SetInt("TimeMatch", c.stored);
+  if (!c.absent) engine::Store::SetInt(game::keys::TimeMatch, c.stored);
   Load();
   Step();
   const float before = match.clock->timeMatch;
   for (int i = 0; i < 50; ++i) engine().Step(0.02f);  // one second, 50 physics steps
   EXPECT_NEAR(match.clock->timeMatch - before, c.matchSecondsPerSecond, 1e-3);
-  EXPECT_EQ(match.clock->timeMatchOptions, c.stored > 0 ? c.stored : game::ScorerTimeHUD::kDefaultTimeMatch);
+  EXPECT_EQ(match.clock->timeMatchOptions, c.stored > 0 ? c.stored : game::keys::kDefaultTimeMatch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, HudClockRateTest,
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, HudClockRateTest,
                                          RateCase{0, false, 18}, RateCase{-3, false, 18}));
 
 TEST_F(HudTest, ZeroLengthIsLogged) {
-  engine::Store::SetInt("TimeMatch", 0);
+  engine::Store::SetInt(game::keys::TimeMatch, 0);
   Load();
   Step();
   EXPECT_NE(engine::Log::Captured().find("stored TimeMatch 0 is not a length"), std::string::npos);
@@ -113,8 +115,8 @@ TEST_F(HudTest, PauseToggleButtonFlipsTheTimeScaleOnly) {
 }
 
 TEST_F(HudTest, HomeButtonLeavesForTheMainMenuAfterOneSecondWithoutEndingTheMatch) {
-  if (!engine::SceneManager::IsRegistered("MainMenu")) engine::SceneManager::Register("MainMenu", [](engine::Scene&) {});
-  engine::Store::SetInt("Total_Coins", 0);
+  if (!engine::SceneManager::IsRegistered(game::names::kMainMenuScene)) engine::SceneManager::Register(game::names::kMainMenuScene, [](engine::Scene&) {});
+  engine::Store::SetInt(game::keys::Total_Coins, 0);
   Load();
   engine::GameObject& loading = scene().CreateGameObject("Loading_Screen");
   loading.SetActive(false);
@@ -131,9 +133,9 @@ TEST_F(HudTest, HomeButtonLeavesForTheMainMenuAfterOneSecondWithoutEndingTheMatc
   RunFor(0.9);
   EXPECT_EQ(scene().name(), game_test::kMatchSceneName);
   EXPECT_FALSE(match.core->end);
-  EXPECT_EQ(engine::Store::GetInt("Total_Coins"), 0);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Total_Coins), 0);
   RunFor(0.2);
-  EXPECT_EQ(scene().name(), "MainMenu");
+  EXPECT_EQ(scene().name(), game::names::kMainMenuScene);
 }
 
 }  // namespace

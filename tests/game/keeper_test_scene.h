@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/Names.h"
 #include "game/players/Area.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/GoalKeeperJumper.h"
@@ -37,7 +38,7 @@ class KeeperTest : public game_test::MatchTest {
     Load();
     match.core->difficulty = difficulty;
     engine::GameObject& floor = scene().CreateGameObject("Pitch");
-    floor.SetTag("Scenary");
+    floor.SetTag(game::names::kScenaryTag);
     floor.transform().SetPosition({0, -0.5f, 0});
     floor.AddComponent<engine::BoxCollider>().SetSize({140, 1, 140});
     centre = &scene().CreateGameObject("Centre").transform();

@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Names.h"
 #include "game/players/GoalKeeper.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/SceneKit.h"
@@ -27,7 +28,7 @@ class MatchSceneSceneryTest : public game_test::MatchTest {
     game::RegisterFootballMatchScene();
     matchEngine = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 7});
     matchEngine->AddSystem(std::make_unique<engine::InputSystem>());
-    ASSERT_TRUE(matchEngine->Start("Football_Match"));
+    ASSERT_TRUE(matchEngine->Start(game::names::kFootballMatchScene));
   }
   // The scene goes before the fixture closes the store under it.
   void TearDown() override {
@@ -44,7 +45,7 @@ TEST_F(MatchSceneSceneryTest, BallRestsOnTheGrassAndNoSolidSceneryStandsOnThePit
   // Half a second: settled, and before the nearest players reach the centre spot.
   for (int i = 0; i < 30; ++i) matchEngine->Step();
 
-  engine::GameObject* ball = matchEngine->scene().FindWithTag("Ball");
+  engine::GameObject* ball = matchEngine->scene().FindWithTag(game::names::kBallTag);
   ASSERT_NE(ball, nullptr);
   const auto* sphere = ball->GetComponent<engine::SphereCollider>();
   ASSERT_NE(sphere, nullptr);
@@ -52,7 +53,7 @@ TEST_F(MatchSceneSceneryTest, BallRestsOnTheGrassAndNoSolidSceneryStandsOnThePit
 
   // Nets start on the goal lines; half a unit inside the lines no wall may stand.
   const float halfWidth = game::scenekit::kPitchWidth / 2 - 0.5f, halfLength = game::scenekit::kPitchLength / 2 - 0.5f;
-  for (engine::GameObject* wall : matchEngine->scene().FindGameObjectsWithTag("Scenary")) {
+  for (engine::GameObject* wall : matchEngine->scene().FindGameObjectsWithTag(game::names::kScenaryTag)) {
     const auto* box = wall->GetComponent<engine::BoxCollider>();
     if (!box || box->isTrigger()) continue;
     const engine::Bounds b = box->bounds();
@@ -98,6 +99,7 @@ TEST_P(KeeperThrowInRealScene, ThrowGoesUpfieldAndNeverIntoItsOwnGoal) {
   EXPECT_EQ(core->score_local + core->score_visiting, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothKeepers, KeeperThrowInRealScene, testing::Values("GoalKeeper", "GoalKeeper_Opponent"));
+INSTANTIATE_TEST_SUITE_P(BothKeepers, KeeperThrowInRealScene,
+                         testing::Values(game::names::kHomeKeeperTag, game::names::kAwayKeeperTag));
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/core/Names.h"
 #include "tests/game/player_scene.h"
 
 namespace player_test {
@@ -222,7 +223,7 @@ TEST(PlayerShot, ShotClipEndRestoresTheCapsuleAndTheShootTimer) {
 }
 
 TEST(PlayerShot, HomeShotsAreFullPowerAwayShotsNearly) {
-  for (const char* tag : {"PlayerTeam1", "OponentTeam"}) {
+  for (const char* tag : {game::names::kHomePlayerTag, game::names::kAwayPlayerTag}) {
     for (int i = 0; i < 5; ++i) {
       PlayerScene s;
       Player& p = s.Add(tag, {0, 0, 0});
@@ -233,7 +234,7 @@ TEST(PlayerShot, HomeShotsAreFullPowerAwayShotsNearly) {
       const Vector3 v = s.ballBody.velocity();
       const float power = std::hypot(v.x, v.z);
       const float yaw = glm::degrees(std::atan2(v.x, v.z));
-      if (std::string(tag) == "PlayerTeam1") {
+      if (std::string(tag) == game::names::kHomePlayerTag) {
         EXPECT_NEAR(power, 25, 1e-3f);
         EXPECT_EQ(p.barPosition, 0);
       } else {
@@ -385,8 +386,8 @@ TEST(PlayerTackle, SlidesThenClearsTheWonBallAndResumes) {
     State after;
     bool losesStamina;
   };
-  for (const auto& [tag, after, losesStamina] :
-       {Case{"PlayerTeam1", State::MOVE_AUTOMATIC, false}, Case{"OponentTeam", State::STOLE_BALL, true}}) {
+  for (const auto& [tag, after, losesStamina] : {Case{game::names::kHomePlayerTag, State::MOVE_AUTOMATIC, false},
+                                                 Case{game::names::kAwayPlayerTag, State::STOLE_BALL, true}}) {
     PlayerScene s;
     Player& p = s.Add(tag, {0, 0, 0});
     s.Begin();

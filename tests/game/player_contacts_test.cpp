@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiDrawList.h"
+#include "game/core/Names.h"
 #include "tests/game/player_scene.h"
 
 namespace player_test {
@@ -21,8 +22,10 @@ TEST(PlayerContacts, TakesTheBallOnlyBelowKneeHeight) {
     State after;
   };
   for (const auto& [tag, height, takes, after] :
-       {Case{"PlayerTeam1", 0.5f, true, State::MOVE_AUTOMATIC}, Case{"PlayerTeam1", 0.6f, false, State::MOVE_AUTOMATIC},
-        Case{"OponentTeam", 0.54f, true, State::OPONENT_ATTACK}, Case{"OponentTeam", 0.55f, false, State::MOVE_AUTOMATIC}}) {
+       {Case{game::names::kHomePlayerTag, 0.5f, true, State::MOVE_AUTOMATIC},
+        Case{game::names::kHomePlayerTag, 0.6f, false, State::MOVE_AUTOMATIC},
+        Case{game::names::kAwayPlayerTag, 0.54f, true, State::OPONENT_ATTACK},
+        Case{game::names::kAwayPlayerTag, 0.55f, false, State::MOVE_AUTOMATIC}}) {
     PlayerScene s;
     Player& p = s.Add(tag, {0, 0, 0});
     Player& holder = s.Home({3, 0, 0});
@@ -106,7 +109,7 @@ TEST(PlayerContacts, RunningIntoTheBoardsLosesTheBallAndPushesOut) {
   PlayerScene s;
   Player& p = s.Home({0, 0, 0});
   GameObject& boards = s.engine.scene().CreateGameObject("Boards");
-  boards.SetTag("Scenary");
+  boards.SetTag(game::names::kScenaryTag);
   s.Begin();
   s.GiveBall(p);
   p.currentAcceleration = 0.9f;
@@ -195,7 +198,7 @@ TEST(PlayerBarsTest, DrawsBothBarsOverTheControlledOwner) {
   PlayerScene s;
   Player& p = s.Home({0, 0, 0});
   GameObject& eye = s.engine.scene().CreateGameObject("Camera");
-  eye.SetTag("MainCamera");
+  eye.SetTag(game::names::kMainCameraTag);
   eye.transform().SetPosition({0, 5, -10});
   auto& camera = eye.AddComponent<engine::Camera>();
   const auto power = std::make_shared<engine::Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255});
@@ -230,7 +233,7 @@ TEST(PlayerBarsTest, NoBarsOverOtherPlayers) {
   Player& p = s.Home({0, 0, 0});
   Player& mate = s.Home({5, 0, 0});
   GameObject& eye = s.engine.scene().CreateGameObject("Camera");
-  eye.SetTag("MainCamera");
+  eye.SetTag(game::names::kMainCameraTag);
   eye.transform().SetPosition({0, 3, -7});
   auto& camera = eye.AddComponent<engine::Camera>();
   p.barStaminaTexture = std::make_shared<engine::Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255});

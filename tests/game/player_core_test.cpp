@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/ParticleSystem.h"
+#include "game/core/Names.h"
 #include "tests/game/player_scene.h"
 
 namespace player_test {
@@ -211,13 +212,15 @@ struct ShiftCase {
 
 TEST(PlayerHomeSpot, ShiftsWithPossession) {
   const ShiftCase cases[] = {
-      {"home mate carries", "PlayerTeam1", game::TypePlayer::DEFENDER, "PlayerTeam1", 1, 15},
-      {"away attacker", "OponentTeam", game::TypePlayer::ATTACKER, "OponentTeam", 1, 15},
-      {"away middler", "OponentTeam", game::TypePlayer::MIDDLER, "OponentTeam", 1, 12},
-      {"away defender", "OponentTeam", game::TypePlayer::DEFENDER, "OponentTeam", 1, 8},
-      {"other side has it", "PlayerTeam1", game::TypePlayer::ATTACKER, "OponentTeam", 1, 0},
-      {"loose ball", "PlayerTeam1", game::TypePlayer::ATTACKER, nullptr, 1, 0},
-      {"tired holds its spot", "OponentTeam", game::TypePlayer::ATTACKER, "OponentTeam", 0.5f, 3},
+      {"home mate carries", game::names::kHomePlayerTag, game::TypePlayer::DEFENDER, game::names::kHomePlayerTag, 1,
+       15},
+      {"away attacker", game::names::kAwayPlayerTag, game::TypePlayer::ATTACKER, game::names::kAwayPlayerTag, 1, 15},
+      {"away middler", game::names::kAwayPlayerTag, game::TypePlayer::MIDDLER, game::names::kAwayPlayerTag, 1, 12},
+      {"away defender", game::names::kAwayPlayerTag, game::TypePlayer::DEFENDER, game::names::kAwayPlayerTag, 1, 8},
+      {"other side has it", game::names::kHomePlayerTag, game::TypePlayer::ATTACKER, game::names::kAwayPlayerTag, 1, 0},
+      {"loose ball", game::names::kHomePlayerTag, game::TypePlayer::ATTACKER, nullptr, 1, 0},
+      {"tired holds its spot", game::names::kAwayPlayerTag, game::TypePlayer::ATTACKER, game::names::kAwayPlayerTag,
+       0.5f, 3},
   };
   for (const auto& c : cases) {
     PlayerScene s;

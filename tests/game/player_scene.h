@@ -21,6 +21,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Names.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/players/PlayerBars.h"
@@ -50,19 +51,20 @@ struct PlayerScene {
     core = inGame.GetComponent<game::CoreGame>();
     core->difficulty = game::CoreGame::LevelOfDifficulty::HARD;
 
-    ballObject.SetTag("Ball");
+    ballObject.SetTag(game::names::kBallTag);
     ballBody.useGravity = false;
     ballObject.AddComponent<engine::SphereCollider>().SetRadius(0.2f);
     ball.SetEnabled(false);
     ballObject.transform().SetPosition({0, 0.2f, 60});
 
-    keeperObject.SetTag("GoalKeeper_Opponent");
+    keeperObject.SetTag(game::names::kAwayKeeperTag);
     keeper.SetEnabled(false);
     keeper.initial_Position = {0, 0, -40};
   }
   ~PlayerScene() { engine::Log::SetEnabled(true); }
 
-  /// A field player of a side ("PlayerTeam1" or "OponentTeam") at a spot, facing +z turned by yaw degrees.
+  /// A field player of a side (game::names::kHomePlayerTag or game::names::kAwayPlayerTag) at a spot, facing +z turned
+  /// by yaw degrees.
   Player& Add(const std::string& tag, Vector3 at, float yaw = 0) {
     GameObject& o = engine.scene().CreateGameObject(tag + std::to_string(++count));
     o.SetTag(tag);
@@ -78,8 +80,8 @@ struct PlayerScene {
     capsule.SetCenter({0, 0.9f, 0});
     return o.AddComponent<Player>();
   }
-  Player& Home(Vector3 at, float yaw = 0) { return Add("PlayerTeam1", at, yaw); }
-  Player& Away(Vector3 at, float yaw = 0) { return Add("OponentTeam", at, yaw); }
+  Player& Home(Vector3 at, float yaw = 0) { return Add(game::names::kHomePlayerTag, at, yaw); }
+  Player& Away(Vector3 at, float yaw = 0) { return Add(game::names::kAwayPlayerTag, at, yaw); }
 
   /// Runs the first frame, so every player has been set up, with each player parked in `park`.
   /// Players start unselectable for a second; here they can be selected from the start.
@@ -122,12 +124,12 @@ struct PlayerScene {
 
   engine::Engine engine{engine::EngineOptions{kFrame, 7}};
   std::map<std::string, std::shared_ptr<engine::AnimationClip>> clips;
-  GameObject& inGame = engine.scene().CreateGameObject("InGame");
+  GameObject& inGame = engine.scene().CreateGameObject(game::names::kInGameObject);
   game::CoreGame* core = nullptr;
-  GameObject& ballObject = engine.scene().CreateGameObject("Ball");
+  GameObject& ballObject = engine.scene().CreateGameObject(game::names::kBallObject);
   engine::Rigidbody& ballBody = ballObject.AddComponent<engine::Rigidbody>();
   game::Ball& ball = ballObject.AddComponent<game::Ball>();
-  GameObject& keeperObject = engine.scene().CreateGameObject("GoalKeeper_Opponent");
+  GameObject& keeperObject = engine.scene().CreateGameObject(game::names::kAwayKeeperObject);
   game::GoalKeeper& keeper = keeperObject.AddComponent<game::GoalKeeper>();
   int count = 0;
 };

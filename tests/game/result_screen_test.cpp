@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "game/core/Names.h"
+#include "game/menus/StoreKeys.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreGame.h"
@@ -19,7 +21,7 @@ class ResultScreenTest : public game_test::MenuTest {
  protected:
   /// Plays the match to full time with the home side ahead (or not) and waits for the result.
   void PlayToFullTime(bool homeWins) {
-    Start("Football_Match");
+    Start(game::names::kFootballMatchScene);
     CoreGame& core = *CoreGame::Instance;
     core.score_local = homeWins ? 2 : 0;
     core.score_visiting = 1;
@@ -28,8 +30,8 @@ class ResultScreenTest : public game_test::MenuTest {
     ASSERT_TRUE(core.end);
   }
   std::string Text(const std::string& name) { return Object(name).GetComponent<engine::Text>()->text; }
-  int Coins() { return engine::Store::GetInt("Total_Coins"); }
-  int Count() { return engine::Store::GetInt("Unlocked_Levels_Of_Panel1"); }
+  int Coins() { return engine::Store::GetInt(game::keys::Total_Coins); }
+  int Count() { return engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Panel1); }
 };
 
 TEST_F(ResultScreenTest, RewardTableRisesFromLevelOneToTen) {
@@ -49,8 +51,8 @@ class ResultNextTest : public ResultScreenTest, public testing::WithParamInterfa
 
 TEST_P(ResultNextTest, NextPaysTheCountsRewardUnlocksOnceAndGoesToTheCareerScreen) {
   const NextCase c = GetParam();
-  engine::Store::SetInt("Unlocked_Levels_Of_Panel1", c.count);
-  engine::Store::SetInt("Total_Coins", 40);
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, c.count);
+  engine::Store::SetInt(game::keys::Total_Coins, 40);
   PlayToFullTime(true);
   const int reward = game::resultscreen::kLevelRewardCoins[static_cast<size_t>(c.count)];
   EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins);
@@ -73,9 +75,9 @@ TEST_P(ResultNextTest, NextPaysTheCountsRewardUnlocksOnceAndGoesToTheCareerScree
   EXPECT_TRUE(Object("Loading_Screen").activeSelf());
   EXPECT_FALSE(Object("Cash_Icon").activeSelf());
   RunFor(0.85);
-  EXPECT_EQ(scene().name(), "Football_Match");
+  EXPECT_EQ(scene().name(), game::names::kFootballMatchScene);
   RunFor(0.1);
-  EXPECT_EQ(scene().name(), "Career_Mode");
+  EXPECT_EQ(scene().name(), game::names::kCareerModeScene);
   EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
 }
 
@@ -86,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(Counts, ResultNextTest,
                                          NextCase{10, 10, {}}));
 
 TEST_F(ResultScreenTest, CareerWinAtTenShowsTheTrophyOnTheCareerScreen) {
-  engine::Store::SetInt("Unlocked_Levels_Of_Panel1", 10);
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 10);
   PlayToFullTime(true);
   ASSERT_TRUE(Click("Win_Panel.Next_Button_Pressed"));
   RunFor(3.1);
-  ASSERT_EQ(scene().name(), "Career_Mode");
+  ASSERT_EQ(scene().name(), game::names::kCareerModeScene);
   Step();
   EXPECT_TRUE(Object("Trophy 1").activeInHierarchy());
   EXPECT_EQ(Count(), 10);
@@ -107,14 +109,14 @@ class ResultLeaveTest : public ResultScreenTest, public testing::WithParamInterf
 
 TEST_P(ResultLeaveTest, LeavesAfterItsDelayWithoutPayingOrUnlocking) {
   const LeaveCase c = GetParam();
-  engine::Store::SetInt("Unlocked_Levels_Of_Panel1", 3);
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 3);
   PlayToFullTime(c.win);
   const int coins = Coins();
   engine::Time::timeScale = 0.01f;  // a result screen may stand over a slowed game
   ASSERT_TRUE(Click(c.button));
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
   RunFor(c.delay - 0.05);
-  EXPECT_EQ(scene().name(), "Football_Match");
+  EXPECT_EQ(scene().name(), game::names::kFootballMatchScene);
   RunFor(0.1);
   EXPECT_EQ(scene().name(), c.scene);
   EXPECT_EQ(Coins(), coins);
@@ -123,10 +125,10 @@ TEST_P(ResultLeaveTest, LeavesAfterItsDelayWithoutPayingOrUnlocking) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ResultLeaveTest,
-    testing::Values(LeaveCase{false, "Level_failed_Screen.Restart_Button_Pressed", "Football_Match", 0.2},
-                    LeaveCase{false, "Level_failed_Screen.Home_Button_Pressed", "MainMenu", 0.5},
-                    LeaveCase{true, "Win_Panel.Home_Button_Pressed", "MainMenu", 0.5},
-                    LeaveCase{true, "Win_Panel.Play_Again", "SelectTeams", 0.1}));
+    testing::Values(LeaveCase{false, "Level_failed_Screen.Restart_Button_Pressed", game::names::kFootballMatchScene, 0.2},
+                    LeaveCase{false, "Level_failed_Screen.Home_Button_Pressed", game::names::kMainMenuScene, 0.5},
+                    LeaveCase{true, "Win_Panel.Home_Button_Pressed", game::names::kMainMenuScene, 0.5},
+                    LeaveCase{true, "Win_Panel.Play_Again", game::names::kSelectTeamsScene, 0.1}));
 
 TEST_F(ResultScreenTest, RestartLoadsTheMatchAfresh) {
   PlayToFullTime(false);
@@ -140,11 +142,11 @@ TEST_F(ResultScreenTest, RestartLoadsTheMatchAfresh) {
 TEST_F(ResultScreenTest, PlayAgainIsAFriendlyMatch) {
   PlayToFullTime(true);
   ASSERT_TRUE(Click("Win_Panel.Play_Again"));
-  EXPECT_EQ(engine::Store::GetString("KindCompetition"), "Friendly");
+  EXPECT_EQ(engine::Store::GetString(game::keys::KindCompetition), game::keys::kFriendly);
 }
 
 TEST_F(ResultScreenTest, PanelsNameBothTeamsAndShowTheScoreShotsAndPossession) {
-  engine::Store::SetString("Local", "Italy");
+  engine::Store::SetString(game::keys::Local, "Italy");
   PlayToFullTime(false);
   const game::MatchRecorder& recorder = *game::MatchRecorder::Instance;
   EXPECT_EQ(Text("HomeName"), "ITALY");
