@@ -16,7 +16,11 @@ void Show(engine::Text* text, const std::string& value) {
 }  // namespace
 
 void ResultStatsHUD::OnEnable() {
-  if (coreGame) Show(score, std::to_string(coreGame->score_local) + " - " + std::to_string(coreGame->score_visiting));
+  if (coreGame) {
+    Show(score, std::to_string(coreGame->score_local) + " - " + std::to_string(coreGame->score_visiting));
+    // A draw shows the lose panel; it should not call itself a defeat.
+    if (coreGame->score_local == coreGame->score_visiting) Show(title, "DRAW");
+  }
   if (!recorder) return;
   Show(homeShots, std::to_string(recorder->home().shots));
   Show(awayShots, std::to_string(recorder->away().shots));

@@ -19,6 +19,8 @@ class ResultStatsHUD : public engine::Component {
   CoreGame* coreGame = nullptr;
   MatchRecorder* recorder = nullptr;
   engine::Text* score = nullptr;
+  /// The panel's heading, which a level score turns into "DRAW".
+  engine::Text* title = nullptr;
   engine::Text* homeShots = nullptr;
   engine::Text* awayShots = nullptr;
   engine::Text* homePossession = nullptr;

@@ -37,15 +37,14 @@ std::shared_ptr<engine::Texture> UiTexture(const std::string& name) {
 
 // The row of both teams and the final score under a panel's title.
 void BuildScoreRow(GameObject& panel, ResultStatsHUD& stats) {
-  const auto side = [&](const char* key, const char* fallback, float sign, engine::TextAnchor align) {
+  const auto side = [&](const char* key, const char* fallback, float sign) {
     uikit::CreatePicture(panel, panel.name() + "." + key + "Shield", {{0.5f, 1}, {sign * 310, -125}, {64, 64}},
                          TeamShield(key, fallback));
-    auto& name = uikit::CreateLabel(panel, panel.name() + "." + key + "Name", {{0.5f, 1}, {sign * 175, -125}, {190, 56}},
+    uikit::CreateLabel(panel, panel.name() + "." + key + "Name", {{0.5f, 1}, {sign * 175, -125}, {190, 56}},
                                     TeamLabel(key, fallback), 30);
-    name.alignment = align;
   };
-  side(keys::Local, keys::kDefaultLocalTeam, -1, engine::TextAnchor::MiddleRight);
-  side(keys::Visit, keys::kDefaultVisitTeam, 1, engine::TextAnchor::MiddleLeft);
+  side(keys::Local, keys::kDefaultLocalTeam, -1);
+  side(keys::Visit, keys::kDefaultVisitTeam, 1);
   stats.score = &uikit::CreateLabel(panel, panel.name() + ".Score", {{0.5f, 1}, {0, -125}, {140, 64}}, "", 52);
 }
 
@@ -69,8 +68,9 @@ ResultStatsHUD& BuildResultPanel(GameObject& canvas, const std::string& name, fl
   GameObject& panel =
       uikit::CreatePanel(canvas, name, {{0.5f, 0.5f}, {0, 0}, {kPanelWidth, height}}, uikit::kPanelColor, 44)
           .gameObject();
-  uikit::CreateLabel(panel, name + ".Title", {{0.5f, 1}, {0, -28}, {600, 80}}, title, 64, titleColor);
+  auto& heading = uikit::CreateLabel(panel, name + ".Title", {{0.5f, 1}, {0, -28}, {600, 80}}, title, 64, titleColor);
   auto& stats = panel.AddComponent<ResultStatsHUD>();
+  stats.title = &heading;
   stats.coreGame = &core;
   stats.recorder = &recorder;
   BuildScoreRow(panel, stats);
@@ -98,11 +98,11 @@ void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, 
     star.gameObject().SetActive(false);
     core.Win_Stars.push_back(&star.gameObject());
   }
-  core.Cash_Icon = &uikit::CreatePicture(win, "Cash_Icon", {{0.5f, 0}, {-70, 170}, {60, 60}}, UiTexture("coin"))
+  core.Cash_Icon = &uikit::CreatePicture(win, "Cash_Icon", {{0.5f, 0}, {-55, 170}, {60, 60}}, UiTexture("coin"))
                         .gameObject();
   // The reward and, after Next, the new balance share one place: one is emptied as the other shows.
   const auto coins = [&](const std::string& name) {
-    auto& text = uikit::CreateLabel(win, name, {{0.5f, 0}, {50, 170}, {200, 64}}, "", 50, uikit::kGold);
+    auto& text = uikit::CreateLabel(win, name, {{0.5f, 0}, {87, 170}, {200, 64}}, "", 50, uikit::kGold);
     text.alignment = engine::TextAnchor::MiddleLeft;
     return &text;
   };

@@ -20,11 +20,12 @@ using game::CoreGame;
 class ResultScreenTest : public game_test::MenuTest {
  protected:
   /// Plays the match to full time with the home side ahead (or not) and waits for the result.
-  void PlayToFullTime(bool homeWins) {
+  void PlayToFullTime(bool homeWins) { PlayToFullTime(homeWins ? 2 : 0, 1); }
+  void PlayToFullTime(int home, int away) {
     Start(game::names::kFootballMatchScene);
     CoreGame& core = *CoreGame::Instance;
-    core.score_local = homeWins ? 2 : 0;
-    core.score_visiting = 1;
+    core.score_local = home;
+    core.score_visiting = away;
     core.scorerTime->timeMatch = 31 * 60;
     RunFor(1.5);  // the win sequence pays its bonus 1.11 s after the panel shows
     ASSERT_TRUE(core.end);
@@ -159,6 +160,13 @@ TEST_F(ResultScreenTest, PanelsNameBothTeamsAndShowTheScoreShotsAndPossession) {
   const int away = std::stoi(Text("Level_failed_Screen.Possession Away"));
   EXPECT_EQ(home + away, 100);
   EXPECT_NEAR(home, recorder.HomePossession() * 100, 0.51);
+  EXPECT_EQ(Text("Level_failed_Screen.Title"), "YOU LOSE");
+}
+
+TEST_F(ResultScreenTest, ADrawIsNotCalledADefeat) {
+  PlayToFullTime(1, 1);
+  EXPECT_TRUE(Object("Level_failed_Screen").activeSelf());
+  EXPECT_EQ(Text("Level_failed_Screen.Title"), "DRAW");
 }
 
 }  // namespace
