@@ -40,8 +40,8 @@ void BuildScoreRow(GameObject& panel, ResultStatsHUD& stats) {
   const auto side = [&](const char* key, const char* fallback, float sign) {
     uikit::CreatePicture(panel, panel.name() + "." + key + "Shield", {{0.5f, 1}, {sign * 310, -125}, {64, 64}},
                          TeamShield(key, fallback));
-    uikit::CreateLabel(panel, panel.name() + "." + key + "Name", {{0.5f, 1}, {sign * 175, -125}, {190, 56}},
-                                    TeamLabel(key, fallback), 30);
+    uikit::CreateLabel(panel, panel.name() + "." + key + "Name", {{0.5f, 1}, {sign * 180, -125}, {190, 56}},
+                       TeamLabel(key, fallback), 28);
   };
   side(keys::Local, keys::kDefaultLocalTeam, -1);
   side(keys::Visit, keys::kDefaultVisitTeam, 1);
