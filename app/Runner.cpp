@@ -3,12 +3,16 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include "app/DemoScene.h"
 #include "app/PointerBridge.h"
 #include "app/ProcessStats.h"
+#include "app/StopSignals.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -79,6 +83,7 @@ Runner::~Runner() {
 bool Runner::SetUp() {
   engine::Log::SetEnabled(!options_.logOff);
   engine::Log::SetFile(engine::DataFolder() + "/brenvolt.log");
+  if (!PathsAreOfTheirKind()) return false;
   const std::string assets = engine::Resources::Locate(options_.assetsDir, executablePath_, BRENVOLT_SOURCE_ASSETS);
   if (assets.empty()) engine::Log::Warning("no assets folder found; play goes on without resources");
   engine::Resources::SetRoot(assets);
@@ -96,6 +101,21 @@ bool Runner::SetUp() {
   if (options_.autoplay) game::EnableAutoplay();
   if (!options_.inputFile.empty() && !AddTimeline()) return false;
   return engine_->Start(SceneName());
+}
+
+// A path option naming the wrong kind of thing is a mistake to stop for, not one to play past: the
+// store would be kept in memory, or the resources looked for elsewhere.
+bool Runner::PathsAreOfTheirKind() const {
+  std::error_code error;
+  if (std::filesystem::is_directory(options_.storePath, error)) {
+    engine::Log::Error("--store ", options_.storePath, " names a folder; give the path of a store file");
+    return false;
+  }
+  if (std::filesystem::exists(options_.assetsDir, error) && !std::filesystem::is_directory(options_.assetsDir, error)) {
+    engine::Log::Error("--assets ", options_.assetsDir, " is not a folder; give the resources folder");
+    return false;
+  }
+  return true;
 }
 
 // Unscaled seconds since the scene was loaded, a hair over so that a time on the command line
@@ -143,14 +163,13 @@ void Runner::AddSystems() {
 }
 
 bool Runner::AddTimeline() {
-  std::ifstream file(options_.inputFile);
-  if (!file) {
+  // Read as a text resource: a folder, a device or an oversized file is refused, not taken as empty.
+  const std::optional<std::string> text = engine::Resources::ReadFile(options_.inputFile, engine::ResourceKind::Text);
+  if (!text) {
     engine::Log::Error("cannot read the input timeline ", options_.inputFile);
     return false;
   }
-  std::stringstream text;
-  text << file.rdbuf();
-  engine::InputTimeline timeline = engine::ParseInputTimeline(text.str(), options_.inputFile);
+  engine::InputTimeline timeline = engine::ParseInputTimeline(*text, options_.inputFile);
   engine::UiSystem* ui = ui_;
   engine::InputSystem::Current()->AddSource(std::make_shared<engine::ScriptedInput>(
       std::move(timeline.events), [ui](const std::string& name) { ui->ClickByName(name); }));
@@ -175,7 +194,7 @@ bool Runner::ApplyPrefs() {
 }
 
 bool Runner::ShouldStop() const {
-  if (engine_->quitRequested()) return true;
+  if (engine_->quitRequested() || StopSignal() != 0) return true;
   // A screenshot run with no other end stops once the picture is taken.
   if (screenshotTaken_ && !options_.seconds && !options_.untilEnd) return true;
   const double now = PlaySeconds();
@@ -229,6 +248,7 @@ bool Runner::WriteReport(double wallSeconds) const {
   engine::Json report = engine::Json::MakeObject();
   report.Set("scene", engine_->scene().name());
   report.Set("seed", options_.seed);
+  if (StopSignal() != 0) report.Set("stopped_by", StopSignalName(StopSignal()));
   report.Set("frames", engine::Time::frameCount);
   report.Set("game_seconds", engine::Rounded(engine::Time::time, 3));
   game::FillReport(report);

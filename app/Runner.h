@@ -38,6 +38,7 @@ class Runner {
   engine::Engine* engine() const { return engine_.get(); }
 
  private:
+  bool PathsAreOfTheirKind() const;
   bool ApplyPrefs();
   void AddSystems();
   bool AddTimeline();

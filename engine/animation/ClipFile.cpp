@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -160,14 +159,9 @@ class ClipParser {
 std::shared_ptr<AnimationClip> LoadAnimationClip(const std::string& text) { return ClipParser().Parse(text); }
 
 std::shared_ptr<AnimationClip> LoadAnimationClipFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    Log::Error("Animation clip file '", path, "' cannot be read");
-    return nullptr;
-  }
-  return LoadAnimationClip(text.str());
+  const std::optional<std::string> text = Resources::ReadFile(path, ResourceKind::Clip);
+  if (!text) return nullptr;
+  return LoadAnimationClip(*text);
 }
 
 }  // namespace engine

@@ -2,10 +2,13 @@
 
 #include <SDL_mixer.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -54,12 +57,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     Log::Warning("audio: cannot load ", path, ": no audio decoder (", SDL_GetError(), ")");
     return nullptr;
   }
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) {
-    Log::Warning("audio: cannot load ", path, ": ", SDL_GetError());
-    return nullptr;
-  }
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
+  const std::optional<std::string> bytes = Resources::ReadFile(path, ResourceKind::Sound);
+  if (!bytes) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
   if (!chunk) {
     Log::Warning("audio: cannot load ", path, ": ", Mix_GetError());
     return nullptr;

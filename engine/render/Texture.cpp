@@ -5,8 +5,11 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -37,7 +40,9 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string n
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  const std::optional<std::string> bytes = Resources::ReadFile(path, ResourceKind::Image);
+  if (!bytes) return nullptr;
+  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
   if (!loaded) {
     Log::Warning("texture: cannot load ", path, ": ", IMG_GetError());
     return nullptr;

@@ -2,10 +2,16 @@
 
 #include <pugixml.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -49,22 +55,133 @@ bool IsFile(const fs::path& file) {
   return fs::is_regular_file(file, error);
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::error_code error;
-  const uintmax_t size = fs::file_size(path, error);
-  std::string text(error ? 0 : size, '\0');
-  if (error || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-    Log::Error("Resources: cannot read ", path);
-    return std::nullopt;
-  }
-  return text;
+// Each kind's size limit is far above any file the game ships, and low enough that a damaged or
+// hostile file cannot take the memory of a phone.
+struct KindRule {
+  const char* what;
+  uint64_t maxBytes;
+};
+constexpr uint64_t kMegabyte = 1024 * 1024;
+constexpr KindRule kRules[] = {
+    {"text", 4 * kMegabyte}, {"animation clip", 16 * kMegabyte}, {"image", 32 * kMegabyte},
+    {"sound", 32 * kMegabyte}, {"font", 16 * kMegabyte},
+};
+// 4096 x 4096 RGBA is 64 MB once decoded; the largest texture of the game is a fraction of that.
+constexpr uint64_t kMaxImagePixels = 4096 * 4096;
+
+const KindRule& RuleOf(ResourceKind kind) { return kRules[static_cast<size_t>(kind)]; }
+
+uint32_t BigEndian32(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return value;
 }
 
-std::optional<std::string> Load(std::string_view name, std::initializer_list<std::string_view> extensions) {
+uint16_t BigEndian16(std::string_view bytes, size_t at) {
+  return static_cast<uint16_t>((static_cast<unsigned char>(bytes[at]) << 8) | static_cast<unsigned char>(bytes[at + 1]));
+}
+
+// The reason a PNG cannot be decoded safely ("" when it can): the size in its header is checked
+// before the decoder allocates for it.
+std::string CheckImage(std::string_view bytes) {
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") {
+    return "not a PNG image";
+  }
+  const uint64_t width = BigEndian32(bytes, 16), height = BigEndian32(bytes, 20);
+  if (width == 0 || height == 0) return "an image of no pixels";
+  if (width * height <= kMaxImagePixels) return "";
+  return std::to_string(width) + " x " + std::to_string(height) + " pixels, over the limit of " +
+         std::to_string(kMaxImagePixels);
+}
+
+// A table of a TrueType/OpenType font: where it lies in the file.
+struct FontTable {
+  uint64_t offset = 0;
+  uint64_t length = 0;
+};
+
+// The reason the font rasteriser would fail or read outside the file ("" when it will not): the
+// file must be one font whose table directory lies inside it, with the tables it reads, and a
+// character map it can use.
+std::string CheckFont(std::string_view bytes) {
+  if (bytes.size() < 12) return "too short for a font";
+  const uint32_t version = BigEndian32(bytes, 0);
+  if (version != 0x00010000 && version != 0x74727565 /* true */ && version != 0x4f54544f /* OTTO */) {
+    return "not a TrueType or OpenType font";
+  }
+  const size_t tableCount = BigEndian16(bytes, 4);
+  if (12 + 16 * tableCount > bytes.size()) return "its table directory is cut short";
+  std::map<std::string, FontTable, std::less<>> tables;
+  for (size_t i = 0; i < tableCount; ++i) {
+    const size_t record = 12 + 16 * i;
+    const FontTable table{BigEndian32(bytes, record + 8), BigEndian32(bytes, record + 12)};
+    const std::string tag(bytes.substr(record, 4));
+    if (table.offset + table.length > bytes.size()) return "its table " + tag + " lies past the end of the file";
+    tables[tag] = table;
+  }
+  // The least length of each table the rasteriser reads fields of.
+  const std::pair<const char*, uint64_t> required[] = {{"cmap", 4}, {"head", 54}, {"hhea", 36}, {"hmtx", 0}};
+  for (const auto& [tag, least] : required) {
+    const auto found = tables.find(tag);
+    if (found == tables.end() || found->second.length < least) return std::string("no usable ") + tag + " table";
+  }
+  if (!tables.contains("CFF ") && !(tables.contains("glyf") && tables.contains("loca"))) return "no glyph outlines";
+  const FontTable cmap = tables["cmap"];
+  const std::string_view map = bytes.substr(cmap.offset, cmap.length);
+  const size_t encodings = BigEndian16(map, 2);
+  if (4 + 8 * encodings > map.size()) return "its character map is cut short";
+  for (size_t i = 0; i < encodings; ++i) {
+    const size_t record = 4 + 8 * i;
+    const uint16_t platform = BigEndian16(map, record), encoding = BigEndian16(map, record + 2);
+    const bool unicode = platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10));
+    if (unicode && BigEndian32(map, record + 4) + 4 <= map.size()) return "";
+  }
+  return "no Unicode character map";
+}
+
+std::string CheckContent(std::string_view bytes, ResourceKind kind) {
+  if (kind == ResourceKind::Image) return CheckImage(bytes);
+  if (kind == ResourceKind::Font) return CheckFont(bytes);
+  return "";
+}
+
+struct FileDescriptor {
+  int fd;
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// The whole file, or the reason it cannot be had. The size is taken from the open file, so a
+// folder, a device or a pipe is refused before anything is read, and nothing is allocated past
+// the limit.
+std::string ReadBounded(const std::string& path, uint64_t limit, std::string& bytes) {
+  // Non-blocking, so a pipe with no writer cannot hang the open; a regular file ignores it.
+  const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  const int fd = file.fd;
+  if (fd < 0) return std::strerror(errno);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return std::strerror(errno);
+  if (!S_ISREG(info.st_mode)) return "not a regular file";
+  const auto size = static_cast<uint64_t>(info.st_size);
+  if (size > limit) return std::to_string(size) + " bytes, over the limit of " + std::to_string(limit);
+  bytes.assign(size, '\0');
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::strerror(errno);
+    if (got == 0) return "cut short while reading";
+    done += static_cast<size_t>(got);
+  }
+  return "";
+}
+
+std::optional<std::string> Load(std::string_view name, ResourceKind kind,
+                                std::initializer_list<std::string_view> extensions) {
   const std::string path = Resources::ResolvePath(name, extensions);
   if (path.empty()) return std::nullopt;
-  return ReadFile(path);
+  return Resources::ReadFile(path, kind);
 }
 
 int LineOf(std::string_view text, ptrdiff_t offset) {
@@ -125,11 +242,23 @@ std::string Resources::ResolvePath(std::string_view name, std::initializer_list<
   return "";
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view name) { return Load(name, {"", ".xml", ".txt"}); }
+std::optional<std::string> Resources::ReadFile(const std::string& path, ResourceKind kind) {
+  const KindRule& rule = RuleOf(kind);
+  std::string bytes;
+  std::string refusal = ReadBounded(path, rule.maxBytes, bytes);
+  if (refusal.empty()) refusal = CheckContent(bytes, kind);
+  if (refusal.empty()) return bytes;
+  Log::Error("Resources: cannot use ", Printable(path), " as ", rule.what, " (", refusal, ")");
+  return std::nullopt;
+}
 
-std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view name,
+std::optional<std::string> Resources::LoadText(std::string_view name) {
+  return Load(name, ResourceKind::Text, {"", ".xml", ".txt"});
+}
+
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view name, ResourceKind kind,
                                                          std::initializer_list<std::string_view> extensions) {
-  const std::optional<std::string> bytes = Load(name, extensions);
+  const std::optional<std::string> bytes = Load(name, kind, extensions);
   if (!bytes) return std::nullopt;
   return std::vector<uint8_t>(bytes->begin(), bytes->end());
 }

@@ -49,22 +49,26 @@ StoreState& State() {
   return state;
 }
 
-// Why a file could not be used (empty reason when it could). A damaged file is set aside; any
-// other failure (locked by another process, disk full, no permission) leaves the file alone.
+// Why a file could not be used. Only a damaged file is set aside; a file in use by another copy
+// of the game, or one that cannot be opened (no permission, too many open files, disk full), is
+// left as it is.
+enum class Trouble { Damaged, InUse, Other };
+
 struct Failure {
-  bool damaged = false;
-  std::string reason;
+  Trouble trouble = Trouble::Other;
+  std::string reason;  // empty when the file could be used
   explicit operator bool() const { return !reason.empty(); }
 };
 
 Failure SqliteFailure(sqlite3* db, int code) {
   const int primary = code & 0xff;
-  const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN ||
-                       primary == SQLITE_FORMAT;
-  return {damaged, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+  const Trouble trouble = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Trouble::Damaged
+                          : primary == SQLITE_BUSY || primary == SQLITE_LOCKED  ? Trouble::InUse
+                                                                                : Trouble::Other;
+  return {trouble, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
 }
 
-Failure Damaged(std::string reason) { return {true, std::move(reason)}; }
+Failure Damaged(std::string reason) { return {Trouble::Damaged, std::move(reason)}; }
 
 Statement Prepare(sqlite3* db, const char* sql, int& code) {
   sqlite3_stmt* raw = nullptr;
@@ -159,6 +163,9 @@ Failure PrepareWrites(Connection& file) {
   return code == SQLITE_OK ? Failure{} : SqliteFailure(db, code);
 }
 
+// How long opening waits for a copy of the game that is just closing the store.
+constexpr int kOpenWaitMs = 1000;
+
 // Opens the file at path and reads every value; on success fills file and values.
 Failure Attach(const std::string& path, Connection& file, std::map<std::string, Store::Value>& values) {
   sqlite3* raw = nullptr;
@@ -170,12 +177,21 @@ Failure Attach(const std::string& path, Connection& file, std::map<std::string, 
   Connection opened{Db(raw), nullptr, nullptr, nullptr};
   if (code != SQLITE_OK) return SqliteFailure(raw, code);
   sqlite3_extended_result_codes(raw, 1);
-  sqlite3_busy_timeout(raw, 1000);
-  // WAL with FULL sync: a commit is on disk when the write returns, even if the process dies next.
-  if (Failure failure = Execute(raw, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL")) return failure;
+  sqlite3_busy_timeout(raw, kOpenWaitMs);
+  // One copy of the game per store: the exclusive lock taken by the first transaction is held until
+  // Close, so a second copy cannot overwrite this one's coins, and no other program can take the
+  // lock and stall a write in the frame loop. WAL with FULL sync: a commit is on disk when the
+  // write returns, even if the process dies next.
+  if (Failure failure = Execute(raw, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; "
+                                     "PRAGMA synchronous = FULL; BEGIN IMMEDIATE")) {
+    return failure;
+  }
+  // The check, the table's creation and the first read are one transaction: two copies starting
+  // together on a new file cannot both create the table.
   if (Failure failure = CheckFile(raw)) return failure;
   std::map<std::string, Store::Value> loaded;
   if (Failure failure = LoadValues(raw, loaded)) return failure;
+  if (Failure failure = Execute(raw, "COMMIT")) return failure;
   if (Failure failure = PrepareWrites(opened)) return failure;
   file = std::move(opened);
   values = std::move(loaded);
@@ -202,15 +218,15 @@ Failure SetAside(const std::string& path, std::string& aside) {
     std::error_code error;
     if (fs::symlink_status(path + suffix, error).type() == fs::file_type::not_found) continue;
     fs::rename(path + suffix, aside + suffix, error);
-    if (error) return {false, "cannot move " + path + suffix + " aside: " + error.message()};
+    if (error) return {Trouble::Other, "cannot move " + path + suffix + " aside: " + error.message()};
   }
   return {};
 }
 
 Failure OpenOrReplace(const std::string& path, StoreState& s) {
   Failure failure = Attach(path, s.file, s.values);
-  if (!failure.damaged) return failure;
-  if (!AnyExists(path)) return {false, failure.reason};
+  if (failure.trouble != Trouble::Damaged) return failure;
+  if (!AnyExists(path)) return {Trouble::Other, failure.reason};
   std::string aside;
   if (Failure moved = SetAside(path, aside)) return moved;
   Log::Warning("Store: ", path, " could not be read (", failure.reason, "); kept it aside as ", aside,
@@ -269,11 +285,23 @@ bool Store::Open(const std::string& path) {
     Log::Warning("Store: no file given; values are kept in memory for this run");
     return false;
   }
-  std::error_code ignored;  // A folder that cannot be made shows up as a file that cannot be opened.
-  if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path(), ignored);
+  std::error_code error;
+  if (fs::is_directory(path, error)) {
+    Log::Error("Store: ", path, " is a folder, not a store file; it is left as it is and values are kept in memory ",
+               "for this run");
+    return false;
+  }
+  // A folder that cannot be made shows up as a file that cannot be opened.
+  if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path(), error);
   const Failure failure = OpenOrReplace(path, s);
   if (!failure) return true;
-  Log::Error("Store: cannot use ", path, " (", failure.reason, "); values are kept in memory for this run");
+  if (failure.trouble == Trouble::InUse) {
+    Log::Error("Store: ", path, " is in use by another copy of the game; this copy saves nothing to it and keeps ",
+               "its values in memory for this run");
+  } else {
+    Log::Error("Store: cannot use ", path, " (", failure.reason, "); the file is left as it is and values are kept ",
+               "in memory for this run");
+  }
   return false;
 }
 

@@ -12,10 +12,12 @@ class Store {
  public:
   using Value = std::variant<int, float, std::string>;
 
-  /// Opens (or creates) the store file, replacing the values in memory with the file's. A file
-  /// that cannot be opened or read is kept aside as "<path>.damaged-<n>", the log says so, and a
-  /// fresh store is made at the path. Returns false only if even a fresh file cannot be made (then
-  /// values live in memory for this run). The parent folder is created when missing.
+  /// Opens (or creates) the store file, replacing the values in memory with the file's, and holds
+  /// it for this process alone until Close. A file that is not a database or is corrupt is kept
+  /// aside as "<path>.damaged-<n>", the log says so, and a fresh store is made at the path. Any
+  /// other failure (a folder at the path, the file in use by another copy of the game, no
+  /// permission) is logged, the file left untouched, and false returned: values then live in
+  /// memory for this run. The parent folder is created when missing.
   static bool Open(const std::string& path);
   /// Releases the file. Values stay readable; later writes live in memory until the next Open.
   static void Close();

@@ -5,6 +5,7 @@
 #include <imgui_impl_sdl.h>
 
 #include <array>
+#include <optional>
 #include <cfloat>
 #include <cstring>
 #include <string>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include <filesystem>
+#include "engine/resources/Resources.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ constexpr std::array<float, 5> kFontSizes = {16, 24, 36, 56, 84};
 
 struct FontSet {
   std::array<ImFont*, kFontSizes.size()> sizes{};
+  std::vector<char> file;  // the font's bytes, which the atlas reads without owning them; empty for the built-in font
 
   ImFont* Pick(float size) const {
     for (size_t i = 0; i < kFontSizes.size(); ++i) {
@@ -37,20 +39,28 @@ ImU32 ToImColor(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g
 ImVec2 Min(const Rect& r) { return {r.x, r.y}; }
 ImVec2 Max(const Rect& r) { return {r.xMax(), r.yMax()}; }
 
+// A font file the resource reader refused (missing, too large, damaged) is replaced by the
+// built-in font: the atlas asserts on a font it cannot parse.
 FontSet LoadFonts(ImFontAtlas& atlas, const std::string& folder, const std::string& file) {
   FontSet set;
-  std::string path = folder + "/" + file;
-  if (!std::filesystem::is_regular_file(path)) path.clear();
+  const std::optional<std::string> bytes = Resources::ReadFile(folder + "/" + file, ResourceKind::Font);
+  if (bytes) {
+    set.file.assign(bytes->begin(), bytes->end());
+  } else {
+    Log::Warning("gui: font ", file, " cannot be used from ", folder, ", using the built-in font");
+  }
   for (size_t i = 0; i < kFontSizes.size(); ++i) {
     ImFontConfig config;
     config.OversampleH = 2;
-    if (!path.empty()) set.sizes[i] = atlas.AddFontFromFileTTF(path.c_str(), kFontSizes[i], &config);
+    config.FontDataOwnedByAtlas = false;
+    if (!set.file.empty()) {
+      set.sizes[i] = atlas.AddFontFromMemoryTTF(set.file.data(), static_cast<int>(set.file.size()), kFontSizes[i], &config);
+    }
     if (!set.sizes[i]) {
       config.SizePixels = kFontSizes[i];
       set.sizes[i] = atlas.AddFontDefault(&config);
     }
   }
-  if (path.empty()) Log::Warning("gui: font ", file, " not found in ", folder, ", using the built-in font");
   return set;
 }
 

@@ -16,6 +16,9 @@ namespace {
 // The match ends as the clock reaches 31:00; a fast clock (a short "TimeMatch") would otherwise
 // step past it within one physics step and show 31:01.
 constexpr float kFullTimeSeconds = 31 * 60;
+// The longest match is one played in real time; a longer one would step the clock by less than a
+// float can add, and it would stand still at 00:00.
+constexpr int kMaxTimeMatch = 90;
 }  // namespace
 
 void ScorerTimeHUD::Start() {
@@ -26,6 +29,11 @@ void ScorerTimeHUD::Start() {
     engine::Log::Warning("Match clock: stored TimeMatch ", timeMatchOptions, " is not a length; using ",
                          keys::kDefaultTimeMatch);
     timeMatchOptions = keys::kDefaultTimeMatch;
+  }
+  if (timeMatchOptions > kMaxTimeMatch) {
+    engine::Log::Warning("Match clock: stored TimeMatch ", timeMatchOptions, " is longer than a match in real time; using ",
+                         kMaxTimeMatch);
+    timeMatchOptions = kMaxTimeMatch;
   }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 // Helpers for end-to-end tests that run the game's binary.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +24,27 @@ inline std::filesystem::path TempFolder(const std::string& name) {
 inline int RunGame(const std::string& args, const std::filesystem::path& logFile) {
   const std::string command = std::string("'") + BRENVOLT_BINARY + "' " + args + " > '" + logFile.string() + "' 2>&1";
   const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// Starts the game binary with arguments (a shell-quoted string), its output to logFile, and
+/// returns its process id without waiting.
+inline pid_t StartGame(const std::string& args, const std::filesystem::path& logFile) {
+  const std::string command =
+      std::string("exec '") + BRENVOLT_BINARY + "' " + args + " > '" + logFile.string() + "' 2>&1";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return pid;
+}
+
+/// Waits for a process started by StartGame and returns its exit code (-1 when a signal ended it).
+inline int WaitForGame(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -1,6 +1,9 @@
 // The binary's headless runs: the report and its repeatability.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <utility>
+
 #include "E2e.h"
 
 namespace {
@@ -29,6 +32,24 @@ TEST(HeadlessRun, BadCommandLinesAreRefusedWithUsage) {
                            "--seconds 2 --until-end", "--width 10"}) {
     EXPECT_EQ(e2e::RunGame(args, dir / "log.txt"), 2) << args;
     EXPECT_NE(e2e::ReadFile(dir / "log.txt").find("usage:"), std::string::npos) << args;
+  }
+}
+
+TEST(HeadlessRun, PathsOfTheWrongKindAreRefusedWithAMessage) {
+  const auto dir = e2e::TempFolder("paths");
+  std::ofstream(dir / "file.txt") << "not a folder";
+  const std::string folder = dir.string(), file = (dir / "file.txt").string();
+  const std::pair<std::string, std::string> cases[] = {
+      {"--store '" + folder + "'", "names a folder"},
+      {"--assets '" + file + "'", "is not a folder"},
+      {"--input '" + folder + "'", "cannot read the input timeline"},
+      {"--input /dev/zero", "not a regular file"},
+  };
+  for (const auto& [args, message] : cases) {
+    SCOPED_TRACE(args);
+    // The last --store given counts: the case's own one replaces the test's.
+    EXPECT_EQ(e2e::RunGame("--headless --seconds 1 --store '" + (dir / "store.db").string() + "' " + args, dir / "log.txt"), 2);
+    EXPECT_NE(e2e::ReadFile(dir / "log.txt").find(message), std::string::npos) << e2e::ReadFile(dir / "log.txt");
   }
 }
 

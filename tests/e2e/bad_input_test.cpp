@@ -43,6 +43,27 @@ Prepare TruncatedHomeTeamFile() {
   };
 }
 
+// A home team file that claims a terabyte (sparse, so it takes no disk).
+Prepare HomeTeamFileOfATerabyte() {
+  return [](const fs::path& dir) {
+    const std::string args = HomeTeamFile("<team/>")(dir);
+    fs::resize_file(dir / "assets" / "Teams" / "Test.xml", uintmax_t{1} << 40);
+    return args;
+  };
+}
+
+// A copy of the resources whose shirt numbers are PNGs of 40000 x 40000 pixels (header only).
+Prepare HugeShirtNumbers() {
+  return [](const fs::path& dir) {
+    fs::copy(BRENVOLT_SOURCE_ASSETS, dir / "assets", fs::copy_options::recursive);
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x9c\x40\0\0\x9c\x40\x08\x06\0\0\0", 29);
+    for (const auto& entry : fs::directory_iterator(dir / "assets" / "Textures" / "Numbers")) {
+      std::ofstream(entry.path(), std::ios::binary) << png;
+    }
+    return "--assets '" + (dir / "assets").string() + "'";
+  };
+}
+
 Prepare StoreFileOf(std::string bytes) {
   return [bytes](const fs::path& dir) {
     std::ofstream(dir / "store.db", std::ios::binary) << bytes;
@@ -157,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Team file Teams/Test: player entry 1 has a speed that is not a number"},
         BadInput{"MoreEntriesThanPlayers", HomeTeamFile(Team(Colors(2), Players(6))),
                  "Team file Teams/Test: player entry 6 has no home field player"},
+        BadInput{"TeamFileOfATerabyte", HomeTeamFileOfATerabyte(), "as text (1099511627776 bytes, over the limit"},
+        BadInput{"ShirtNumbersOf40000Pixels", HugeShirtNumbers(), "as image (40000 x 40000 pixels, over the limit"},
         BadInput{"TeamNameLeavingTheResources", Args("--pref Local=../x"), "Resources: refused name \"Teams/../x"},
         BadInput{"TeamNameAbsolutePath", Args("--pref Visit=/etc/passwd"), "Team file Teams//etc/passwd: "},
         BadInput{"TeamNameAnInteger", Args("--pref Local=i:3"),
@@ -166,11 +189,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"TimeMatch\": \"five\""},
         BadInput{"TimeMatchZero", Args("--pref TimeMatch=i:0"), "stored TimeMatch 0 is not a length; using 5"},
         BadInput{"TimeMatchNegative", Args("--pref TimeMatch=i:-3"), "stored TimeMatch -3 is not a length; using 5"},
+        BadInput{"TimeMatchHuge", Args("--pref TimeMatch=i:2147483647"),
+                 "stored TimeMatch 2147483647 is longer than a match in real time; using 90"},
         BadInput{"TotalCoinsAFloat", Args("--pref Total_Coins=f:2.5"), "", "\"Total_Coins\": 2.5"},
         BadInput{"DamagedStoreFile", StoreFileOf(Garbage()), "could not be read (file is not a database); kept it aside"},
         BadInput{"InputTimelineWithBadLines",
                  InputTimeline("0.5 key:X down\nsoon key:X up\n1 mouse:Left down\n2 axis:Horizontal fast\n"),
                  "moves.txt line 2: "}),
     [](const testing::TestParamInfo<BadInput>& param) { return std::string(param.param.name); });
+
+// The UI library aborts on a font it cannot parse: a damaged one must be met by the built-in font.
+TEST(WindowedGame, ADamagedFontIsReplacedByTheBuiltInOne) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  const fs::path dir = e2e::TempFolder("damaged-font");
+  fs::copy(BRENVOLT_SOURCE_ASSETS, dir / "assets", fs::copy_options::recursive);
+  const fs::path font = dir / "assets" / "Fonts" / "DejaVuSans.ttf";
+  fs::resize_file(font, fs::file_size(font) / 3);
+  const std::string args = "--width 640 --height 360 --seconds 1 --assets '" + (dir / "assets").string() +
+                           "' --store '" + (dir / "store.db").string() + "'";
+  EXPECT_EQ(e2e::RunGame(args, dir / "output.txt"), 0) << e2e::ReadFile(dir / "output.txt");
+  EXPECT_NE(e2e::ReadFile(dir / "output.txt").find("gui: font DejaVuSans.ttf cannot be used"), std::string::npos)
+      << e2e::ReadFile(dir / "output.txt");
+  fs::remove_all(dir);
+}
 
 }  // namespace

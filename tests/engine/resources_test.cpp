@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Log;
+using engine::ResourceKind;
 using engine::Resources;
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
@@ -81,7 +83,7 @@ TEST_F(ResourcesTest, NamesThatWouldLeaveTheFolderAreRefused) {
 TEST_F(ResourcesTest, ARefusedNameLoadsNothingEvenWhenTheFileExists) {
   EXPECT_EQ(Resources::LoadText("../outside"), std::nullopt);
   EXPECT_EQ(Resources::LoadText((base / "outside.txt").string()), std::nullopt);
-  EXPECT_EQ(Resources::LoadBytes(std::string("Notes.txt\0", 10)), std::nullopt);
+  EXPECT_EQ(Resources::LoadBytes(std::string("Notes.txt\0", 10), ResourceKind::Text), std::nullopt);
   const std::string log = Log::Captured();
   EXPECT_EQ(Count(log, "Resources: refused name"), 3u) << log;
   EXPECT_NE(log.find("refused name \"Notes.txt\\x00\""), std::string::npos) << log;
@@ -101,7 +103,7 @@ TEST_F(ResourcesTest, TextIsFoundWithoutExtensionThenXmlThenTxt) {
 TEST_F(ResourcesTest, AMissingResourceIsEmptyAndLogged) {
   EXPECT_EQ(Resources::LoadText("Teams/Atlantis"), std::nullopt);
   EXPECT_EQ(Resources::LoadText("Teams"), std::nullopt);  // A folder is not a resource.
-  EXPECT_EQ(Resources::LoadBytes("Textures/Numbers/10"), std::nullopt);
+  EXPECT_EQ(Resources::LoadBytes("Textures/Numbers/10", ResourceKind::Image), std::nullopt);
   const std::string log = Log::Captured();
   EXPECT_NE(log.find("Resources: no resource \"Teams/Atlantis\""), std::string::npos) << log;
   EXPECT_EQ(Count(log, "Resources: no resource"), 3u) << log;
@@ -111,9 +113,77 @@ TEST_F(ResourcesTest, AMissingResourceIsEmptyAndLogged) {
 }
 
 TEST_F(ResourcesTest, BytesComeBackWhole) {
-  const auto bytes = Resources::LoadBytes("Textures/Numbers/10", {".png"});
+  const auto bytes = Resources::LoadBytes("Textures/Numbers/10", ResourceKind::Text, {".png"});
   ASSERT_TRUE(bytes);
   EXPECT_EQ(*bytes, (std::vector<uint8_t>{0x89, 'P', 'N', 'G', 0, '\r', '\n'}));
+}
+
+// A PNG signature and header chunk giving the image's size; no pixels follow.
+std::string PngHeader(uint32_t width, uint32_t height) {
+  std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (uint32_t value : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((value >> shift) & 0xff);
+  }
+  return png + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+}
+
+std::string ShippedFont() {
+  std::ifstream in(std::string(BRENVOLT_SOURCE_ASSETS) + "/Fonts/DejaVuSans.ttf", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The font with one table's offset moved past the end of the file.
+std::string FontWithATableOutside() {
+  std::string font = ShippedFont();
+  font[12 + 8] = '\x7f';
+  return font;
+}
+
+TEST_F(ResourcesTest, FilesTooLargeDamagedOrNotFilesAreRefusedWithTheReason) {
+  // A sparse file claims a terabyte without taking the disk.
+  const fs::path huge = assets / "Teams" / "Huge.xml";
+  WriteFile(huge, "<team/>");
+  fs::resize_file(huge, uintmax_t{1} << 40);
+  const std::string font = ShippedFont();
+  struct Case {
+    const char* what;
+    std::string bytes;  // written to the file unless empty
+    ResourceKind kind;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a terabyte of text", "", ResourceKind::Text, "1099511627776 bytes, over the limit of"},
+      {"a 40000 x 40000 image", PngHeader(40000, 40000), ResourceKind::Image, "40000 x 40000 pixels, over the limit"},
+      {"an image of no pixels", PngHeader(0, 16), ResourceKind::Image, "an image of no pixels"},
+      {"a JPEG as an image", "\xff\xd8\xff\xe0 JFIF and so on", ResourceKind::Image, "not a PNG image"},
+      {"a truncated font", font.substr(0, font.size() / 3), ResourceKind::Font, "lies past the end of the file"},
+      {"a font cut inside its directory", font.substr(0, 40), ResourceKind::Font, "table directory is cut short"},
+      {"a font with a table outside", FontWithATableOutside(), ResourceKind::Font, "lies past the end of the file"},
+      {"text as a font", "not a font at all, just words", ResourceKind::Font, "not a TrueType or OpenType font"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Log::SetCapture(10);
+    const fs::path file = c.bytes.empty() ? huge : assets / "case";
+    if (!c.bytes.empty()) WriteFile(file, c.bytes);
+    EXPECT_EQ(Resources::ReadFile(file.string(), c.kind), std::nullopt);
+    EXPECT_NE(Log::Captured().find(c.reason), std::string::npos) << Log::Captured();
+  }
+  Log::SetCapture(10);
+  EXPECT_EQ(Resources::LoadText("Teams/Huge"), std::nullopt);
+  EXPECT_EQ(Resources::ReadFile(assets.string(), ResourceKind::Text), std::nullopt);
+  EXPECT_EQ(Resources::ReadFile("/dev/zero", ResourceKind::Text), std::nullopt);
+  EXPECT_EQ(Count(Log::Captured(), "not a regular file"), 2u) << Log::Captured();
+}
+
+TEST_F(ResourcesTest, ShippedFontsAndImagesPassTheirChecks) {
+  for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+    SCOPED_TRACE(font);
+    EXPECT_TRUE(Resources::ReadFile(std::string(BRENVOLT_SOURCE_ASSETS) + "/Fonts/" + font, ResourceKind::Font));
+  }
+  WriteFile(assets / "big.png", PngHeader(4096, 4096));
+  EXPECT_TRUE(Resources::ReadFile((assets / "big.png").string(), ResourceKind::Image));
+  EXPECT_TRUE(Resources::ReadFile(std::string(BRENVOLT_SOURCE_ASSETS) + "/Textures/Numbers/10.png", ResourceKind::Image));
 }
 
 TEST_F(ResourcesTest, XmlKeepsTheDeclarationAsItsFirstNode) {

@@ -256,6 +256,93 @@ TEST_F(StoreTest, AFolderThatCannotHoldAFileKeepsValuesInMemory) {
   EXPECT_EQ(Store::GetString("Local"), "Italy");
 }
 
+TEST_F(StoreTest, AFolderAtThePathIsRefusedAndNeverMoved) {
+  fs::create_directories(fs::path(file) / "inside");
+  EXPECT_FALSE(Store::Open(file));
+  EXPECT_NE(Log::Captured().find("Store: " + file + " is a folder, not a store file"), std::string::npos)
+      << Log::Captured();
+  EXPECT_TRUE(fs::is_directory(fs::path(file) / "inside"));
+  EXPECT_FALSE(fs::exists(file + ".damaged-1"));
+  Store::SetInt("Total_Coins", 40);
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 40);
+}
+
+// A sound store that this process cannot open for a while: the file must stay where it is, whole.
+TEST_F(StoreTest, AHealthyStoreThatCannotBeOpenedIsLeftUntouched) {
+  ASSERT_TRUE(Store::Open(file));
+  Store::SetInt("Total_Coins", 1000);
+  Store::Close();
+  // The write-ahead log cannot be made while a folder stands in its place: SQLite cannot open the
+  // store, though the file itself is sound (permissions would do the same, but not for root).
+  fs::create_directories(file + "-wal");
+  const bool opened = Store::Open(file);
+  fs::remove(file + "-wal");
+  EXPECT_FALSE(opened);
+  EXPECT_NE(Log::Captured().find("the file is left as it is"), std::string::npos) << Log::Captured();
+  EXPECT_FALSE(fs::exists(file + ".damaged-1"));
+  Reopen();
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 1000);
+}
+
+// Another program holding a transaction would stall every write of ours: it cannot take the lock.
+TEST_F(StoreTest, NoOtherProgramCanLockTheStoreWhileItIsOpen) {
+  ASSERT_TRUE(Store::Open(file));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  EXPECT_NE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Store::SetInt("Total_Coins", 1300);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(Log::Captured().find("could not save"), std::string::npos) << Log::Captured();
+  Store::Close();
+  Store::DeleteAll();
+  Reopen();
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 1300);
+}
+
+// Writers started together on a new file: one takes the store, the others are told and save
+// nothing, so none overwrites another's values.
+TEST_F(StoreTest, OneCopyAtATimeTakesTheStore) {
+  constexpr int kWriters = 4;
+  struct Writer {
+    pid_t pid = -1;
+    int out = -1;
+    std::string text;
+    int status = 0;
+  };
+  Writer writers[kWriters];
+  for (Writer& w : writers) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    w.pid = fork();
+    ASSERT_GE(w.pid, 0);
+    if (w.pid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      dup2(pipeEnds[1], STDOUT_FILENO);
+      execl(BRENVOLT_STORE_WRITER, BRENVOLT_STORE_WRITER, file.c_str(), "0", nullptr);
+      _exit(127);
+    }
+    close(pipeEnds[1]);
+    w.out = pipeEnds[0];
+  }
+  // Each writer either fails to open (and exits by itself) or saves its first change.
+  for (Writer& w : writers) ReadUntil(w.out, std::chrono::steady_clock::now() + std::chrono::seconds(30), w.text, true);
+  int owners = 0;
+  for (Writer& w : writers) {
+    kill(w.pid, SIGKILL);
+    waitpid(w.pid, &w.status, 0);
+    close(w.out);
+    if (!w.text.empty()) {
+      ++owners;
+    } else {
+      EXPECT_TRUE(WIFEXITED(w.status) && WEXITSTATUS(w.status) == 1) << "status " << w.status;
+    }
+  }
+  EXPECT_EQ(owners, 1);
+  ASSERT_TRUE(Store::Open(file));
+  EXPECT_TRUE(Store::HasKey(store_writes::Nth(0).key));
+}
+
 // Ways a store file can be unusable; each must be kept aside and replaced by a fresh store.
 struct Damage {
   const char* name;
@@ -288,7 +375,6 @@ const Damage kDamages[] = {
        Store::DeleteAll();
        fs::resize_file(path, fs::file_size(path) / 2);
      }},
-    {"DirectoryInItsPlace", [](const std::string& path) { fs::create_directories(fs::path(path) / "inside"); }},
     {"TableWithOtherColumns",
      [](const std::string& path) { SqliteExec(path, "CREATE TABLE store (name TEXT, amount INTEGER)"); }},
     {"AnotherProgramsDatabase",
