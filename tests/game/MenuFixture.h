@@ -74,6 +74,7 @@ class MenuTest : public testing::Test {
 
   /// Starts the game on the named scene, with the event sender living across scene loads.
   void Start(const std::string& sceneName) {
+    engine_.reset();  // one engine at a time
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 7});
     engine_->AddSystem(std::make_unique<engine::InputSystem>());
     ui_ = &engine_->AddSystem(std::make_unique<engine::UiSystem>(1280, 720));
