@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "game/match_ui/MenuBot.h"
+
 namespace app {
 namespace {
 
@@ -25,7 +27,7 @@ const char* Usage() {
   return "usage: brenvolt [--headless] [--scene NAME] [--seed N] [--autoplay] [--input FILE]\n"
          "                [--seconds S | --until-end] [--store PATH] [--assets DIR]\n"
          "                [--pref KEY=VALUE ...] [--screenshot FILE --at S] [--report FILE]\n"
-         "                [--width W --height H] [--log-off]\n";
+         "                [--width W --height H] [--log-off] [--gles] [--bot-route quick|career|training]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -34,6 +36,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   const std::map<std::string, Setter> valued = {
       {"--scene", [&](const std::string& v) { o.scene = v; return !v.empty(); }},
       {"--seed", [&](const std::string& v) { return ParseNumber(v, o.seed); }},
+      {"--bot-route", [&](const std::string& v) { game::MenuBot::Route r; return game::MenuBot::ParseRoute(o.botRoute = v, r); }},
       {"--input", [&](const std::string& v) { o.inputFile = v; return !v.empty(); }},
       {"--seconds", [&](const std::string& v) { double s; return ParsePositiveSeconds(v, s) && (o.seconds = s, true); }},
       {"--store", [&](const std::string& v) { o.storePath = v; return !v.empty(); }},
@@ -46,7 +49,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       {"--height", [&](const std::string& v) { return ParseNumber(v, o.height) && o.height >= 64 && o.height <= 16384; }},
   };
   const std::map<std::string, bool*> flags = {
-      {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--until-end", &o.untilEnd}, {"--log-off", &o.logOff}};
+      {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--until-end", &o.untilEnd}, {"--log-off", &o.logOff},
+      {"--gles", &o.gles}};
 
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

@@ -11,6 +11,7 @@ struct Options {
   std::string scene;  ///< empty: the game's first scene
   unsigned long long seed = 1;
   bool autoplay = false;
+  std::string botRoute = "quick";  ///< quick, career or training
   std::string inputFile;
   std::optional<double> seconds;  ///< stop after these unscaled seconds
   bool untilEnd = false;          ///< stop when the match or exercise has ended
@@ -23,6 +24,7 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool logOff = false;
+  bool gles = false;  ///< render on an OpenGL ES 3.0 context, as on a phone
 };
 
 /// Parses argv. On an error returns nothing and fills error with a one-line message.

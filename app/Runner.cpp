@@ -12,6 +12,7 @@
 #include "app/DemoScene.h"
 #include "app/PointerBridge.h"
 #include "app/ProcessStats.h"
+#include "app/SceneLog.h"
 #include "app/StopSignals.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/Game.h"
 #include "platform/analytics/EngineAnalytics.h"
+#include "platform/browser/Browser.h"
 
 #ifndef BRENVOLT_SOURCE_ASSETS
 #define BRENVOLT_SOURCE_ASSETS ""
@@ -98,7 +100,7 @@ bool Runner::SetUp() {
   AddSystems();
   RegisterDemoScene();
   game::RegisterScenes();
-  if (options_.autoplay) game::EnableAutoplay();
+  if (options_.autoplay) game::EnableAutoplay(options_.botRoute);
   if (!options_.inputFile.empty() && !AddTimeline()) return false;
   return engine_->Start(SceneName());
 }
@@ -134,10 +136,14 @@ bool Runner::Reload() {
 void Runner::AddSystems() {
   std::unique_ptr<engine::Window> window;
   if (!options_.headless) {
-    window = engine::Window::Create(options_.width, options_.height);
+    const auto api = options_.gles ? engine::GlApi::Es30 : engine::kDefaultGlApi;
+    window = engine::Window::Create(options_.width, options_.height, api);
     if (!window) engine::Log::Warning("no window could be opened; running headless");
   }
   headless_ = !window;
+  sceneLog_ = &engine_->AddSystem(std::make_unique<SceneLog>());
+  // Headless, an address is recorded, never opened.
+  platform::Browser::Set(headless_ ? nullptr : std::make_shared<platform::SystemBrowser>());
   auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
   input.SetScreenSize(engine::Screen::width, engine::Screen::height);
   ui_ = &engine_->AddSystem(std::make_unique<engine::UiSystem>(engine::Screen::width, engine::Screen::height));
@@ -254,6 +260,10 @@ bool Runner::WriteReport(double wallSeconds) const {
   game::FillReport(report);
   report.Set("analytics", AnalyticsToJson());
   report.Set("ads", engine::Json::MakeArray());
+  report.Set("scenes", sceneLog_->ToJson());
+  engine::Json urls = engine::Json::MakeArray();
+  for (const std::string& url : platform::OpenedUrls()) urls.Push(engine::Json(url));
+  report.Set("urls", std::move(urls));
   report.Set("store", StoreToJson());
   engine::Json realtime = stats_.ToJson(wallSeconds, engine_->profile());
   realtime.Set("startup_ms", engine::Rounded(startupMs_, 1));

@@ -16,6 +16,8 @@ class UiSystem;
 
 namespace app {
 
+class SceneLog;
+
 class Runner {
  public:
   using Clock = std::chrono::steady_clock;
@@ -57,6 +59,7 @@ class Runner {
   FrameStats stats_;
   engine::UiSystem* ui_ = nullptr;
   engine::RenderSystem* render_ = nullptr;
+  SceneLog* sceneLog_ = nullptr;
   bool headless_ = true;
   bool screenshotTaken_ = false;
 };

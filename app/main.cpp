@@ -1,4 +1,6 @@
 // Brenvolt: a football game for phones, played here on the desktop or headless.
+#include <SDL_main.h>  // on Android, renames main to the SDL_main that SDL's activity calls
+
 #include <chrono>
 #include <iostream>
 
@@ -6,7 +8,7 @@
 #include "app/Runner.h"
 #include "app/StopSignals.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char* argv[]) {
   const auto processStart = std::chrono::steady_clock::now();  // first thing: the start-up figure counts from here
   app::CatchStopSignals();
   std::vector<std::string> args(argv + 1, argv + argc);

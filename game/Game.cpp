@@ -7,11 +7,14 @@
 #include "game/core/CoreGame.h"
 #include "game/core/MatchRecorder.h"
 #include "game/core/Names.h"
-#include "game/match_ui/AutoplayBot.h"
+#include "game/match_ui/MenuBot.h"
+#include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/CareerModeScene.h"
 #include "game/scenes/FootballMatchScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PreviewScene.h"
+#include "game/scenes/SplashScene.h"
 
 namespace game {
 
@@ -19,10 +22,12 @@ namespace game {
 void RegisterScenes() {
   RegisterPreviewScene();
   RegisterFootballMatchScene();
+  RegisterSplashScene();
+  RegisterMainMenuScene();
   RegisterCareerModeScene();
 }
 
-std::string FirstScene() { return names::kFootballMatchScene; }
+std::string FirstScene() { return names::kSplashScene; }
 
 namespace {
 
@@ -54,6 +59,7 @@ void FillReport(engine::Json& report) {
   const CoreGame* core = CoreGame::Instance;
   if (!core) {
     report.Set("clock", nullptr).Set("score", nullptr).Set("result", nullptr).Set("goals", engine::Json::MakeArray());
+    report.Set("paused", false);
     return;
   }
   report.Set("clock", core->scorerTime ? engine::Json(core->scorerTime->ClockText()) : engine::Json());
@@ -68,11 +74,15 @@ void FillReport(engine::Json& report) {
     }
   }
   report.Set("goals", std::move(goals));
+  report.Set("paused", PauseScript::Instance && PauseScript::Instance->paused);
   if (const MatchRecorder* recorder = MatchRecorder::Instance) report.Set("stats", StatsToJson(*recorder));
 }
 
-void EnableAutoplay() {
-  if (engine::InputSystem* input = engine::InputSystem::Current()) input->AddSource(std::make_shared<AutoplayBot>());
+bool EnableAutoplay(const std::string& route) {
+  MenuBot::Route parsed;
+  if (!MenuBot::ParseRoute(route, parsed)) return false;
+  if (engine::InputSystem* input = engine::InputSystem::Current()) input->AddSource(std::make_shared<MenuBot>(parsed));
+  return true;
 }
 
 }  // namespace game

@@ -14,7 +14,9 @@ std::string FirstScene();
 bool HasEnded();
 /// Adds the game's fields to the run report: clock, score, result, goals, analytics, ads.
 void FillReport(engine::Json& report);
-/// Lets a bot play the human's side through the touch-input layer, as a person would.
-void EnableAutoplay();
+/// Lets a bot play the human's side through the touch-input layer and clicks, as a person would:
+/// through the menus along the route ("quick", "career" or "training") and the match itself.
+/// False for an unknown route.
+bool EnableAutoplay(const std::string& route = "quick");
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds the game and starts it: in a window where there is a
-# display, else a short headless match played by the bot, with its report printed.
+# display, else the bot's quick route headless (splash, privacy OK, main menu, team and stadium,
+# a whole match), with its report printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +12,7 @@ ninja -C build brenvolt
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/brenvolt "$@"
 fi
-echo "No display: playing a headless match with the bot."
+echo "No display: the bot goes from the splash screen through the menus and plays a match, headless."
 report=$(mktemp --suffix=.json)
-build/brenvolt --headless --autoplay --seed 1 --until-end --store "$(mktemp -d)/brenvolt.db" --report "$report" "$@"
+build/brenvolt --headless --autoplay --bot-route quick --seed 1 --until-end --store "$(mktemp -d)/brenvolt.db" --report "$report" "$@"
 cat "$report"

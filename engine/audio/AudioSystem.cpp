@@ -22,6 +22,11 @@ AudioSystem::~AudioSystem() {
   if (output_ == AudioOutput::Device) mixer::Close();
 }
 
+void AudioSystem::ApplicationPaused(bool paused) {
+  paused_ = paused;
+  mixer::SetPaused(paused);
+}
+
 void AudioSystem::SceneLoaded(Scene& scene) {
   // Sources carried over from the last scene keep sounding in this one.
   auto& audio = scene.Extension<AudioScene>();

@@ -19,9 +19,14 @@ class AudioSystem : public EngineSystem {
   AudioOutput output() const { return output_; }
   /// Makes sure the new scene's sources are advanced each frame.
   void SceneLoaded(Scene& scene) override;
+  /// Nothing is heard while the app is in the background.
+  void ApplicationPaused(bool paused) override;
+  /// True while the output is held for the background.
+  bool paused() const { return paused_; }
 
  private:
   AudioOutput output_ = AudioOutput::Silent;
+  bool paused_ = false;
 };
 
 }  // namespace engine

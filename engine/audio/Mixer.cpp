@@ -79,6 +79,12 @@ void Close() {
   d.owners.fill(0);
 }
 
+void SetPaused(bool paused) {
+  if (State().mode != Mode::Playback) return;
+  paused ? Mix_Pause(-1) : Mix_Resume(-1);
+  SDL_PauseAudio(paused ? 1 : 0);
+}
+
 double ChunkSeconds(const Mix_Chunk& chunk) {
   constexpr double bytesPerSecond = kFrequency * kChannels * 2.0;
   return chunk.alen / bytesPerSecond;

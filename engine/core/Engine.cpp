@@ -117,6 +117,15 @@ void Engine::RunFor(double seconds) {
   while (Time::unscaledTime < end && !quitRequested_) Step();
 }
 
-void Engine::NotifyApplicationPause(bool paused) { scenes_->active().NotifyApplicationPause(paused); }
+void Engine::NotifyApplicationPause(bool paused) {
+  if (paused == applicationPaused_) return;
+  applicationPaused_ = paused;
+  for (auto& s : systems_) s->ApplicationPaused(paused);
+  scenes_->active().NotifyApplicationPause(paused);
+}
+
+void Engine::NotifyGraphicsContext(bool made) {
+  for (auto& s : systems_) made ? s->GraphicsContextMade() : s->GraphicsContextLost();
+}
 
 }  // namespace engine

@@ -25,6 +25,12 @@ class EngineSystem {
   virtual void EndFrame() {}
   /// A new scene has been built.
   virtual void SceneLoaded(Scene& /*scene*/) {}
+  /// The app went to the background (true) or came back (false).
+  virtual void ApplicationPaused(bool /*paused*/) {}
+  /// The GL context is going: drop every GPU object made in it (it may already be dead).
+  virtual void GraphicsContextLost() {}
+  /// A new GL context is current: make again what GraphicsContextLost dropped.
+  virtual void GraphicsContextMade() {}
 };
 
 /// CPU seconds spent in each part of the frame since the engine started.
@@ -81,8 +87,13 @@ class Engine {
   void Step(float unscaledDelta);
   /// Runs frames until the given unscaled seconds have passed.
   void RunFor(double seconds);
-  /// Tells every live component that the app went to the background or came back.
+  /// Tells every system and live component that the app went to the background or came back;
+  /// a repeat of the state it is already in is ignored.
   void NotifyApplicationPause(bool paused);
+  /// True between going to the background and coming back.
+  bool applicationPaused() const { return applicationPaused_; }
+  /// Tells every system that the GL context is going (lost) or that a new one is current.
+  void NotifyGraphicsContext(bool made);
 
   /// Where the frames' time went, summed since start.
   const FrameProfile& profile() const { return profile_; }
@@ -98,6 +109,7 @@ class Engine {
   double fixedAccumulator_ = 0;
   FrameProfile profile_;
   bool quitRequested_ = false;
+  bool applicationPaused_ = false;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ constexpr std::array kKeyNames{
     KeyName{KeyCode::Return, "Return"},     KeyName{KeyCode::UpArrow, "UpArrow"},
     KeyName{KeyCode::DownArrow, "DownArrow"}, KeyName{KeyCode::LeftArrow, "LeftArrow"},
     KeyName{KeyCode::RightArrow, "RightArrow"}, KeyName{KeyCode::F11, "F11"},
+    KeyName{KeyCode::Back, "Back"},
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

@@ -12,6 +12,7 @@
 //   Escape, P                     button "Pause", and keys Escape / P
 //   F11                           key F11 (the window toggles full screen)
 //   Space, Return                 keys Space / Return
+//   Backspace, the AC Back key    key Back (Android's back button arrives as the AC Back key)
 // Gamepad (any number of pads):
 //   left stick                    axes "Horizontal" (right +) and "Vertical" (up +), radial dead zone 0.2
 //   A                             button "Fire1"
@@ -32,7 +33,7 @@
 
 namespace engine {
 
-enum class KeyCode { None, A, D, P, S, W, X, Z, Escape, Space, Return, UpArrow, DownArrow, LeftArrow, RightArrow, F11 };
+enum class KeyCode { None, A, D, P, S, W, X, Z, Escape, Space, Return, UpArrow, DownArrow, LeftArrow, RightArrow, F11, Back };
 
 /// The key's name as timelines write it ("Z", "Escape", "UpArrow"); "None" for KeyCode::None.
 std::string_view KeyCodeName(KeyCode key);

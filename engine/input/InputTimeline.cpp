@@ -58,12 +58,19 @@ LineResult ParseLine(std::string_view line) {
   if (*time < 0) return Bad("negative time");
 
   const size_t colon = rest.find(':');
-  if (colon == std::string_view::npos) return Bad("expected axis:, button:, key: or click: after the time");
+  if (colon == std::string_view::npos) return Bad("expected axis:, button:, key:, click: or app: after the time");
   const std::string_view kind = rest.substr(0, colon);
   rest = rest.substr(colon + 1);
 
   InputEvent event;
   event.time = *time;
+  if (kind == "app") {
+    event.kind = InputEvent::Kind::App;
+    const std::string_view what = Trim(rest);
+    if (what != "background" && what != "foreground") return Bad("expected app:background or app:foreground");
+    event.down = what == "background";
+    return {std::move(event), {}};
+  }
   if (kind == "click") {
     event.kind = InputEvent::Kind::Click;
     event.name = std::string(Trim(rest));

@@ -6,6 +6,7 @@
 //   1.0   button:Fire2 down         a button pressed (down) or released (up)
 //   1.2   key:Z up                  a key pressed or released (names as KeyCodeName gives them)
 //   3.0   click:Play Button         clicks the UI object of that name (the rest of the line)
+//   4.0   app:background            the app goes to the background (app:foreground: comes back)
 //   # a comment; blank lines are ignored too
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@
 namespace engine {
 
 struct InputEvent {
-  enum class Kind { Axis, Button, Key, Click };
+  enum class Kind { Axis, Button, Key, Click, App };
   /// Unscaled seconds since start, finite and not negative.
   double time = 0;
   Kind kind = Kind::Axis;
@@ -25,7 +26,7 @@ struct InputEvent {
   KeyCode key = KeyCode::None;
   /// Axis value, clamped to -1..1.
   float value = 0;
-  /// Button or key pressed (true) or released.
+  /// Button or key pressed (true) or released; for App, going to the background (true) or coming back.
   bool down = false;
   /// 1-based line of the timeline text it came from.
   int line = 0;

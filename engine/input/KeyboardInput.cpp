@@ -22,6 +22,8 @@ KeyCode FromScancode(SDL_Scancode code) {
     case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
     case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
     case SDL_SCANCODE_F11: return KeyCode::F11;
+    case SDL_SCANCODE_BACKSPACE:
+    case SDL_SCANCODE_AC_BACK: return KeyCode::Back;
     default: return KeyCode::None;
   }
 }

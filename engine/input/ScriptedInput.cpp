@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -41,6 +42,10 @@ void ScriptedInput::Apply(const InputEvent& event) {
         return;
       }
       onClick_(event.name);
+      return;
+    case InputEvent::Kind::App:
+      // The same way as the system's own background and foreground events.
+      if (Engine* engine = Engine::Current()) engine->NotifyApplicationPause(event.down);
       return;
   }
 }

@@ -24,11 +24,18 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
   return gl::SaveBackBuffer(path, window_->width(), window_->height());
 }
 
-int RenderSystem::drawCalls() const { return drawer_->drawCalls(); }
+int RenderSystem::drawCalls() const { return drawer_ ? drawer_->drawCalls() : 0; }
 
 void RenderSystem::BeginFrame() { window_->PumpEvents(); }
 
-void RenderSystem::Render(Scene& scene) { drawer_->Draw(scene, window_->width(), window_->height()); }
+void RenderSystem::Render(Scene& scene) {
+  if (drawer_) drawer_->Draw(scene, window_->width(), window_->height());
+}
+
+// Meshes and textures upload themselves again under a new context; the programs are remade here.
+void RenderSystem::GraphicsContextLost() { drawer_.reset(); }
+
+void RenderSystem::GraphicsContextMade() { drawer_ = std::make_unique<gl::SceneDrawer>(); }
 
 void RenderSystem::EndFrame() {
   if (!pendingScreenshot_.empty()) {

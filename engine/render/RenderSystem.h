@@ -32,6 +32,8 @@ class RenderSystem : public EngineSystem {
   void BeginFrame() override;
   void Render(Scene& scene) override;
   void EndFrame() override;
+  void GraphicsContextLost() override;
+  void GraphicsContextMade() override;
 
  private:
   std::unique_ptr<Window> window_;

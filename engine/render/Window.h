@@ -1,8 +1,10 @@
 #pragma once
-// The desktop window: SDL2 video with an OpenGL 3.3 core context, vsync on, resizable.
+// The window: SDL2 video with an OpenGL 3.3 core context, or OpenGL ES 3.0 (always on Android;
+// through EGL on X11), vsync on, resizable, landscape only on phones.
 // It hands every event to the registered handlers (input layer, GUI) and reacts itself to a few:
-// quit stops the engine, losing focus or minimising pauses the app, F11 or Alt+Enter toggles
-// fullscreen, a resize updates Screen. SDL's video subsystem stays up after the window closes, for
+// quit or the system terminating the app stops the engine; going to the background (minimised on
+// a desktop) pauses the app and coming back resumes it, remaking the GL context if the system
+// destroyed it; F11 or Alt+Enter toggles fullscreen; a resize updates Screen. SDL's video subsystem stays up after the window closes, for
 // the rest of the process: the GL driver stays loaded and a new window opens quickly.
 #include <functional>
 #include <memory>
@@ -14,12 +16,22 @@ union SDL_Event;
 
 namespace engine {
 
+/// Which GL the window's context speaks.
+enum class GlApi { Core33, Es30 };
+#if defined(__ANDROID__)
+inline constexpr GlApi kDefaultGlApi = GlApi::Es30;
+#else
+inline constexpr GlApi kDefaultGlApi = GlApi::Core33;
+#endif
+
 class Window {
  public:
   using EventHandler = std::function<void(const SDL_Event&)>;
 
-  /// Opens a window of width × height screen units with a current GL context; null, with a log line, on failure.
-  static std::unique_ptr<Window> Create(int width, int height, const std::string& title = "Brenvolt");
+  /// Opens a window of width × height screen units with a current GL context of the given API;
+  /// null, with a log line, on failure.
+  static std::unique_ptr<Window> Create(int width, int height, GlApi api = kDefaultGlApi,
+                                        const std::string& title = "Brenvolt");
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
@@ -38,7 +50,12 @@ class Window {
   int width() const;
   int height() const;
 
-  /// For the GUI backend; live as long as the window.
+  /// Replaces the GL context with a new one, as after the system destroyed it: the engine's
+  /// systems drop their GPU objects first and make them again after. False, logged, if no new
+  /// context could be made (nothing draws until one is).
+  bool ResetContext();
+
+  /// For the GUI backend; the window lives as long as this, the context until ResetContext.
   SDL_Window* sdlWindow() const { return window_; }
   void* glContext() const { return context_; }
 
@@ -47,6 +64,7 @@ class Window {
   void Handle(const SDL_Event& event);
   void UpdateScreenSize();
   void SetPaused(bool paused);
+  void ComeBack();
 
   SDL_Window* window_;
   void* context_;

@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <SDL.h>
 #include <pugixml.hpp>
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -48,11 +50,6 @@ bool IsSafePart(std::string_view part) { return !part.empty() && part != "." && 
 bool IsDirectory(const fs::path& folder) {
   std::error_code error;
   return fs::is_directory(folder, error);
-}
-
-bool IsFile(const fs::path& file) {
-  std::error_code error;
-  return fs::is_regular_file(file, error);
 }
 
 // Each kind's size limit is far above any file the game ships, and low enough that a damaged or
@@ -146,36 +143,66 @@ std::string CheckContent(std::string_view bytes, ResourceKind kind) {
   return "";
 }
 
-struct FileDescriptor {
-  int fd;
-  ~FileDescriptor() {
-    if (fd >= 0) ::close(fd);
-  }
+struct RwopsClose {
+  void operator()(SDL_RWops* file) const { SDL_RWclose(file); }
 };
+using ResourceFile = std::unique_ptr<SDL_RWops, RwopsClose>;
 
-// The whole file, or the reason it cannot be had. The size is taken from the open file, so a
-// folder, a device or a pipe is refused before anything is read, and nothing is allocated past
-// the limit.
-std::string ReadBounded(const std::string& path, uint64_t limit, std::string& bytes) {
-  // Non-blocking, so a pipe with no writer cannot hang the open; a regular file ignores it.
-  const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  const int fd = file.fd;
-  if (fd < 0) return std::strerror(errno);
+// Every resource is read through SDL's file access, which on Android serves the package's assets
+// by their relative names. On a desktop the file is opened here first, non-blocking so that a pipe
+// with no writer cannot hang the open, and refused unless it is a regular file: a folder, a device
+// or a pipe is never read.
+ResourceFile Open(const std::string& path, std::string& refusal) {
+#if defined(__ANDROID__)
+  // A relative name below the package root (".") is an asset; SDL wants it without the "./".
+  const std::string name = path.rfind("./", 0) == 0 ? path.substr(2) : path;
+  ResourceFile file(SDL_RWFromFile(name.c_str(), "rb"));
+  if (!file) refusal = SDL_GetError();
+  return file;
+#else
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    refusal = std::strerror(errno);
+    return nullptr;
+  }
   struct stat info {};
-  if (::fstat(fd, &info) != 0) return std::strerror(errno);
-  if (!S_ISREG(info.st_mode)) return "not a regular file";
-  const auto size = static_cast<uint64_t>(info.st_size);
-  if (size > limit) return std::to_string(size) + " bytes, over the limit of " + std::to_string(limit);
-  bytes.assign(size, '\0');
+  FILE* stream = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? ::fdopen(fd, "rb") : nullptr;
+  if (!stream) {
+    refusal = "not a regular file";
+    ::close(fd);
+    return nullptr;
+  }
+  return ResourceFile(SDL_RWFromFP(stream, SDL_TRUE));
+#endif
+}
+
+// The whole file, or the reason it cannot be had. The size is asked before anything is read, so
+// nothing is allocated past the limit.
+std::string ReadBounded(const std::string& path, uint64_t limit, std::string& bytes) {
+  std::string refusal;
+  const ResourceFile file = Open(path, refusal);
+  if (!file) return refusal;
+  const Sint64 size = SDL_RWsize(file.get());
+  if (size < 0) return "its size cannot be known";
+  if (static_cast<uint64_t>(size) > limit) return std::to_string(size) + " bytes, over the limit of " + std::to_string(limit);
+  bytes.assign(static_cast<size_t>(size), '\0');
   for (size_t done = 0; done < bytes.size();) {
-    const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::strerror(errno);
+    const size_t got = SDL_RWread(file.get(), bytes.data() + done, 1, bytes.size() - done);
     if (got == 0) return "cut short while reading";
-    done += static_cast<size_t>(got);
+    done += got;
   }
   return "";
 }
+
+// Whether a resource of that path can be opened: a file's existence is learnt by opening it, as
+// the package's assets have no folder to look into.
+bool Opens(const std::string& path) {
+  std::string refusal;
+  return Open(path, refusal) != nullptr;
+}
+
+// A name inside the root folder; with the root ".", the bare name (the package's assets on Android).
+std::string PathOf(const std::string& name) { return Root() == "." ? name : Root() + "/" + name; }
 
 std::optional<std::string> Load(std::string_view name, ResourceKind kind,
                                 std::initializer_list<std::string_view> extensions) {
@@ -197,6 +224,10 @@ const std::string& Resources::root() { return Root(); }
 
 std::string Resources::Locate(const std::string& commandLineDir, const std::string& executablePath,
                               const std::string& sourceTreeAssets) {
+#if defined(__ANDROID__)
+  // The package's own assets, which SDL serves by their relative names.
+  if (commandLineDir.empty()) return ".";
+#endif
   if (!commandLineDir.empty() && !IsDirectory(commandLineDir)) {
     Log::Warning("Resources: the assets folder ", commandLineDir, " does not exist; looking elsewhere");
   }
@@ -234,8 +265,8 @@ std::string Resources::ResolvePath(std::string_view name, std::initializer_list<
   }
   if (!Root().empty()) {
     for (std::string_view extension : extensions) {
-      const fs::path file = fs::path(Root()) / (std::string(name) + std::string(extension));
-      if (IsFile(file)) return file.string();
+      const std::string file = PathOf(std::string(name) + std::string(extension));
+      if (Opens(file)) return file;
     }
   }
   Log::Error("Resources: no resource \"", name, "\" in ", Root().empty() ? "(no resources folder)" : Root());

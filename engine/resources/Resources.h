@@ -1,8 +1,9 @@
 #pragma once
 // The resources folder (assets/): text, XML, textures and clips loaded by a path relative to it
 // ("Teams/France", "Textures/Numbers/10"). A name that would leave its folder is refused and logged.
-// Every resource file of any kind is read by ReadFile, which bounds its size per kind and checks
-// images and fonts before any decoder sees them.
+// Every resource file of any kind is read by ReadFile, through SDL's file access (which on Android
+// serves the package's assets), which bounds its size per kind and checks images and fonts before
+// any decoder sees them. Whether a resource exists is learnt by opening it, never from the filesystem.
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -22,13 +23,14 @@ enum class ResourceKind { Text, Clip, Image, Sound, Font };
 
 class Resources {
  public:
-  /// Sets the folder every path is relative to ("" means none: nothing is found).
+  /// Sets the folder every path is relative to ("" means none: nothing is found; "." the current
+  /// folder, or on Android the package's assets, by their bare names).
   static void SetRoot(const std::string& folder);
   /// The folder set last; valid until the next SetRoot.
   static const std::string& root();
   /// The first folder that exists of: the --assets dir, "assets" beside the executable, one or two
   /// levels above its folder, and sourceTreeAssets; as an absolute path, "" when none. Logs a
-  /// --assets dir that is missing.
+  /// --assets dir that is missing. On Android, without an --assets dir, "." (the package's assets).
   static std::string Locate(const std::string& commandLineDir, const std::string& executablePath,
                             const std::string& sourceTreeAssets = "");
 

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-/// The user's data folder for the game: "$XDG_DATA_HOME/brenvolt" when that is an absolute path,
-/// else "$HOME/.local/share/brenvolt" (the current folder when neither is set). Created when
-/// missing; a folder that cannot be made is logged and returned anyway. No trailing '/'.
+/// The user's data folder for the game, as SDL gives it: on a desktop "$XDG_DATA_HOME/brenvolt" when
+/// that is an absolute path, else "$HOME/.local/share/brenvolt"; on Android the app's internal
+/// storage. Created when missing; "./brenvolt", logged, when there is none. No trailing '/'.
 std::string DataFolder();
 
 }  // namespace engine

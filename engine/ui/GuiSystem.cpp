@@ -8,11 +8,13 @@
 #include <optional>
 #include <cfloat>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/gl/GpuResources.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -137,7 +139,7 @@ GuiSystem::GuiSystem(SDL_Window* window, void* glContext, const std::string& fon
   imgui_->regular = LoadFonts(*io.Fonts, fontFolder, "DejaVuSans.ttf");
   imgui_->bold = LoadFonts(*io.Fonts, fontFolder, "DejaVuSans-Bold.ttf");
   ImGui_ImplSDL2_InitForOpenGL(window, glContext);
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  ImGui_ImplOpenGL3_Init(gl::ShaderVersion());
 }
 
 GuiSystem::~GuiSystem() {
@@ -145,6 +147,14 @@ GuiSystem::~GuiSystem() {
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
+}
+
+void GuiSystem::GraphicsContextLost() {
+  if (imgui_) ImGui_ImplOpenGL3_Shutdown();
+}
+
+void GuiSystem::GraphicsContextMade() {
+  if (imgui_) ImGui_ImplOpenGL3_Init(gl::ShaderVersion());
 }
 
 void GuiSystem::EndGUI() {

@@ -15,7 +15,7 @@ class GuiSystem : public EngineSystem {
  public:
   /// Headless: nothing is drawn.
   GuiSystem();
-  /// Windowed: draws into the window's OpenGL 3.3 context with the fonts DejaVuSans.ttf and
+  /// Windowed: draws into the window's GL context (3.3 core or ES 3.0) with the fonts DejaVuSans.ttf and
   /// DejaVuSans-Bold.ttf of fontFolder (the resources folder's "Fonts"); a missing font falls back
   /// to ImGui's built-in one, with a log line.
   GuiSystem(SDL_Window* window, void* glContext, const std::string& fontFolder);
@@ -27,6 +27,9 @@ class GuiSystem : public EngineSystem {
   bool drawing() const { return imgui_ != nullptr; }
   /// Draws this frame's commands, after every OnGUI.
   void EndGUI() override;
+  /// The GL half of the UI library goes with the context and is made again in the new one.
+  void GraphicsContextLost() override;
+  void GraphicsContextMade() override;
 
  private:
   struct ImGuiState;

@@ -198,23 +198,33 @@ void UiSystem::SceneLoaded(Scene& scene) {
 
 // ---- Clicks by name
 
-bool UiSystem::ClickByName(std::string_view objectName) {
+Selectable* UiSystem::Clickable(std::string_view objectName, std::string* whyNot) {
+  auto refuse = [&](const char* reason) -> Selectable* {
+    if (whyNot) *whyNot = reason;
+    return nullptr;
+  };
   Engine* engine = Engine::Current();
-  if (!engine) return false;
+  if (!engine) return refuse("there is no engine");
   Scene& scene = engine->scene();
   GameObject* object = scene.Find(objectName);
-  if (!object) {
-    const bool exists = scene.FindIncludingInactive(objectName) != nullptr;
-    Log::Info("ui: cannot click ", objectName, exists ? ": it is switched off" : ": no such object");
-    return false;
-  }
+  if (!object) return refuse(scene.FindIncludingInactive(objectName) ? "it is switched off" : "no such object");
   Selectable* control = object->GetComponent<Selectable>();
+  if (!control) return refuse("it is not a button");
+  if (!control->IsInteractable()) return refuse("it is not interactable");
+  // A finger lands on the middle of the control: whatever catches it there gets the press.
+  if (!object->GetComponent<RectTransform>()) return control;
+  Layout(scene);
+  const Vector2 middle = ControlRect(*control).center();
+  if (!Rect{0, 0, screen_.x, screen_.y}.Contains(middle)) return refuse("it is off the screen");
+  if (ControlAt(middle) != control) return refuse("it is covered");
+  return control;
+}
+
+bool UiSystem::ClickByName(std::string_view objectName) {
+  std::string whyNot;
+  Selectable* control = Clickable(objectName, &whyNot);
   if (!control) {
-    Log::Info("ui: cannot click ", objectName, ": it is not a button");
-    return false;
-  }
-  if (!control->IsInteractable()) {
-    Log::Info("ui: cannot click ", objectName, ": it is not interactable");
+    Log::Info("ui: cannot click ", objectName, ": ", whyNot);
     return false;
   }
   control->OnClick();

@@ -6,6 +6,7 @@
 // element under a pointer that catches pointers decides: if it is, or lies inside, an interactable
 // control, that control is pressed; otherwise the press is swallowed. A click is a press and a
 // release over the same control. Objects switched off are neither painted nor hit.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,9 +35,13 @@ class UiSystem : public EngineSystem {
   void PointerMove(int id, float x, float y);
   void PointerUp(int id, float x, float y);
 
-  /// Clicks the button (or other control) of the active object of that name now, if it is
-  /// interactable; otherwise logs why not and returns false.
+  /// Clicks the button (or other control) of the active object of that name now, as a finger on
+  /// its middle would: only if it is interactable, on the screen and not covered by another
+  /// element that catches pointers; otherwise logs why not and returns false.
   bool ClickByName(std::string_view objectName);
+  /// The control a click by that name would press now; null (and why not, if asked) when the
+  /// click would do nothing.
+  Selectable* Clickable(std::string_view objectName, std::string* whyNot = nullptr);
 
   /// Lays out every canvas of the scene now (also done each frame before pointers and painting).
   void Layout(Scene& scene);

@@ -10,6 +10,7 @@
 namespace game {
 
 void PauseScript::Awake() {
+  MakeLive(this);
   DefineOperation("pause", [this] { pause(); });
   DefineOperation("Showpanels", [this] { Showpanels(); });
   DefineOperation("Increasetime", [this] { Increasetime(); });
@@ -24,10 +25,20 @@ void PauseScript::Start() {
 }
 
 void PauseScript::Update() {
-  if (engine::Input::GetButtonDown("Pause")) pause();
+  if (engine::Input::GetButtonDown("Pause") || engine::Input::GetKeyDown(engine::KeyCode::Back)) pause();
 }
 
+void PauseScript::OnApplicationPause(bool toBackground) {
+  if (!toBackground || paused || MatchOver()) return;
+  // No frame may run before the app is away, so the panel shows now rather than after the delay.
+  paused = true;
+  Showpanels();
+}
+
+bool PauseScript::MatchOver() { return CoreGame::Instance && CoreGame::Instance->end; }
+
 void PauseScript::pause() {
+  if (!paused && MatchOver()) return;
   interactivesound::ClickIfPresent();
   paused = !paused;
   if (!paused) {

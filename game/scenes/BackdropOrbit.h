@@ -9,8 +9,8 @@ namespace game {
 class BackdropOrbit : public engine::Component {
  public:
   engine::Vector3 center{0, 0, 0};
-  float radius = 38;
-  float height = 11;
+  float radius = 33;
+  float height = 14;
   /// Degrees per second of unscaled time (the menus keep moving even if a match left time frozen).
   float degreesPerSecond = 3;
   /// Where on the circle the camera starts, degrees.

@@ -169,16 +169,9 @@ void BuildTabs(GameObject& canvas, Career_Mode& career) {
   tabs.SetActive(!MainMenu::is_Training_Mode);
 }
 
-void BuildSettingsPanel(GameObject& canvas, Career_Mode& career) {
-  const menukit::Modal modal = menukit::CreateModal(canvas, "Setting_Panel", {620, 420}, "SETTINGS");
-  menukit::CreateNamedButton(*modal.dialog, "Close_Setting_Panel", "Close_Setting_Panel",
-                             {{0.5f, 0}, {0, 40}, {260, menukit::kSmallButtonHeight}}, "CLOSE", uikit::kRed,
-                             career.gameObject());
-  modal.root->SetActive(false);
-  career.Setting_Panel = modal.root;
-}
-
 void Build(engine::Scene& scene) {
+  menukit::EnsureLastingObjects(scene);
+  menukit::CreateMenuAudio(scene);
   menukit::CreateBackdrop(scene, "Day");
   GameObject& canvas = menukit::CreateMenuCanvas(scene, "CareerCanvas");
   auto& career = canvas.AddComponent<Career_Mode>();
@@ -200,7 +193,8 @@ void Build(engine::Scene& scene) {
                      26, kDimText);
   menukit::CreateNamedButton(canvas, "Career_Mode.Next_Button_Pressed", "Next_Button_Pressed",
                              {{1, 0}, {-30, 22}, {240, menukit::kBigButtonHeight}}, "NEXT", uikit::kGreen, canvas);
-  BuildSettingsPanel(canvas, career);
+  career.Setting_Panel =
+      &menukit::CreateSettingsPanel(canvas, "Setting_Panel", canvas, "Close_Setting_Panel", "Close_Setting_Panel");
   career.Loading_Screen = &resultscreen::BuildLoadingScreen(scene);
 }
 

@@ -28,6 +28,8 @@
 #include "game/core/RotateSelector.h"
 #include "game/match_ui/HoldButton.h"
 #include "game/match_ui/HomeButtonHUD.h"
+#include "game/menus/AudioPause.h"
+#include "game/menus/MaterialSound.h"
 #include "game/match_ui/Joystick_Script.h"
 #include "game/match_ui/MyCamera.h"
 #include "game/match_ui/PauseScript.h"
@@ -42,6 +44,7 @@
 #include "game/players/GoalKeeperJumper.h"
 #include "game/players/Player.h"
 #include "game/players/SpringCollider.h"
+#include "game/scenes/MenuKit.h"
 #include "game/scenes/ResultScreen.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiKit.h"
@@ -108,6 +111,14 @@ void Spring(GameObject& wall, float yaw) {
 }
 
 // The ground, the boards around the pitch, and the frames and nets of both goals.
+// A post or crossbar rings when the ball strikes it.
+void Woodwork(GameObject& bar) {
+  auto& sound = bar.AddComponent<MaterialSound>();
+  sound.source = &AddSound(bar, "");
+  sound.clip = Sound("ball_kick");
+  bar.AddComponent<AudioPause>().is_sound = true;
+}
+
 void BuildScenery(Scene& scene) {
   GameObject& root = scene.CreateGameObject("Scenery");
   StaticBox(scene, "Ground", names::kUntaggedTag, {0, -0.5f, 0},
@@ -129,11 +140,11 @@ void BuildScenery(Scene& scene) {
     const float line = side * kHalfLength;
     const float halfMouth = scenekit::kGoalWidth / 2, depth = 1.5f, height = scenekit::kGoalHeight;
     for (const float post : {-halfMouth, halfMouth}) {
-      StaticBox(scene, "Post" + end, names::kUntaggedTag, {post, height / 2, line}, {0.12f, height, 0.12f}, &root);
+      Woodwork(StaticBox(scene, "Post" + end, names::kUntaggedTag, {post, height / 2, line}, {0.12f, height, 0.12f}, &root));
       StaticBox(scene, "SideNet" + end, names::kScenaryTag, {post * 1.03f, height / 2, line + side * depth / 2},
                 {0.05f, height, depth}, &root);
     }
-    StaticBox(scene, "Crossbar" + end, names::kUntaggedTag, {0, height, line}, {2 * halfMouth, 0.12f, 0.12f}, &root);
+    Woodwork(StaticBox(scene, "Crossbar" + end, names::kUntaggedTag, {0, height, line}, {2 * halfMouth, 0.12f, 0.12f}, &root));
     Spring(StaticBox(scene, "BackNet" + end, names::kScenaryTag, {0, height / 2, line + side * depth},
                      {2 * halfMouth, height, 0.05f}, &root),
            side > 0 ? 180.0f : 0.0f);
@@ -155,6 +166,7 @@ void BuildBall(Scene& scene, Built& built) {
   sphere.bounciness = 0.55f;
   sphere.friction = 0.4f;
   AddSound(object, "ball_kick");
+  object.AddComponent<AudioPause>().is_sound = true;
   GameObject& looks = scene.CreateGameObject("BallMesh", &object.transform());
   looks.transform().SetLocalScale(Vector3(kBallRadius));
   scenekit::AddBallLooks(looks);
@@ -419,13 +431,16 @@ void BuildPanels(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, Ga
   resultscreen::Build(canvas, core, recorder, loadingScreen);
 }
 
-// The crowd, and the interface sound whose own clip is the win music.
+// The crowd, and the interface sound whose own clip is the win music (so it follows the music volume).
 void BuildAudio(Scene& scene, CoreGame& core) {
   GameObject& crowd = scene.CreateGameObject(names::kFifaAudioObject);
-  AddSound(crowd, "crowd_loop", true, true).volume = 0.6f;
+  // The crowd is the match's music bed: it and the win music follow the music volume.
+  AddSound(crowd, "crowd_loop", true, true);
+  crowd.AddComponent<AudioPause>().is_music = true;
   core.fifaaudio = &crowd;
   GameObject& interface = scene.CreateGameObject("interactivesound");
   AddSound(interface, "win_music");
+  interface.AddComponent<AudioPause>().is_music = true;
   auto& sound = interface.AddComponent<interactivesound>();
   sound.clicksound = Sound("click");
 }
@@ -440,6 +455,7 @@ void BuildHud(Scene& scene, CoreGame& core, MatchRecorder& recorder) {
 }
 
 void Build(Scene& scene) {
+  menukit::EnsureLastingObjects(scene);
   const engine::StadiumLook& look =
       scenekit::Look(engine::Store::GetString(keys::StadiumLook, keys::kDefaultStadiumLook));
   Built built;

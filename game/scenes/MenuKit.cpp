@@ -1,5 +1,8 @@
 #include "game/scenes/MenuKit.h"
 
+#include <cctype>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
@@ -7,9 +10,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menus/AudioPause.h"
+#include "game/menus/Settings.h"
+#include "game/menus/interactivesound.h"
 #include "game/scenes/BackdropOrbit.h"
 #include "game/scenes/SceneKit.h"
+#include "game/services/events_manager.h"
 
 namespace game::menukit {
 
@@ -68,6 +76,13 @@ engine::Button& CreateBigButton(engine::GameObject& parent, const std::string& o
   return CreateNamedButton(parent, operation, operation, place, caption, color, target);
 }
 
+void SetFace(engine::Button& button, const std::string& colourName) {
+  auto* image = button.gameObject().GetComponent<engine::Image>();
+  if (!image) return;
+  image->texture = engine::LoadTexture("Textures/UI/button_face_" + colourName);
+  image->color = engine::Color::White();
+}
+
 engine::Text& CreateCoinBadge(engine::GameObject& parent, const uikit::Place& place) {
   engine::Image& pill = uikit::CreatePanel(parent, "CoinBadge", place, uikit::kPanelColor, place.size.y * 0.5f);
   pill.outlineWidth = 2;
@@ -80,6 +95,67 @@ engine::Text& CreateCoinBadge(engine::GameObject& parent, const uikit::Place& pl
                                             place.size.y * 0.55f, uikit::kGold);
   amount.alignment = engine::TextAnchor::MiddleRight;
   return amount;
+}
+
+void EnsureLastingObjects(engine::Scene& scene) {
+  if (!events_manager::Instance) scene.CreateGameObject("events_manager").AddComponent<events_manager>();
+}
+
+void CreateMenuAudio(engine::Scene& scene) {
+  engine::GameObject& clicks = scene.CreateGameObject("interactivesound");
+  auto& clickSource = clicks.AddComponent<engine::AudioSource>();
+  clicks.AddComponent<AudioPause>().is_sound = true;
+  auto& sound = clicks.AddComponent<interactivesound>();
+  sound.clicksound = engine::LoadAudioClip("Sounds/click");
+  clickSource.clip = engine::LoadAudioClip("Sounds/win_music");
+
+  engine::GameObject& music = scene.CreateGameObject("MenuMusic");
+  auto& tune = music.AddComponent<engine::AudioSource>();
+  tune.clip = engine::LoadAudioClip("Sounds/menu_music");
+  tune.loop = true;
+  tune.playOnAwake = true;
+  music.AddComponent<AudioPause>().is_music = true;
+}
+
+namespace {
+
+engine::Slider& CreateVolumeSlider(engine::GameObject& dialog, const std::string& label, float y,
+                                   engine::GameObject& settings, const std::string& operation) {
+  uikit::CreateLabel(dialog, label + "Label", {{0, 1}, {50, y}, {200, 50}}, label, 30).alignment =
+      engine::TextAnchor::MiddleLeft;
+  engine::GameObject& object = dialog.scene().CreateGameObject("Slider_" + label, &dialog.transform());
+  auto& rect = object.AddComponent<engine::RectTransform>();
+  rect.SetAnchor({1, 1});
+  rect.anchoredPosition = {-50, y};
+  rect.sizeDelta = {400, kSmallButtonHeight};
+  auto& slider = object.AddComponent<engine::Slider>();
+  slider.fillColor = uikit::kGreen;
+  slider.onValueChanged.AddBinding(settings, operation);
+  return slider;
+}
+
+}  // namespace
+
+engine::GameObject& CreateSettingsPanel(engine::GameObject& parent, const std::string& name,
+                                        engine::GameObject& closeTarget, const std::string& closeOperation,
+                                        const std::string& closeObjectName) {
+  Modal modal = CreateModal(parent, name, {720, 580}, "SETTINGS");
+  engine::GameObject& dialog = *modal.dialog;
+  auto& settings = dialog.AddComponent<Settings>();
+  settings.Slider_Music = &CreateVolumeSlider(dialog, "MUSIC", -130, dialog, "Set_Music_Volume");
+  settings.Slider_Sound = &CreateVolumeSlider(dialog, "SOUND", -210, dialog, "Set_Sound_Volume");
+  uikit::CreateLabel(dialog, "DifficultyLabel", {{0.5f, 1}, {0, -285}, {600, 44}}, "DIFFICULTY", 28);
+  const auto row = Row(3, {190, kSmallButtonHeight}, {0.5f, 1}, {0, -345});
+  for (size_t i = 0; i < Settings::kDifficulties.size(); ++i) {
+    const std::string operation = std::string("Set_Difficulty ") + Settings::kDifficulties[i];
+    std::string caption = Settings::kDifficulties[i];
+    for (char& c : caption) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    settings.Difficulty_Buttons[i] = &CreateBigButton(dialog, operation, row[i], caption, uikit::kBlue, dialog);
+  }
+  CreateNamedButton(dialog, closeObjectName, closeOperation, {{0.5f, 0}, {0, 36}, {300, kBigButtonHeight}}, "CLOSE",
+                    uikit::kRed, closeTarget);
+  modal.root->SetActive(false);
+  return *modal.root;
 }
 
 namespace {

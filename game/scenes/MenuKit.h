@@ -70,8 +70,27 @@ engine::Button& CreateNamedButton(engine::GameObject& parent, const std::string&
                                   const uikit::Place& place, const std::string& caption, engine::Color color,
                                   engine::GameObject& target);
 
+/// Gives a button the glossy face of one of the generated colours ("green", "blue", "orange",
+/// "red") at full colour: its image's tint then dims or lights it (white = full colour).
+void SetFace(engine::Button& button, const std::string& colourName);
+
 /// The coin badge: a pill with the coin picture and the balance. Returns the balance's text.
 engine::Text& CreateCoinBadge(engine::GameObject& parent, const uikit::Place& place);
+
+/// The objects that live through every scene once made (the analytics event sender), made when
+/// missing: the splash scene makes them, and any menu scene a run starts on.
+void EnsureLastingObjects(engine::Scene& scene);
+
+/// The sounds of a menu scene: "interactivesound" (the click, following the sound volume) and
+/// "MenuMusic" (the menu tune, looping, following the music volume).
+void CreateMenuAudio(engine::Scene& scene);
+
+/// A settings panel (hidden): the music and sound sliders and the Easy/Medium/Hard choice of the
+/// Settings component, and a close button named closeObjectName running closeOperation on
+/// closeTarget. Returns the panel's root (a modal) to show and hide.
+engine::GameObject& CreateSettingsPanel(engine::GameObject& parent, const std::string& name,
+                                        engine::GameObject& closeTarget, const std::string& closeOperation,
+                                        const std::string& closeObjectName);
 
 // ---- Layout (canvas units): places for count elements of one size, centred on a point
 /// A row: left to right, centred on the anchor point plus offset.

@@ -231,4 +231,43 @@ TEST_F(RenderWindow, EventsReachHandlersAndPauseOrStopTheGame) {
   EXPECT_TRUE(engine_->quitRequested());
 }
 
+// A phone goes to the background without minimising; a mere loss of focus leaves play going.
+TEST_F(RenderWindow, OnlyLeavingTheAppPausesItAndTheSystemMayEndIt) {
+  auto& watcher = scene().CreateGameObject("Watcher").AddComponent<PauseWatcher>();
+  for (int i = 0; i < 5; ++i) {
+    engine_->Step();
+    SDL_Delay(10);
+  }
+  watcher.calls.clear();
+  const auto push = [](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+  };
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  engine_->Step();
+  EXPECT_TRUE(watcher.calls.empty());
+  push(SDL_APP_WILLENTERBACKGROUND);
+  engine_->Step();
+  push(SDL_APP_DIDENTERFOREGROUND);
+  engine_->Step();
+  EXPECT_EQ(watcher.calls, (std::vector<bool>{true, false}));
+  push(SDL_APP_TERMINATING);
+  engine_->Step();
+  EXPECT_TRUE(engine_->quitRequested());
+}
+
+TEST_F(RenderWindow, ScreenKnowsItsDensityAndWhichWayUpItIs) {
+  EXPECT_EQ(Screen::width, 320);
+  EXPECT_GT(Screen::density, 0);
+  EXPECT_EQ(Screen::orientation, ScreenOrientation::Landscape);
+  SDL_SetWindowSize(render_->window().sdlWindow(), 240, 320);
+  for (int i = 0; i < 20 && Screen::height != 320; ++i) {
+    PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    engine_->Step();
+    SDL_Delay(10);
+  }
+  EXPECT_EQ(Screen::orientation, ScreenOrientation::Portrait);
+}
+
 }  // namespace

@@ -37,6 +37,9 @@ TEST(InputTimelineParse, GoodLinesAreKept) {
       {"5 key:UpArrow down", {5.0, Kind::Key, "", KeyCode::UpArrow, 0, true, 1}},
       {"6 click:Play Button", {6.0, Kind::Click, "Play Button", KeyCode::None, 0, false, 1}},
       {"7 click:  Back  to menu  ", {7.0, Kind::Click, "Back  to menu", KeyCode::None, 0, false, 1}},
+      {"8 key:Back down", {8.0, Kind::Key, "", KeyCode::Back, 0, true, 1}},
+      {"9 app:background", {9.0, Kind::App, "", KeyCode::None, 0, true, 1}},
+      {"9.5 app: foreground ", {9.5, Kind::App, "", KeyCode::None, 0, false, 1}},
   };
   for (const GoodLine& c : cases) {
     SCOPED_TRACE(c.text);
@@ -78,6 +81,8 @@ TEST(InputTimelineParse, BadLinesAreReportedWithTheirLineNumberAndSkipped) {
       {"1 axis:Horizontal nan", "bad axis value"},
       {"1 axis: 0.5", "missing name"},
       {"1 click:   ", "missing object name"},
+      {"1 app:sleep", "app:background or app:foreground"},
+      {"1 app:", "app:background or app:foreground"},
       {"1", "expected axis:"},
       {"1 Fire1 down", "expected axis:"},
   };
@@ -184,6 +189,25 @@ TEST(ScriptedInputPlayback, ClicksReachTheHandlerByFullName) {
   rig.engine.RunFor(2.0);
   const std::vector<std::pair<long long, std::string>> expected{{30, "Play"}, {60, "Quick Match Button"}};
   EXPECT_EQ(clicks, expected);
+}
+
+// Counts what the systems are told, as the audio system and the renderer are.
+class LifecycleProbe : public engine::EngineSystem {
+ public:
+  std::vector<bool> paused;
+  void ApplicationPaused(bool p) override { paused.push_back(p); }
+};
+
+TEST(ScriptedInputPlayback, AppEventsReachTheSystemsOncePerChange) {
+  InputEngine rig;
+  auto& probe = rig.engine.AddSystem(std::make_unique<LifecycleProbe>());
+  rig.input.AddSource(std::make_shared<engine::ScriptedInput>(
+      ParseInputTimeline("0.5 app:background\n0.6 app:background\n1 app:foreground\n").events));
+  rig.engine.RunFor(0.55);
+  EXPECT_TRUE(rig.engine.applicationPaused());
+  rig.engine.RunFor(1.0);
+  EXPECT_FALSE(rig.engine.applicationPaused());
+  EXPECT_EQ(probe.paused, (std::vector<bool>{true, false})) << "a repeated background is no change";
 }
 
 }  // namespace

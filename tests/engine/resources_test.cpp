@@ -112,6 +112,21 @@ TEST_F(ResourcesTest, AMissingResourceIsEmptyAndLogged) {
   EXPECT_EQ(Resources::LoadText("Notes"), std::nullopt);
 }
 
+// The root "." names resources by their bare relative names, as the package's assets are named on
+// Android: found by opening them, a folder or a missing one logged and nothing loaded.
+TEST_F(ResourcesTest, TheDotRootFindsBareNamesByOpeningThem) {
+  const fs::path before = fs::current_path();
+  fs::current_path(assets);
+  Resources::SetRoot(".");
+  EXPECT_EQ(Resources::ResolvePath("Teams/France", {".txt", ".xml"}), "Teams/France.xml");
+  const std::optional<std::string> text = Resources::LoadText("Teams/France");
+  EXPECT_EQ(text, std::optional<std::string>(kFrance));
+  EXPECT_EQ(Resources::LoadText("Teams"), std::nullopt);
+  EXPECT_EQ(Resources::LoadText("Teams/Atlantis"), std::nullopt);
+  fs::current_path(before);
+  EXPECT_EQ(Count(Log::Captured(), "Resources: no resource"), 2u) << Log::Captured();
+}
+
 TEST_F(ResourcesTest, BytesComeBackWhole) {
   const auto bytes = Resources::LoadBytes("Textures/Numbers/10", ResourceKind::Text, {".png"});
   ASSERT_TRUE(bytes);

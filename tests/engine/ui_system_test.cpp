@@ -111,7 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BlockedCase{"NotInteractable", [](Scene& s) { s.Find("Play")->GetComponent<Button>()->interactable = false; }},
         BlockedCase{"PanelHidden", [](Scene& s) { s.Find("Panel")->SetActive(false); }},
-        BlockedCase{"ButtonDisabled", [](Scene& s) { s.Find("Play")->GetComponent<Button>()->SetEnabled(false); }}),
+        BlockedCase{"ButtonDisabled", [](Scene& s) { s.Find("Play")->GetComponent<Button>()->SetEnabled(false); }},
+        BlockedCase{"Covered",
+                    [](Scene& s) {
+                      auto& cover = s.CreateGameObject("Cover", &s.Find("Canvas")->transform());
+                      cover.AddComponent<RectTransform>().Stretch();
+                      cover.AddComponent<Image>().color = Color(0, 0, 0, 0.5f);
+                    }},
+        BlockedCase{"OffScreen", [](Scene& s) { s.Find("Play")->GetComponent<RectTransform>()->anchoredPosition = {2000, 0}; }}),
     [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(UiTest, ReleaseAwayFromTheButtonIsNoClick) {
@@ -119,15 +126,17 @@ TEST_F(UiTest, ReleaseAwayFromTheButtonIsNoClick) {
   EXPECT_EQ(presses(), 0);
 }
 
-TEST_F(UiTest, APanelOnTopSwallowsTheTap) {
+// A click by name is a finger on the button's middle: a panel over that point takes it, one over
+// another part of the screen does not.
+TEST_F(UiTest, APanelOverTheButtonsMiddleTakesTheClickByName) {
   Scene& s = engine_.scene();
   auto& cover = s.CreateGameObject("Cover", &Object("Canvas").transform());
-  cover.AddComponent<RectTransform>().Stretch();
-  cover.AddComponent<Image>().color = Color(0, 0, 0, 0.5f);
+  AddRect(cover, {0, 0}, {0, 0}, {200, 200});
+  cover.AddComponent<Image>();
   engine_.Step();
-  Tap(Centre("Play"), Centre("Play"));
-  EXPECT_EQ(presses(), 0);
-  EXPECT_TRUE(ui_->ClickByName("Play"));  // by name reaches it: only switches and interactable decide
+  EXPECT_TRUE(ui_->ClickByName("Play"));
+  cover.GetComponent<RectTransform>()->Stretch();
+  EXPECT_FALSE(ui_->ClickByName("Play"));
   EXPECT_EQ(presses(), 1);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
-// A headless game for tests of the menu screens and the result screen: the game's own scenes, a
-// fresh store, the source tree's assets, recording analytics of both services and the event
-// sender, and the UI system, so a test can click buttons by name as the input timeline does.
+// A headless run of the game's own menu scenes for game tests: a fresh store file, the source
+// tree's assets, the touch-input layer and the UI system at a given screen size, recording
+// analytics and browser, every game scene registered (screens not built yet stand in as empty
+// scenes of their name), and a note of each scene load with the game time it happened at.
 //
 //   class MyTest : public game_test::MenuTest {};
 //   TEST_F(MyTest, Something) {
-//     Start(game::names::kCareerModeScene);
-//     Click("Career_Mode.Back_Button_Pressed");
-//     RunFor(4.1);
-//     EXPECT_EQ(scene().name(), game::names::kMainMenuScene);
+//     Load("MainMenu");
+//     Click("ON_Setting_Panel");
+//     EXPECT_TRUE(Object("Setting_Panel").activeSelf());
 //   }
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -29,13 +31,23 @@
 #include "engine/ui/UiSystem.h"
 #include "game/Game.h"
 #include "game/core/Names.h"
-#include "game/menus/Level_Selection.h"
 #include "game/menus/MainMenu.h"
 #include "game/services/events_manager.h"
 #include "platform/analytics/Analytics.h"
-#include "platform/analytics/EngineAnalytics.h"
+#include "platform/browser/Browser.h"
 
 namespace game_test {
+
+/// Notes each scene as it loads, with the game seconds at that moment.
+class LoadNotes : public engine::EngineSystem {
+ public:
+  struct Load {
+    std::string name;
+    double gameSeconds;
+  };
+  void SceneLoaded(engine::Scene& scene) override { loads.push_back({scene.name(), engine::Time::time}); }
+  std::vector<Load> loads;
+};
 
 class MenuTest : public testing::Test {
  protected:
@@ -48,15 +60,13 @@ class MenuTest : public testing::Test {
     ASSERT_TRUE(engine::Store::Open((folder / "store.db").string()));
     engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
     engine::ClearAssetCache();
-    platform::Analytics::Set(events);
-    platform::EngineAnalytics::Set(engineEvents);
+    platform::Analytics::Set(analytics);
+    platform::Browser::Set(browser);
     game::MainMenu::is_Training_Mode = false;
     game::MainMenu::Selected_Level_No = 0;
-    game::Level_Selection::Level_no_to_Enable_Trophy = 0;
+    engine::Log::SetCapture(400);
     game::RegisterScenes();
-    // Screens of other parts of the game that a test leaves for: an empty scene where the game
-    // has none (yet), so the load can be seen.
-    for (const char* scene : {game::names::kMainMenuScene, game::names::kSelectTeamsScene}) {
+    for (const char* scene : {game::names::kCareerModeScene, game::names::kSelectTeamsScene, game::names::kTrainingScene}) {
       if (!engine::SceneManager::IsRegistered(scene)) engine::SceneManager::Register(scene, [](engine::Scene&) {});
     }
   }
@@ -65,57 +75,65 @@ class MenuTest : public testing::Test {
     engine_.reset();
     engine::Time::timeScale = 1;
     platform::Analytics::Set(nullptr);
-    platform::EngineAnalytics::Set(nullptr);
+    platform::Browser::Set(nullptr);
     engine::Resources::SetRoot("");
     engine::ClearAssetCache();
+    engine::Log::SetCapture(0);
     engine::Store::Close();
     std::filesystem::remove_all(folder);
   }
 
-  /// Starts the game on the named scene, with the event sender living across scene loads.
-  void Start(const std::string& sceneName) {
-    engine_.reset();  // one engine at a time
+  /// Starts a fresh engine on the named scene; components have woken, none has started.
+  void Load(const std::string& scene, int width = 1280, int height = 720) {
+    engine_.reset();
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 7});
-    engine_->AddSystem(std::make_unique<engine::InputSystem>());
-    ui_ = &engine_->AddSystem(std::make_unique<engine::UiSystem>(1280, 720));
-    ASSERT_TRUE(engine_->Start(sceneName));
-    scene().CreateGameObject("events_manager").AddComponent<game::events_manager>();
-    Step();
+    notes = &engine_->AddSystem(std::make_unique<LoadNotes>());
+    input = &engine_->AddSystem(std::make_unique<engine::InputSystem>());
+    ui = &engine_->AddSystem(std::make_unique<engine::UiSystem>(width, height));
+    ASSERT_TRUE(engine_->Start(scene));
   }
 
+  /// Runs frames of 1/60 s.
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine_->Step();
   }
   /// Runs frames until the given unscaled seconds have passed.
   void RunFor(double seconds) { engine_->RunFor(seconds); }
-  /// Clicks the named button as `click:` in an input timeline does; false when it cannot be pressed.
-  bool Click(const std::string& name) {
-    ui_->Layout(scene());
-    return ui_->ClickByName(name);
+  /// Runs frames until the scene of that name is active, at most seconds long; true when it is.
+  bool RunUntilScene(const std::string& name, double seconds) {
+    const double end = engine::Time::unscaledTime + seconds;
+    while (scene().name() != name && engine::Time::unscaledTime < end) engine_->Step();
+    return scene().name() == name;
   }
+  /// Clicks by object name as a timeline's click: does; true when the button was pressed.
+  bool Click(const std::string& name) { return ui->ClickByName(name); }
 
+  engine::Engine& engine() { return *engine_; }
   engine::Scene& scene() { return engine_->scene(); }
   engine::GameObject& Object(const std::string& name) {
     engine::GameObject* object = scene().FindIncludingInactive(name);
     if (!object) ADD_FAILURE() << "no object " << name;
-    return object ? *object : scene().CreateGameObject("missing " + name);
+    return *object;
   }
-
-  /// Names of the events the game sent to the analytics service, in order.
-  std::vector<std::string> EventNames() const {
-    std::vector<std::string> names;
-    for (const auto& e : events->events) names.push_back(e.name);
-    return names;
+  template <class T>
+  T& Component(const std::string& objectName) {
+    return *Object(objectName).GetComponent<T>();
+  }
+  /// Events sent under a name.
+  int EventCount(const std::string& name) const {
+    return static_cast<int>(std::count_if(analytics->events.begin(), analytics->events.end(),
+                                          [&](const platform::AnalyticsEvent& e) { return e.name == name; }));
   }
 
   std::filesystem::path folder;
-  std::shared_ptr<platform::RecordingAnalytics> events = std::make_shared<platform::RecordingAnalytics>();
-  std::shared_ptr<platform::RecordingEngineAnalytics> engineEvents =
-      std::make_shared<platform::RecordingEngineAnalytics>();
+  std::shared_ptr<platform::RecordingAnalytics> analytics = std::make_shared<platform::RecordingAnalytics>();
+  std::shared_ptr<platform::RecordingBrowser> browser = std::make_shared<platform::RecordingBrowser>();
+  engine::InputSystem* input = nullptr;
+  engine::UiSystem* ui = nullptr;
+  LoadNotes* notes = nullptr;
 
  private:
   std::unique_ptr<engine::Engine> engine_;
-  engine::UiSystem* ui_ = nullptr;
 };
 
 }  // namespace game_test

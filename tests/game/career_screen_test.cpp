@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Names.h"
 #include "game/menus/Career_Mode.h"
+#include "game/menus/Level_Selection.h"
 
 namespace {
 
@@ -15,6 +16,15 @@ using game::Level_Selection;
 
 class CareerScreenTest : public game_test::MenuTest {
  protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    Level_Selection::Level_no_to_Enable_Trophy = 0;
+  }
+  /// Loads the scene and runs its first frame.
+  void Start(const std::string& name) {
+    Load(name);
+    Step();
+  }
   /// The list's objects of one level, by the names the screen gives them.
   bool Open(int level) { return Object("Career_Levels_Panel.Select_Level " + std::to_string(level)).GetComponent<engine::Button>()->interactable; }
   bool Shown(const std::string& what, int level) {

@@ -11,6 +11,7 @@
 #include "game/core/CoreGame.h"
 #include "game/core/MatchRecorder.h"
 #include "game/match_ui/ScorerTimeHUD.h"
+#include "game/menus/Level_Selection.h"
 #include "game/scenes/ResultScreen.h"
 
 namespace {
@@ -19,6 +20,21 @@ using game::CoreGame;
 
 class ResultScreenTest : public game_test::MenuTest {
  protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    game::Level_Selection::Level_no_to_Enable_Trophy = 0;
+  }
+  /// Loads the scene and runs its first frame.
+  void Start(const std::string& name) {
+    Load(name);
+    Step();
+  }
+  /// Names of the events sent to the analytics service, in order.
+  std::vector<std::string> EventNames() const {
+    std::vector<std::string> names;
+    for (const auto& e : analytics->events) names.push_back(e.name);
+    return names;
+  }
   /// Plays the match to full time with the home side ahead (or not) and waits for the result.
   void PlayToFullTime(bool homeWins) { PlayToFullTime(homeWins ? 2 : 0, 1); }
   void PlayToFullTime(int home, int away) {
@@ -58,7 +74,7 @@ TEST_P(ResultNextTest, NextPaysTheCountsRewardUnlocksOnceAndGoesToTheCareerScree
   const int reward = game::resultscreen::kLevelRewardCoins[static_cast<size_t>(c.count)];
   EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins);
   EXPECT_EQ(EventNames(), std::vector<std::string>{"level_up"});
-  events->events.clear();
+  analytics->events.clear();
 
   ASSERT_TRUE(Click("Win_Panel.Next_Button_Pressed"));
   EXPECT_FALSE(Click("Win_Panel.Next_Button_Pressed"));  // every result button is locked now

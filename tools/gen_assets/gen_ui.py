@@ -1,6 +1,6 @@
 """Interface textures: assets/Textures/UI/*.png, RGBA with alpha.
 
-Round button backgrounds, the on-screen stick (base and knob), the pass, shoot and pause
+Round button backgrounds, the faces of wide menu buttons, the on-screen stick (base and knob), the pass, shoot and pause
 pictograms, and the coin, star, lock and trophy icons: glossy gradients with dark outlines.
 """
 import math
@@ -39,6 +39,16 @@ def round_button(colour, size=128):
     canvas.fill(raster.circle(c, c, r), raster.vertical_gradient(c - r, c + r, raster.shade(colour, 1.35), raster.shade(colour, 0.62)))
     canvas.fill(raster.circle(c, c, r - 6), raster.vertical_gradient(c - r, c + r, raster.shade(colour, 1.15), raster.shade(colour, 0.8)))
     gloss(canvas, raster.intersect(raster.circle(c, c, r - 8), raster.ellipse(c, c - r * 0.45, r * 0.8, r * 0.5)), c - r, c)
+    return canvas
+
+
+def button_face(colour, width=8, height=96):
+    """The face of a wide menu button, stretched over any size: a lit top, a deeper bottom and a
+    sheen over the upper half. Drawn at full colour, so a grey tint dims it."""
+    canvas = raster.Canvas(width, height)
+    whole = raster.round_rect(-2, -2, width + 2, height + 2, 0)
+    canvas.fill(whole, raster.vertical_gradient(0, height, raster.shade(colour, 1.25), raster.shade(colour, 0.7)))
+    gloss(canvas, raster.round_rect(-2, -2, width + 2, height * 0.48, 0), 0, height * 0.48, 110)
     return canvas
 
 
@@ -181,6 +191,7 @@ def trophy(size=128):
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     images = {"button_round_" + name: (lambda c=colour: round_button(c)) for name, colour in BUTTON_COLOURS.items()}
+    images.update({"button_face_" + name: (lambda c=colour: button_face(c)) for name, colour in BUTTON_COLOURS.items()})
     images.update({
         "joystick_base": joystick_base, "joystick_knob": joystick_knob,
         "icon_pass": icon_pass, "icon_shoot": icon_shoot, "icon_pause": icon_pause,

@@ -13,6 +13,7 @@ namespace {
 
 unsigned g_context = 0;
 bool g_contextLive = false;
+bool g_es = false;
 
 // Interleaved vertex layout the shaders read (attribute locations 0..4).
 struct Vertex {
@@ -116,11 +117,18 @@ void Fill(const GpuTexture& gpu, const Texture& texture) {
 void ContextCreated() {
   ++g_context;
   g_contextLive = true;
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  g_es = version && std::strncmp(version, "OpenGL ES", 9) == 0;
+  Log::Info("OpenGL context: ", version ? version : "(unknown version)");
 }
 
 void ContextDestroyed() { g_contextLive = false; }
 
 bool HasContext() { return g_contextLive; }
+
+bool IsEs() { return g_es; }
+
+const char* ShaderVersion() { return g_es ? "#version 300 es" : "#version 330 core"; }
 
 GpuMesh::~GpuMesh() {
   if (!g_contextLive || context != g_context) return;

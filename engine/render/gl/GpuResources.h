@@ -16,6 +16,11 @@ void ContextCreated();
 void ContextDestroyed();
 /// True while a context made by ContextCreated is current.
 bool HasContext();
+/// True when the current context is OpenGL ES (read from GL_VERSION when it was created).
+bool IsEs();
+/// The first line of every GLSL source for the current context: "#version 300 es" or
+/// "#version 330 core", without a newline.
+const char* ShaderVersion();
 
 struct GpuMesh {
   GLuint vao = 0;

@@ -8,9 +8,6 @@
 namespace engine::gl {
 namespace {
 
-// The only line that differs on GLSL ES 3.00 ("#version 300 es").
-constexpr const char* kVersion = "#version 330 core\n";
-
 constexpr const char* kVertex = R"(
 precision highp float;
 layout(location = 0) in vec3 aPosition;
@@ -133,9 +130,11 @@ GLuint Compile(GLenum stage, const std::string& source, const char* what) {
   return 0;
 }
 
-GLuint Link(const char* fragmentBody, const char* what) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, std::string(kVersion) + kVertex, what);
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, std::string(kVersion) + kFragmentCommon + fragmentBody, what);
+GLuint Link(const ProgramSource& source) {
+  const std::string version = std::string(ShaderVersion()) + "\n";
+  const char* what = source.name;
+  const GLuint vs = Compile(GL_VERTEX_SHADER, version + source.vertex, what);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, version + source.fragment, what);
   if (!vs || !fs) {
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -157,9 +156,9 @@ GLuint Link(const char* fragmentBody, const char* what) {
   return 0;
 }
 
-Program Make(const char* fragmentBody, const char* what) {
+Program Make(const ProgramSource& source) {
   Program p;
-  p.id = Link(fragmentBody, what);
+  p.id = Link(source);
   if (!p.id) return p;
   const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
   p.model = at("uModel");
@@ -187,12 +186,22 @@ Program Make(const char* fragmentBody, const char* what) {
 
 }  // namespace
 
+const std::vector<ProgramSource>& ProgramSources() {
+  static const std::vector<ProgramSource> sources = [] {
+    const std::string common = kFragmentCommon;
+    const auto source = [&](ShaderKind kind, const char* name, const char* body) {
+      return ProgramSource{kind, name, kVertex, common + body};
+    };
+    return std::vector<ProgramSource>{source(ShaderKind::Specular, "Specular", kSpecular),
+                                      source(ShaderKind::Diffuse, "Diffuse", kDiffuse),
+                                      source(ShaderKind::Unlit, "Unlit", kUnlit), source(ShaderKind::Kit, "Kit", kKit),
+                                      source(ShaderKind::Soft, "Particles/Soft", kSoft)};
+  }();
+  return sources;
+}
+
 Programs::Programs() {
-  programs_[static_cast<size_t>(ShaderKind::Specular)] = Make(kSpecular, "Specular");
-  programs_[static_cast<size_t>(ShaderKind::Diffuse)] = Make(kDiffuse, "Diffuse");
-  programs_[static_cast<size_t>(ShaderKind::Unlit)] = Make(kUnlit, "Unlit");
-  programs_[static_cast<size_t>(ShaderKind::Kit)] = Make(kKit, "Kit");
-  programs_[static_cast<size_t>(ShaderKind::Soft)] = Make(kSoft, "Particles/Soft");
+  for (const ProgramSource& source : ProgramSources()) programs_[static_cast<size_t>(source.kind)] = Make(source);
 }
 
 Programs::~Programs() {

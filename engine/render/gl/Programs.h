@@ -2,6 +2,8 @@
 // The GPU programs behind the shader names of Shader.h. GLSL is written against "#version 330 core"
 // in the subset GLSL ES 3.00 shares, so only the version line changes on phones.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/render/Shader.h"
 #include "engine/render/gl/Gl.h"
@@ -20,6 +22,16 @@ struct Program {
 /// Texture units the samplers read.
 inline constexpr GLint kMainTexUnit = 0;
 inline constexpr GLint kDetailMaskTexUnit = 1;
+
+/// One program's GLSL without its version line (the context chooses it: ShaderVersion()).
+struct ProgramSource {
+  ShaderKind kind;
+  const char* name;
+  std::string vertex;
+  std::string fragment;
+};
+/// Every program the renderer compiles; lives for the process.
+const std::vector<ProgramSource>& ProgramSources();
 
 class Programs {
  public:

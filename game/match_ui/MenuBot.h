@@ -1,0 +1,44 @@
+#pragma once
+// The bot that goes through the screens as a new player would: it clicks buttons by their object
+// names through the same path as a timeline's `click:` (so a hidden, disabled or covered button
+// stays unpressed), pausing between clicks like a person reading the screen, and hands the match
+// itself to the AutoplayBot. Each route lists, per scene, the buttons to press in order of
+// preference; the first that can be pressed is.
+//
+//   quick:    privacy OK, quick match (the warning panel's quick match while training is
+//             unfinished), the team screen's Next, an owned stadium, the match, Next or Home.
+//   career:   the same through the career button and the highest unlocked career level.
+//   training: the training button and the exercises in order.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "game/match_ui/AutoplayBot.h"
+
+namespace game {
+
+class MenuBot : public engine::InputSource {
+ public:
+  enum class Route { quick, career, training };
+  /// Unscaled seconds the bot looks at a new screen before its first click, and between clicks.
+  static constexpr double kLookSeconds = 0.8;
+
+  explicit MenuBot(Route route);
+
+  /// The route called name ("quick", "career", "training"); false for any other name.
+  static bool ParseRoute(const std::string& name, Route& route);
+
+  void Sample(engine::InputFrame& frame) override;
+
+  /// The buttons the route presses in a scene, most preferred first.
+  static std::vector<std::string> Buttons(Route route, const std::string& scene);
+
+ private:
+  Route route_;
+  AutoplayBot player_;
+  std::string scene_;
+  double nextLook_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "game/menus/AudioPause.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/store/Store.h"
+#include "game/menus/StoreKeys.h"
+
+namespace game {
+namespace {
+
+// A silenced volume lasts until the next follower of its kind is enabled, which turns it up again.
+void RaiseSilenced(const char* key) {
+  const float stored = engine::Store::GetFloat(key);
+  engine::Store::SetFloat(key, stored <= 0 ? 1.0f : stored);
+}
+
+}  // namespace
+
+void AudioPause::OnEnable() {
+  audio_source_ = gameObject().GetComponent<engine::AudioSource>();
+  if (is_music) RaiseSilenced(keys::Music);
+  if (is_sound) RaiseSilenced(keys::Sound);
+}
+
+void AudioPause::Start() { Require("AudioPause", {{"an audio source", audio_source_}}); }
+
+// With both flags the sound volume is the one that stays.
+void AudioPause::Update() {
+  if (is_music) audio_source_->volume = engine::Store::GetFloat(keys::Music);
+  if (is_sound) audio_source_->volume = engine::Store::GetFloat(keys::Sound);
+}
+
+}  // namespace game

@@ -1,0 +1,161 @@
+#include "game/menus/MainMenu.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Names.h"
+#include "game/menus/SceneFlow.h"
+#include "game/menus/StoreKeys.h"
+#include "game/menus/interactivesound.h"
+#include "game/services/events_manager.h"
+#include "platform/BuildSettings.h"
+#include "platform/browser/Browser.h"
+
+namespace game {
+namespace {
+
+void SeedWhenMissing(const char* key) {
+  if (!engine::Store::HasKey(key)) engine::Store::SetInt(key, 0);
+}
+
+void Tint(engine::GameObject* button, engine::Color color) {
+  if (!button) return;
+  if (auto* image = button->GetComponent<engine::Image>()) image->color = color;
+}
+
+void Show(engine::GameObject* panel, bool shown) {
+  if (panel) panel->SetActive(shown);
+}
+
+}  // namespace
+
+void MainMenu::Awake() {
+  const std::pair<const char*, void (MainMenu::*)()> handlers[] = {
+      {"Quick_Match_Button_Pressed", &MainMenu::Quick_Match_Button_Pressed},
+      {"Career_Mode_Button_Pressed", &MainMenu::Career_Mode_Button_Pressed},
+      {"Training_Mode_Button_Pressed", &MainMenu::Training_Mode_Button_Pressed},
+      {"Close_Warning_Panel", &MainMenu::Close_Warning_Panel},
+      {"Close_Warning", &MainMenu::Close_Warning},
+      {"Back", &MainMenu::Back},
+      {"ON_Setting_Panel", &MainMenu::ON_Setting_Panel},
+      {"OFF_Setting_Panel", &MainMenu::OFF_Setting_Panel},
+      {"ON_Quit_Panel", &MainMenu::ON_Quit_Panel},
+      {"OFF_Quit_Panel", &MainMenu::OFF_Quit_Panel},
+      {"Quit_Game", &MainMenu::Quit_Game},
+      {"Do_Not_Quit_Game", &MainMenu::Do_Not_Quit_Game},
+      {"Rate_Us_Button_Pressed", &MainMenu::Rate_Us_Button_Pressed},
+      {"Privacy_Button_Pressed", &MainMenu::Privacy_Button_Pressed},
+      {"More_Games_Button_Pressed", &MainMenu::More_Games_Button_Pressed},
+      {"Share_Button_Pressed", &MainMenu::Share_Button_Pressed},
+  };
+  for (const auto& [name, handler] : handlers) DefineOperation(name, [this, handler] { (this->*handler)(); });
+}
+
+void MainMenu::OnEnable() {
+  MakeLive(this);
+  SeedWhenMissing(keys::Total_Coins);
+  SeedWhenMissing(keys::IsTrainingModeCompleted);
+  if (coinsText) coinsText->text = std::to_string(engine::Store::GetInt(keys::Total_Coins));
+  const engine::Color modeColor = TrainingFinished() ? engine::Color::White() : kDimmedModeButton;
+  Tint(Career_Mode_Button, modeColor);
+  Tint(Quick_Match_Button, modeColor);
+}
+
+void MainMenu::Start() {
+  Require("MainMenu", {{"Setting_Panel", Setting_Panel}, {"Quit_Panel", Quit_Panel}, {"Warning_Panel", Warning_Panel}});
+}
+
+bool MainMenu::TrainingFinished() { return engine::Store::GetInt(keys::IsTrainingModeCompleted) == 1; }
+
+// Both mode buttons: open the mode once training is finished, else warn. The event is sent
+// either way, after the choice.
+void MainMenu::EnterMode(const char* scene, bool storesFriendly) {
+  is_Training_Mode = false;
+  interactivesound::ClickIfPresent();
+  if (!TrainingFinished()) {
+    Show(Warning_Panel, true);
+    return;
+  }
+  if (storesFriendly) engine::Store::SetString(keys::KindCompetition, keys::kFriendly);
+  engine::Store::SetInt(keys::warningpanel, 1);
+  LoadScene(scene);
+}
+
+void MainMenu::Quick_Match_Button_Pressed() {
+  EnterMode(names::kSelectTeamsScene, true);
+  if (events_manager::Instance) events_manager::Instance->play_quick_btn_event();
+}
+
+void MainMenu::Career_Mode_Button_Pressed() {
+  EnterMode(names::kCareerModeScene, false);
+  if (events_manager::Instance) events_manager::Instance->play_career_btn_event();
+}
+
+void MainMenu::Training_Mode_Button_Pressed() {
+  is_Training_Mode = true;
+  interactivesound::ClickIfPresent();
+  LoadScene(names::kCareerModeScene);
+  if (events_manager::Instance) events_manager::Instance->play_training_btn_event();
+}
+
+void MainMenu::Close_Warning_Panel() { LoadScene(names::kCareerModeScene); }
+void MainMenu::Close_Warning() { LoadScene(names::kSelectTeamsScene); }
+void MainMenu::Back() { Show(Warning_Panel, false); }
+
+void MainMenu::ON_Setting_Panel() {
+  interactivesound::ClickIfPresent();
+  Show(Setting_Panel, true);
+}
+
+void MainMenu::OFF_Setting_Panel() {
+  Show(Setting_Panel, false);
+  interactivesound::ClickIfPresent();
+}
+
+void MainMenu::ON_Quit_Panel() {
+  interactivesound::ClickIfPresent();
+  Show(Quit_Panel, true);
+}
+
+void MainMenu::OFF_Quit_Panel() {
+  Show(Quit_Panel, false);
+  interactivesound::ClickIfPresent();
+}
+
+void MainMenu::Quit_Game() {
+  interactivesound::ClickIfPresent();
+  engine::Engine::Get().Quit();
+}
+
+void MainMenu::Do_Not_Quit_Game() {
+  interactivesound::ClickIfPresent();
+  Show(Quit_Panel, false);
+}
+
+void MainMenu::Rate_Us_Button_Pressed() {
+  interactivesound::ClickIfPresent();
+  platform::OpenUrl(platform::kGameStoreUrl);
+}
+
+void MainMenu::Privacy_Button_Pressed() {
+  interactivesound::ClickIfPresent();
+  platform::OpenUrl(platform::kPrivacyPolicyUrl);
+}
+
+void MainMenu::More_Games_Button_Pressed() {
+  interactivesound::ClickIfPresent();
+  platform::OpenUrl(platform::kMakerStoreUrl);
+}
+
+void MainMenu::Share_Button_Pressed() {
+  interactivesound::ClickIfPresent();
+  platform::OpenUrl(platform::kGameStoreUrl);
+}
+
+void MainMenu::LoadScene(const char* name) { StartRoutine(flow::LoadSceneAfter(name, kLoadDelay)); }
+
+}  // namespace game
