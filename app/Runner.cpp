@@ -1,10 +1,14 @@
 #include "app/Runner.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -70,6 +74,27 @@ engine::Json AnalyticsToJson() {
     events.Push(std::move(event));
   }
   return events;
+}
+
+// Writes text to path whole or not at all: into a file beside it, flushed to the disk and checked,
+// then renamed over it. A full disk or a failed write leaves what was at the path before. Returns
+// the reason of a failure, "" on success.
+std::string WriteWholeFile(const std::string& path, const std::string& text) {
+  const std::string partial = path + ".partial";
+  const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return std::strerror(errno);
+  std::string error;
+  for (size_t done = 0; done < text.size() && error.empty();) {
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) error = wrote < 0 ? std::strerror(errno) : "nothing written";
+    if (wrote > 0) done += static_cast<size_t>(wrote);
+  }
+  if (error.empty() && ::fsync(fd) != 0) error = std::strerror(errno);
+  if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
+  if (error.empty() && std::rename(partial.c_str(), path.c_str()) != 0) error = std::strerror(errno);
+  if (!error.empty()) std::remove(partial.c_str());
+  return error;
 }
 
 }  // namespace
@@ -273,10 +298,9 @@ bool Runner::WriteReport(double wallSeconds) const {
   realtime.Set("main_thread_cpu_seconds", engine::Rounded(ThreadCpuSeconds(), 3));
   realtime.Set("game_seconds_per_cpu_second", cpuSeconds > 0 ? engine::Rounded(engine::Time::time / cpuSeconds, 0) : 0.0);
   report.Set("realtime", std::move(realtime));
-  std::ofstream out(options_.reportFile);
-  out << report.Dump() << '\n';
-  if (out) return true;
-  engine::Log::Error("cannot write the report to ", options_.reportFile);
+  const std::string error = WriteWholeFile(options_.reportFile, report.Dump() + '\n');
+  if (error.empty()) return true;
+  engine::Log::Error("cannot write the report to ", options_.reportFile, " (", error, ")");
   return false;
 }
 

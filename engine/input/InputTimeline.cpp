@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view kSpaces = " \t\r\f\v";
 constexpr size_t kQuotedTextLimit = 60;
+// Bad lines past this many are counted in one line at the end, not each logged: a file of
+// millions of bad lines must not flood the log.
+constexpr size_t kLoggedBadLines = 100;
 
 std::string_view Trim(std::string_view s) { return engine::Trim(s, kSpaces); }
 
@@ -124,8 +127,13 @@ InputTimeline ParseInputTimeline(std::string_view text, std::string_view origin)
       timeline.events.push_back(std::move(*result.event));
       continue;
     }
-    Log::Warning(origin, " line ", lineNumber, ": ", result.error, "; skipped ", Quoted(line));
+    if (timeline.errors.size() < kLoggedBadLines) {
+      Log::Warning(origin, " line ", lineNumber, ": ", result.error, "; skipped ", Quoted(line));
+    }
     timeline.errors.push_back({lineNumber, std::move(result.error)});
+  }
+  if (timeline.errors.size() > kLoggedBadLines) {
+    Log::Warning(origin, ": ", timeline.errors.size() - kLoggedBadLines, " more bad lines skipped");
   }
   std::stable_sort(timeline.events.begin(), timeline.events.end(),
                    [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; });

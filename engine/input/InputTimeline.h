@@ -46,7 +46,8 @@ struct InputTimeline {
 };
 
 /// Parses a timeline; bad lines are skipped, reported in errors and logged as warnings naming
-/// origin (a file name) and the line number. Never fails as a whole.
+/// origin (a file name) and the line number (the first 100; the rest counted in one line). Never
+/// fails as a whole.
 InputTimeline ParseInputTimeline(std::string_view text, std::string_view origin = "input timeline");
 
 }  // namespace engine

@@ -30,21 +30,6 @@ std::string& Root() {
 
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
 
-// The name as it can be shown in one log line: control characters written as \xNN.
-std::string Printable(std::string_view name) {
-  std::string shown;
-  for (char c : name) {
-    if (!IsControl(c)) {
-      shown += c;
-      continue;
-    }
-    char escaped[5];
-    std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
-    shown += escaped;
-  }
-  return shown;
-}
-
 bool IsSafePart(std::string_view part) { return !part.empty() && part != "." && part != ".."; }
 
 bool IsDirectory(const fs::path& folder) {
@@ -259,7 +244,7 @@ bool Resources::IsSafeName(std::string_view name) {
 
 std::string Resources::ResolvePath(std::string_view name, std::initializer_list<std::string_view> extensions) {
   if (!IsSafeName(name)) {
-    Log::Error("Resources: refused name \"", Printable(name),
+    Log::Error("Resources: refused name \"", name,
                "\" (not a plain relative path inside the resources folder)");
     return "";
   }
@@ -279,7 +264,7 @@ std::optional<std::string> Resources::ReadFile(const std::string& path, Resource
   std::string refusal = ReadBounded(path, rule.maxBytes, bytes);
   if (refusal.empty()) refusal = CheckContent(bytes, kind);
   if (refusal.empty()) return bytes;
-  Log::Error("Resources: cannot use ", Printable(path), " as ", rule.what, " (", refusal, ")");
+  Log::Error("Resources: cannot use ", path, " as ", rule.what, " (", refusal, ")");
   return std::nullopt;
 }
 

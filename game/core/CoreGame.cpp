@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Ball.h"
+#include "game/core/Counts.h"
 #include "game/core/Names.h"
 #include "game/core/TeamFile.h"
 #include "game/match_ui/ScorerTimeHUD.h"
@@ -328,7 +329,7 @@ void CoreGame::Level_Win() {
   SetActiveIfSet(Player_Team_to_Off, false);
   SetActiveIfSet(Opponent_Team_to_Off, false);
   if (!MainMenu::is_Training_Mode) {
-    Store::SetInt(keys::Total_Coins, Store::GetInt(keys::Total_Coins) + kLevelWinCoins);
+    AddToCount(keys::Total_Coins, kLevelWinCoins);
     SetActiveIfSet(Score_Bar_Img, false);
     ShowRewardCoins(kLevelWinCoins);
     return;

@@ -5,9 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/store/Store.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Counts.h"
 #include "game/core/Names.h"
 #include "game/menus/StoreKeys.h"
 #include "game/players/GoalKeeper.h"
@@ -57,9 +57,8 @@ void Goal::ScoreForHome() {
   ingame->scoredbyvisiting = false;
   PlayGoalSound();
   ShowBanner(ingame->User_Goal_Img);
-  engine::Store::SetInt(keys::Goals, engine::Store::GetInt(keys::Goals) + 1);
   platform::Leaderboard::Get().ReportScore(
-      engine::Store::GetInt(keys::Goals), platform::kGoalsLeaderboardId,
+      AddToCount(keys::Goals, 1), platform::kGoalsLeaderboardId,
       [](bool success) { engine::Log::Info(success ? "Score post Success" : "Score post Failed"); });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Counts.h"
 #include "game/core/Names.h"
 #include "game/menus/SceneFlow.h"
 #include "game/menus/StoreKeys.h"
@@ -59,7 +60,7 @@ void MainMenu::OnEnable() {
   MakeLive(this);
   SeedWhenMissing(keys::Total_Coins);
   SeedWhenMissing(keys::IsTrainingModeCompleted);
-  if (coinsText) coinsText->text = std::to_string(engine::Store::GetInt(keys::Total_Coins));
+  if (coinsText) coinsText->text = std::to_string(ReadCount(keys::Total_Coins));
   const engine::Color modeColor = TrainingFinished() ? engine::Color::White() : kDimmedModeButton;
   Tint(Career_Mode_Button, modeColor);
   Tint(Quick_Match_Button, modeColor);

@@ -53,6 +53,27 @@ TEST(HeadlessRun, PathsOfTheWrongKindAreRefusedWithAMessage) {
   }
 }
 
+// A disk that fills while the report is written: the run fails with a message, and the report of
+// an earlier run stays whole at the path.
+TEST(HeadlessRun, AReportThatCannotBeWrittenWholeFailsTheRun) {
+  const auto dir = e2e::TempFolder("full");
+  const auto report = dir / "report.json";
+  const std::string args = "--headless --seconds 1 --store '" + (dir / "store.db").string() + "' --report '" +
+                           report.string() + "'";
+  ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
+  const std::string earlier = e2e::ReadFile(report);
+  ASSERT_GT(earlier.size(), 512u);
+  // Files may grow to 512 bytes; past that a write fails as on a full disk.
+  const std::string full = std::string("trap '' XFSZ; ulimit -f 1; exec '") + BRENVOLT_BINARY + "' " + args +
+                           " > '" + (dir / "full.txt").string() + "' 2>&1";
+  const int status = std::system(full.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_NE(e2e::ReadFile(dir / "full.txt").find("cannot write the report to " + report.string()), std::string::npos)
+      << e2e::ReadFile(dir / "full.txt");
+  EXPECT_EQ(e2e::ReadFile(report), earlier);
+  EXPECT_FALSE(std::filesystem::exists(report.string() + ".partial"));
+}
+
 }  // namespace
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 
 using engine::Input;
 using engine::InputEvent;
+using engine::InputTimeline;
+using engine::Log;
 using engine::KeyCode;
 using engine::ParseInputTimeline;
 using input_test::InputEngine;
@@ -103,6 +106,18 @@ TEST(InputTimelineParse, BadLinesAreReportedWithTheirLineNumberAndSkipped) {
     EXPECT_NE(t.errors[i].message.find(cases[i].reason), std::string::npos) << t.errors[i].message;
     EXPECT_NE(log.find("moves.txt line " + std::to_string(line) + ": "), std::string::npos);
   }
+}
+
+TEST(InputTimelineParse, ManyBadLinesAreAllReportedButOnlyTheFirstFewLogged) {
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += "soon key:X down " + std::to_string(i) + "\n";
+  Log::SetCapture(10000);
+  const InputTimeline timeline = ParseInputTimeline(text, "moves.txt");
+  const std::string log = Log::Captured();
+  Log::SetCapture(0);
+  EXPECT_EQ(timeline.errors.size(), 5000u);
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 101) << log.substr(0, 2000);
+  EXPECT_NE(log.find("moves.txt: 4900 more bad lines skipped"), std::string::npos) << log.substr(log.size() - 500);
 }
 
 TEST(InputTimelineParse, CommentsAndBlankLinesAreIgnoredAndTimesSorted) {

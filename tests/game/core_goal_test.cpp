@@ -1,6 +1,8 @@
 // Goals: what counts, who scores, the goal count in the store and the leaderboard report.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "MatchFixture.h"
 #include "game/menus/StoreKeys.h"
 #include "platform/BuildSettings.h"
@@ -46,6 +48,21 @@ TEST_F(CoreGoalTest, HomeGoalRaisesTheCountAndReportsIt) {
 
   RunFor(2.1);
   EXPECT_FALSE(match.core->User_Goal_Img->activeSelf());
+}
+
+TEST_F(CoreGoalTest, TheGoalCountStopsAtTheTopOfTheRangeAndNeverReportsANegative) {
+  for (int stored : {INT_MAX, -7}) {
+    SCOPED_TRACE(stored);
+    engine::Store::SetInt(game::keys::Goals, stored);
+    leaderboard->reports.clear();
+    Load();
+    Step();
+    ShootInto(*match.awayGoal, {0, 0, 10});
+    const int expected = stored == INT_MAX ? INT_MAX : 1;
+    EXPECT_EQ(engine::Store::GetInt(game::keys::Goals), expected);
+    ASSERT_EQ(leaderboard->reports.size(), 1u);
+    EXPECT_EQ(leaderboard->reports[0].score, expected);
+  }
 }
 
 TEST_F(CoreGoalTest, FailedReportIsLoggedAndTheCountStays) {

@@ -1,8 +1,12 @@
 // The win result: coins, reward text, panel, analytics, training progress.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 #include "MatchFixture.h"
 #include "engine/ui/Text.h"
+#include "game/core/Counts.h"
 #include "game/core/Names.h"
 #include "game/menus/StoreKeys.h"
 
@@ -28,6 +32,37 @@ TEST_F(CoreResultTest, CareerWinPaysAndShowsTheSameCoins) {
   EXPECT_FALSE(match.core->Score_Bar_Img->activeSelf());
   EXPECT_FALSE(match.core->Player_Team_to_Off->activeSelf());
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+// A balance at the top of the integer range stays there; a stored negative one reads as none.
+TEST_F(CoreResultTest, CareerWinCoinsSaturateAndANegativeBalanceCountsAsNone) {
+  const std::pair<int, int> cases[] = {{INT_MAX, INT_MAX}, {INT_MAX - 100, INT_MAX}, {-5000, 300}, {INT_MIN, 300}};
+  for (const auto& [stored, expected] : cases) {
+    SCOPED_TRACE(stored);
+    engine::Store::SetInt(game::keys::Total_Coins, stored);
+    Load();
+    Step();
+    match.core->Level_Win();
+    EXPECT_EQ(engine::Store::GetInt(game::keys::Total_Coins), expected);
+  }
+}
+
+TEST(Counts, ChangesStayWithinZeroAndTheTopOfTheRange) {
+  struct Case {
+    int stored, amount, expected;
+  };
+  const Case cases[] = {{7, 3, 10},        {INT_MAX, 1, INT_MAX}, {INT_MAX - 1, INT_MAX, INT_MAX}, {100, -300, 0},
+                        {-1, 0, 0},        {INT_MIN, -1, 0},      {INT_MIN, INT_MAX, INT_MAX},     {5, INT_MIN, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stored << " + " << c.amount);
+    engine::Store::SetInt(game::keys::Total_Coins, c.stored);
+    EXPECT_EQ(game::AddToCount(game::keys::Total_Coins, c.amount), c.expected);
+    EXPECT_EQ(engine::Store::GetInt(game::keys::Total_Coins), c.expected);
+    EXPECT_EQ(game::ReadCount(game::keys::Total_Coins), c.expected);
+  }
+  engine::Store::SetInt(game::keys::Total_Coins, -40);
+  EXPECT_EQ(game::ReadCount(game::keys::Total_Coins), 0);
+  engine::Store::DeleteKey(game::keys::Total_Coins);
 }
 
 TEST_F(CoreResultTest, TrainingWinRaisesTheCountUpToFiveAndSlowsTheGame) {
