@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Counts.h"
 #include "game/core/Names.h"
 #include "game/menus/Level_Selection.h"
 #include "game/menus/MainMenu.h"
@@ -21,8 +21,6 @@
 
 namespace game {
 namespace {
-
-using engine::Store;
 
 void Load(const char* scene) { engine::Engine::Get().sceneManager().LoadScene(scene); }
 
@@ -71,10 +69,9 @@ void buttonmanager1::Set_Inlock_Level_Values() {
   if (MainMenu::is_Training_Mode) return;
   CoreGame& core = *CoreGame::Instance;
   const int count = Level_Selection::Count(false);
-  const int total = Store::GetInt(keys::Total_Coins) + RewardAt(core.Level_Reward_Coins, count);
+  const int total = AddToCount(keys::Total_Coins, RewardAt(core.Level_Reward_Coins, count));
   if (core.Total_Coin_Text) core.Total_Coin_Text->text = std::to_string(total);
   if (core.Level_Reward_Coin_Text) core.Level_Reward_Coin_Text->text.clear();
-  Store::SetInt(keys::Total_Coins, total);
   Level_Selection::UnlockStep(false);
   // One report per won level, naming the level just won (the count before the unlock).
   if (events_manager::Instance) events_manager::Instance->level_complete_event(count);
