@@ -27,7 +27,8 @@ const char* Usage() {
   return "usage: brenvolt [--headless] [--scene NAME] [--seed N] [--autoplay] [--input FILE]\n"
          "                [--seconds S | --until-end] [--store PATH] [--assets DIR]\n"
          "                [--pref KEY=VALUE ...] [--screenshot FILE --at S] [--report FILE]\n"
-         "                [--width W --height H] [--log-off] [--gles] [--bot-route quick|career|training]\n";
+         "                [--width W --height H] [--log-off] [--gles] [--bot-route quick|career|training]\n"
+         "                [--full-simulation]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -50,7 +51,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--until-end", &o.untilEnd}, {"--log-off", &o.logOff},
-      {"--gles", &o.gles}};
+      {"--gles", &o.gles}, {"--full-simulation", &o.fullSimulation}};
 
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

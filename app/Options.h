@@ -25,6 +25,7 @@ struct Options {
   int height = 720;
   bool logOff = false;
   bool gles = false;  ///< render on an OpenGL ES 3.0 context, as on a phone
+  bool fullSimulation = false;  ///< headless, compute what only the picture shows too
 };
 
 /// Parses argv. On an error returns nothing and fills error with a one-line message.

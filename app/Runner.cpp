@@ -166,6 +166,9 @@ void Runner::AddSystems() {
     if (!window) engine::Log::Warning("no window could be opened; running headless");
   }
   headless_ = !window;
+  // With nothing drawn, the bones no play reads, the UI's paint and the heads' turns are skipped:
+  // the report is the same (--full-simulation computes them anyway, to show it).
+  engine_->SetComputeUnseen(!headless_ || options_.fullSimulation);
   sceneLog_ = &engine_->AddSystem(std::make_unique<SceneLog>());
   // Headless, an address is recorded, never opened.
   platform::Browser::Set(headless_ ? nullptr : std::make_shared<platform::SystemBrowser>());

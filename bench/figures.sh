@@ -39,22 +39,30 @@ wall_ms() {
   echo $(((end - start) / 1000000))
 }
 
-echo "== Start-up to the end of the first frame of Football_Match"
-startup=(--scene Football_Match --seconds 0.01 --log-off --store "$work/store.db")
-outside=$(wall_ms "$game" --headless "${startup[@]}" --report "$work/start-headless.json")
-echo "headless: $(field "$work/start-headless.json" realtime.startup_ms) ms inside (main to first frame)," \
-     "$outside ms outside (exec to exit)"
-# The outside clock runs inside xvfb-run, so the X server's own start is not counted.
-outside=$("${xvfb[@]}" bash -c 'start=$(date +%s%N); "$@" > /dev/null 2>&1; end=$(date +%s%N); echo $(((end - start) / 1000000))' \
-  _ "$game" "${startup[@]}" --report "$work/start-window.json")
-echo "windowed: $(field "$work/start-window.json" realtime.startup_ms) ms inside, $outside ms outside"
+# Process start to the end of the first frame of a scene, headless and windowed.
+startup_figures() {
+  local scene=$1
+  echo "== Start-up to the end of the first frame of $scene"
+  local startup=(--scene "$scene" --seconds 0.01 --log-off --store "$work/store-$scene.db")
+  local outside
+  outside=$(wall_ms "$game" --headless "${startup[@]}" --report "$work/start-headless.json")
+  echo "headless: $(field "$work/start-headless.json" realtime.startup_ms) ms inside (main to first frame)," \
+       "$outside ms outside (exec to exit)"
+  # The outside clock runs inside xvfb-run, so the X server's own start is not counted.
+  outside=$("${xvfb[@]}" bash -c 'start=$(date +%s%N); "$@" > /dev/null 2>&1; end=$(date +%s%N); echo $(((end - start) / 1000000))' \
+    _ "$game" "${startup[@]}" --report "$work/start-window.json")
+  echo "windowed: $(field "$work/start-window.json" realtime.startup_ms) ms inside, $outside ms outside"
+}
+startup_figures Football_Match
+startup_figures Splash
 
-echo "== Loading Football_Match over a running scene"
+echo "== Loading each scene over a running one"
 "$build/bench/scene_load_bench" --benchmark_out="$work/load.json" --benchmark_out_format=json > /dev/null 2>&1
 python3 - "$work/load.json" <<'EOF'
 import json, sys
-b = json.load(open(sys.argv[1]))["benchmarks"][0]
-print(f"first load in the process {b['first_ms']:.1f} ms, warm {b['real_time']:.2f} ms (mean of {b['iterations']})")
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    scene = b["name"].split("/")[1]
+    print(f"{scene}: first load in the process {b['first_ms']:.1f} ms, warm {b['real_time']:.2f} ms (mean of {b['iterations']})")
 EOF
 
 echo "== Headless autoplay match (seed 1, until the end)"

@@ -1,5 +1,6 @@
-// Loading "Football_Match" over a scene that is running, as the menus and the restart button do:
-// the first load in the process reads the match's assets, later ones find them cached.
+// Loading a scene over one that is running, as the menus and the restart button do: the first
+// load in the process reads the scene's assets, later ones find them cached. "Football_Match" and
+// every menu scene.
 //
 //   build-rel/bench/scene_load_bench
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "app/MatchSeries.h"
@@ -26,7 +28,7 @@ double SecondsToLoad(engine::Engine& engine, const std::string& scene) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void SceneLoad(benchmark::State& state) {
+void SceneLoad(benchmark::State& state, const char* scene) {
   const auto folder = std::filesystem::temp_directory_path() / ("brenvolt-load-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   app::Options options = app::AutoplayMatchOptions((folder / "store.db").string());
@@ -39,14 +41,17 @@ void SceneLoad(benchmark::State& state) {
   engine::Engine& engine = *runner.engine();
   for (int i = 0; i < kFramesBetweenLoads; ++i) engine.Step();
   // The framework may call this more than once; only the process's first load is a cold one.
-  static const double firstLoadMs = SecondsToLoad(engine, "Football_Match") * 1000;
-  state.counters["first_ms"] = firstLoadMs;
+  static std::map<std::string, double> firstLoadMs;
+  if (!firstLoadMs.contains(scene)) firstLoadMs[scene] = SecondsToLoad(engine, scene) * 1000;
+  state.counters["first_ms"] = firstLoadMs[scene];
   for (auto _ : state) {
     for (int i = 0; i < kFramesBetweenLoads; ++i) engine.Step();
-    state.SetIterationTime(SecondsToLoad(engine, "Football_Match"));
+    state.SetIterationTime(SecondsToLoad(engine, scene));
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(SceneLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, Football_Match, "Football_Match")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, Splash, "Splash")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, MainMenu, "MainMenu")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

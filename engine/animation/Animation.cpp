@@ -5,6 +5,7 @@
 
 #include "engine/animation/AnimationWorld.h"
 #include "engine/animation/ClipSampling.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -249,7 +250,23 @@ void Animation::FireEvents() {
 
 // ---- Sampling
 
+void Animation::KeepPosed(const Transform& bone) {
+  keptBones_.push_back(&bone);
+  bindingDirty_ = true;
+}
+
+bool Animation::IsKept(const Transform& bone) const {
+  for (const Transform* kept : keptBones_) {
+    for (const Transform* t = kept; t; t = t->parent()) {
+      if (t == &bone) return true;
+    }
+  }
+  return false;
+}
+
 void Animation::Sample() {
+  // Headless, only the bones play reads are posed: the rest would only be drawn.
+  const bool all = Engine::ComputesUnseen();
   for (Slot& slot : slots_) {
     slot.positionSum = Vector3(0);
     slot.positionWeight = 0;
@@ -263,6 +280,7 @@ void Animation::Sample() {
     for (size_t i = 0; i < tracks.size() && i < e->trackSlots.size(); ++i) {
       if (e->trackSlots[i] < 0) continue;
       Slot& slot = slots_[static_cast<size_t>(e->trackSlots[i])];
+      if (!all && !slot.kept) continue;
       Quaternion q;
       if (SampleRotationUnnormalized(tracks[i], e->sampleTime, q)) {
         if (glm::dot(slot.rotationSum, q) < 0) q = -q;
@@ -277,6 +295,7 @@ void Animation::Sample() {
     }
   }
   for (Slot& slot : slots_) {
+    if (!all && !slot.kept) continue;
     Transform& bone = *slot.bone;
     if (slot.animatesRotation) {
       Quaternion q = slot.rotationSum;
@@ -308,6 +327,7 @@ void Animation::Bind() {
       slots_[static_cast<size_t>(slot)].animatesRotation |= !tracks[i].rotationTimes.empty();
     }
   }
+  for (Slot& slot : slots_) slot.kept = IsKept(*slot.bone);
 }
 
 // The slot of a bone, made on first sight with the bone's current local pose as its rest pose.

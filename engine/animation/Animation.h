@@ -95,6 +95,10 @@ class Animation : public Component {
   bool IsPlaying(const std::string& name) const;
   /// True while any clip plays.
   bool isPlaying() const;
+  /// Keeps the bone and every bone above it posed each frame even when nothing is drawn
+  /// (Engine::ComputesUnseen off), for play that reads where a bone is, such as a hand that holds
+  /// the ball. Other bones are then left unposed.
+  void KeepPosed(const Transform& bone);
 
   void Start() override;
   void OnEnable() override;
@@ -114,6 +118,7 @@ class Animation : public Component {
     float positionWeight = 0;
     Quaternion rotationSum{0, 0, 0, 0};
     float rotationWeight = 0;
+    bool kept = false;  // posed even when nothing is drawn
   };
   struct Entry {
     AnimationState state;
@@ -137,6 +142,7 @@ class Animation : public Component {
   void FireEvents();
   void Bind();
   int SlotFor(Transform& bone);
+  bool IsKept(const Transform& bone) const;
   void StopEntry(Entry& entry);
   Entry* Find(const std::string& name);
   const Entry* Find(const std::string& name) const;
@@ -144,6 +150,7 @@ class Animation : public Component {
   std::map<std::string, Entry, std::less<>> entries_;
   std::vector<Entry*> order_;  // entries_ in name order: walked every frame, cheaper than the tree
   std::vector<Slot> slots_;
+  std::vector<const Transform*> keptBones_;
   std::vector<PendingEvent> pending_;
   std::string firing_;
   bool bindingDirty_ = true;

@@ -2,8 +2,10 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/Mixer.h"
@@ -43,6 +45,34 @@ std::vector<uint8_t> MakeWav(std::span<const int16_t> samples, int sampleRate, i
   return wav;
 }
 
+uint32_t LittleEndian(std::string_view bytes, size_t at, int count) {
+  uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// Seconds of sound in a PCM WAV file, from its header; nothing for another format or a damaged file.
+std::optional<double> WavSeconds(std::string_view bytes) {
+  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
+  uint32_t bytesPerFrame = 0, rate = 0;
+  for (size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string_view id = bytes.substr(at, 4);
+    const uint32_t size = LittleEndian(bytes, at + 4, 4);
+    if (id == "fmt " && size >= 16 && at + 24 <= bytes.size()) {
+      if (LittleEndian(bytes, at + 8, 2) != 1) return std::nullopt;  // compressed: the decoder knows
+      rate = LittleEndian(bytes, at + 12, 4);
+      bytesPerFrame = LittleEndian(bytes, at + 20, 2);
+    }
+    if (id == "data") {
+      if (rate == 0 || bytesPerFrame == 0) return std::nullopt;
+      const uint64_t length = std::min<uint64_t>(size, bytes.size() - (at + 8));
+      return static_cast<double>(length / bytesPerFrame) / rate;
+    }
+    at += 8 + static_cast<size_t>(size) + (size & 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, double seconds)
@@ -53,12 +83,17 @@ AudioClip::~AudioClip() {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+  const std::optional<std::string> bytes = Resources::ReadFile(path, ResourceKind::Sound);
+  if (!bytes) return nullptr;
+  // Without a sound card nothing is heard and play needs only each clip's length, which a WAV
+  // header gives: decoding and converting every sound was most of a headless start.
+  if (mixer::CurrentMode() != mixer::Mode::Playback) {
+    if (const std::optional<double> seconds = WavSeconds(*bytes)) return std::make_shared<AudioClip>(path, nullptr, *seconds);
+  }
   if (!mixer::EnsureDecoder()) {
     Log::Warning("audio: cannot load ", path, ": no audio decoder (", SDL_GetError(), ")");
     return nullptr;
   }
-  const std::optional<std::string> bytes = Resources::ReadFile(path, ResourceKind::Sound);
-  if (!bytes) return nullptr;
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
   if (!chunk) {
     Log::Warning("audio: cannot load ", path, ": ", Mix_GetError());
@@ -75,7 +110,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<co
   }
   const double seconds = static_cast<double>(samples.size()) / channels / sampleRate;
   Mix_Chunk* chunk = nullptr;
-  if (mixer::EnsureDecoder()) {
+  if (mixer::CurrentMode() == mixer::Mode::Playback) {
     std::vector<uint8_t> wav = MakeWav(samples, sampleRate, channels);
     chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   }

@@ -11,10 +11,11 @@ namespace engine {
 
 class AudioClip {
  public:
-  /// Decodes a WAV or OGG file; null (and one log line) when it cannot be read.
+  /// Decodes a WAV or OGG file; null (and one log line) when it cannot be read. With no sound card
+  /// open, a PCM WAV file is not decoded: its clip has the length its header gives and plays silently.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
   /// A clip from interleaved 16-bit samples (generated sounds, tests). Its length comes from the
-  /// samples, so it is right even when no audio device could decode it.
+  /// samples; it is converted for the mixer only while a sound card is open.
   static std::shared_ptr<AudioClip> FromSamples(std::string name, std::span<const int16_t> samples, int sampleRate,
                                                 int channels);
 

@@ -34,10 +34,9 @@ int ToMixVolume(float volume) { return static_cast<int>(Clamp01(volume) * MIX_MA
 bool Open(Mode mode) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No allowed changes: SDL converts to the card, and every chunk keeps the one format.
-  if (Mix_OpenAudioDevice(kFrequency, kFormat, kChannels, kChunkSize, nullptr, 0) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
+  // On failure the subsystem stays up: shutting it down waits about 0.1 s for SDL's device-watching
+  // thread, on the start of every run of a machine without a sound card.
+  if (Mix_OpenAudioDevice(kFrequency, kFormat, kChannels, kChunkSize, nullptr, 0) != 0) return false;
   Mix_AllocateChannels(kMixChannels);
   Device& d = State();
   d.mode = mode;
@@ -63,6 +62,9 @@ bool OpenPlayback() {
 
 bool EnsureDecoder() {
   if (State().mode != Mode::Closed) return true;
+  // SDL's silent driver, even when a failed playback open left the subsystem up on another one.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (driver && SDL_strcmp(driver, "dummy") != 0 && SDL_AudioInit("dummy") != 0) return false;
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   const bool opened = Open(Mode::DecodeOnly);
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);

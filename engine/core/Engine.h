@@ -98,6 +98,15 @@ class Engine {
   /// Where the frames' time went, summed since start.
   const FrameProfile& profile() const { return profile_; }
 
+  /// Whether work whose only result is the picture (bone poses no play reads, the UI's paint, a
+  /// head turned to the ball) is done: on when drawing or asked for (--full-simulation), off for a
+  /// plain headless run, which then gives the same report sooner. On without an engine.
+  static bool ComputesUnseen() {
+    const Engine* engine = Current();
+    return !engine || engine->computeUnseen_;
+  }
+  void SetComputeUnseen(bool compute) { computeUnseen_ = compute; }
+
   /// Asks the frame loop to stop.
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -110,6 +119,7 @@ class Engine {
   FrameProfile profile_;
   bool quitRequested_ = false;
   bool applicationPaused_ = false;
+  bool computeUnseen_ = true;
 };
 
 }  // namespace engine

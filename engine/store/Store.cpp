@@ -309,6 +309,13 @@ void Store::Close() { State().file = Connection{}; }
 
 bool Store::IsOpen() { return State().file.db != nullptr; }
 
+bool Store::IsDurable() {
+  sqlite3* db = State().file.db.get();
+  std::string journal, sync;
+  if (!db || QueryText(db, "PRAGMA journal_mode", journal) || QueryText(db, "PRAGMA synchronous", sync)) return false;
+  return journal == "wal" && sync == "2";  // 2 is FULL
+}
+
 const std::string& Store::path() { return State().path; }
 
 std::string Store::DefaultPath() { return DataFolder() + "/brenvolt.db"; }

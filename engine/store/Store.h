@@ -23,6 +23,9 @@ class Store {
   static void Close();
   /// True while a file takes every write.
   static bool IsOpen();
+  /// True while the open file writes ahead to a log with full sync: a write that has returned
+  /// survives the process, or the whole machine, stopping right after.
+  static bool IsDurable();
   /// The path given to the last Open ("" before any); valid until the next Open.
   static const std::string& path();
   /// The default store file, "brenvolt.db" in the data folder.

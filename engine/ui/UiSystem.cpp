@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -53,7 +54,8 @@ void UiSystem::PointerUp(int id, float x, float y) { events_.push_back({PointerE
 
 void UiSystem::Layout(Scene& scene) { LayoutAndPaint(scene, false); }
 
-void UiSystem::Render(Scene& scene) { LayoutAndPaint(scene, true); }
+// The layout always runs: scripted clicks and the click rule need every rectangle.
+void UiSystem::Render(Scene& scene) { LayoutAndPaint(scene, Engine::ComputesUnseen()); }
 
 void UiSystem::LayoutAndPaint(Scene& scene, bool paint) {
   hits_.clear();

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Names.h"
@@ -17,8 +18,9 @@ void AddLevels(std::vector<std::string>& buttons, const std::string& panel, int 
 
 // Screens that follow a match or a mode choice, common to every route.
 const std::vector<std::string> kTeamScreen = {"Select_stadium 1", "TeamSelection_Next_Button_Pressed"};
-const std::vector<std::string> kResultScreen = {"Win_Panel.Next_Button_Pressed", "Win_Panel.Home_Button_Pressed",
-                                                "Level_failed_Screen.Home_Button_Pressed"};
+// A quick match leads home for the next one; a career level or exercise on to the next.
+const std::vector<std::string> kQuickResult = {"Win_Panel.Home_Button_Pressed", "Level_failed_Screen.Home_Button_Pressed"};
+const std::vector<std::string> kNextResult = {"Win_Panel.Next_Button_Pressed", "Level_failed_Screen.Home_Button_Pressed"};
 
 }  // namespace
 
@@ -48,7 +50,9 @@ std::vector<std::string> MenuBot::Buttons(Route route, const std::string& scene)
     return buttons;
   }
   if (scene == names::kSelectTeamsScene) return kTeamScreen;
-  if (scene == names::kFootballMatchScene || scene == names::kTrainingScene) return kResultScreen;
+  if (scene == names::kFootballMatchScene || scene == names::kTrainingScene) {
+    return route == Route::quick ? kQuickResult : kNextResult;
+  }
   return {};
 }
 
@@ -57,8 +61,10 @@ void MenuBot::Sample(engine::InputFrame& frame) {
   if (!engine) return;
   const std::string& scene = engine->scene().name();
   const double now = engine::Time::unscaledTime;
-  if (scene != scene_) {
+  if (scene != scene_ || engine->sceneManager().loads() != loads_) {
     scene_ = scene;
+    loads_ = engine->sceneManager().loads();
+    pressed_.clear();
     nextLook_ = now + kLookSeconds;
   }
   player_.Sample(frame);
@@ -67,8 +73,9 @@ void MenuBot::Sample(engine::InputFrame& frame) {
   auto* ui = engine->GetSystem<engine::UiSystem>();
   if (!ui) return;
   for (const std::string& button : Buttons(route_, scene)) {
-    if (!ui->Clickable(button)) continue;
+    if (pressed_.contains(button) || !ui->Clickable(button)) continue;
     engine::Log::Info("bot: clicks ", button);
+    pressed_.insert(button);
     ui->ClickByName(button);
     return;
   }

@@ -3,13 +3,15 @@
 // names through the same path as a timeline's `click:` (so a hidden, disabled or covered button
 // stays unpressed), pausing between clicks like a person reading the screen, and hands the match
 // itself to the AutoplayBot. Each route lists, per scene, the buttons to press in order of
-// preference; the first that can be pressed is.
+// preference; the first that can be pressed is, and none twice on one visit of a scene (a person
+// waits for the screen to change rather than pressing again).
 //
 //   quick:    privacy OK, quick match (the warning panel's quick match while training is
-//             unfinished), the team screen's Next, an owned stadium, the match, Next or Home.
-//   career:   the same through the career button and the highest unlocked career level.
+//             unfinished), the team screen's Next, an owned stadium, the match, Home.
+//   career:   the same through the career button and the highest unlocked career level, and
+//             Next after a win.
 //   training: the training button and the exercises in order.
-#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,8 @@ class MenuBot : public engine::InputSource {
   Route route_;
   AutoplayBot player_;
   std::string scene_;
+  int loads_ = -1;                 // scene loads seen: a restart is a new visit of the same scene
+  std::set<std::string> pressed_;  // on this visit of the scene
   double nextLook_ = 0;
 };
 

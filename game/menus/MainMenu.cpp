@@ -32,6 +32,21 @@ void Show(engine::GameObject* panel, bool shown) {
   if (panel) panel->SetActive(shown);
 }
 
+void ClickThenShow(engine::GameObject* panel, bool shown) {
+  interactivesound::ClickIfPresent();
+  Show(panel, shown);
+}
+
+void HideThenClick(engine::GameObject* panel) {
+  Show(panel, false);
+  interactivesound::ClickIfPresent();
+}
+
+void ClickThenOpen(const char* url) {
+  interactivesound::ClickIfPresent();
+  platform::OpenUrl(url);
+}
+
 }  // namespace
 
 void MainMenu::Awake() {
@@ -107,55 +122,22 @@ void MainMenu::Close_Warning_Panel() { LoadScene(names::kCareerModeScene); }
 void MainMenu::Close_Warning() { LoadScene(names::kSelectTeamsScene); }
 void MainMenu::Back() { Show(Warning_Panel, false); }
 
-void MainMenu::ON_Setting_Panel() {
-  interactivesound::ClickIfPresent();
-  Show(Setting_Panel, true);
-}
-
-void MainMenu::OFF_Setting_Panel() {
-  Show(Setting_Panel, false);
-  interactivesound::ClickIfPresent();
-}
-
-void MainMenu::ON_Quit_Panel() {
-  interactivesound::ClickIfPresent();
-  Show(Quit_Panel, true);
-}
-
-void MainMenu::OFF_Quit_Panel() {
-  Show(Quit_Panel, false);
-  interactivesound::ClickIfPresent();
-}
+// The show handlers click first; the hide handlers hide first and click after.
+void MainMenu::ON_Setting_Panel() { ClickThenShow(Setting_Panel, true); }
+void MainMenu::OFF_Setting_Panel() { HideThenClick(Setting_Panel); }
+void MainMenu::ON_Quit_Panel() { ClickThenShow(Quit_Panel, true); }
+void MainMenu::OFF_Quit_Panel() { HideThenClick(Quit_Panel); }
+void MainMenu::Do_Not_Quit_Game() { ClickThenShow(Quit_Panel, false); }
 
 void MainMenu::Quit_Game() {
   interactivesound::ClickIfPresent();
   engine::Engine::Get().Quit();
 }
 
-void MainMenu::Do_Not_Quit_Game() {
-  interactivesound::ClickIfPresent();
-  Show(Quit_Panel, false);
-}
-
-void MainMenu::Rate_Us_Button_Pressed() {
-  interactivesound::ClickIfPresent();
-  platform::OpenUrl(platform::kGameStoreUrl);
-}
-
-void MainMenu::Privacy_Button_Pressed() {
-  interactivesound::ClickIfPresent();
-  platform::OpenUrl(platform::kPrivacyPolicyUrl);
-}
-
-void MainMenu::More_Games_Button_Pressed() {
-  interactivesound::ClickIfPresent();
-  platform::OpenUrl(platform::kMakerStoreUrl);
-}
-
-void MainMenu::Share_Button_Pressed() {
-  interactivesound::ClickIfPresent();
-  platform::OpenUrl(platform::kGameStoreUrl);
-}
+void MainMenu::Rate_Us_Button_Pressed() { ClickThenOpen(platform::kGameStoreUrl); }
+void MainMenu::Privacy_Button_Pressed() { ClickThenOpen(platform::kPrivacyPolicyUrl); }
+void MainMenu::More_Games_Button_Pressed() { ClickThenOpen(platform::kMakerStoreUrl); }
+void MainMenu::Share_Button_Pressed() { ClickThenOpen(platform::kGameStoreUrl); }
 
 void MainMenu::LoadScene(const char* name) { StartRoutine(flow::LoadSceneAfter(name, kLoadDelay)); }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/Game.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Counts.h"
 #include "game/core/Names.h"
@@ -51,13 +52,21 @@ void buttonmanager1::Start() {
   if (!Require("buttonmanager1", {{"the match controller", CoreGame::Instance}, {"Loading_Screen", Loading_Screen}})) {
     return;
   }
+  SetButtons(false);
   engine::AudioListener::SetVolume(1);
   if (events_manager::Instance) events_manager::Instance->level_up_event(Level_Selection::Count(MainMenu::is_Training_Mode));
 }
 
+// A press during a win's sequence would leave before its bonus is paid.
+void buttonmanager1::Update() {
+  if (settled_ || !HasEnded()) return;
+  settled_ = true;
+  SetButtons(true);
+}
+
 void buttonmanager1::Next_Button_Pressed() {
   interactivesound::ClickIfPresent();
-  LockButtons();
+  SetButtons(false);
   SetActiveIfSet(CoreGame::Instance->Cash_Icon, true);
   Set_Inlock_Level_Values();
   Invoke("Enable_Loading_Screen", kLoadingScreenDelay);
@@ -79,14 +88,14 @@ void buttonmanager1::Set_Inlock_Level_Values() {
 
 void buttonmanager1::Restart_Button_Pressed() {
   interactivesound::ClickIfPresent();
-  LockButtons();
+  SetButtons(false);
   engine::Time::timeScale = 1;
   Invoke(MainMenu::is_Training_Mode ? "Restart_Training_Scene" : "Restart_Scene", kRestartDelay);
 }
 
 void buttonmanager1::Home_Button_Pressed() {
   interactivesound::ClickIfPresent();
-  LockButtons();
+  SetButtons(false);
   ShowLoadingScreen();
   engine::Time::timeScale = 1;
   MenuInterstitial::ShowIfPresent();
@@ -104,8 +113,8 @@ void buttonmanager1::Restart_Training_Scene() { Load(names::kTrainingScene); }
 void buttonmanager1::Training_Mode_Scene() { Load(names::kTrainingScene); }
 void buttonmanager1::Change_Scene_To_Main_Menu() { Load(names::kMainMenuScene); }
 
-void buttonmanager1::LockButtons() {
-  for (engine::Button* button : Level_Win_Buttons) button->interactable = false;
+void buttonmanager1::SetButtons(bool interactable) {
+  for (engine::Button* button : Level_Win_Buttons) button->interactable = interactable;
 }
 
 // The screen is kept switched off rather than at zero scale, since the UI does not shrink with

@@ -1,7 +1,8 @@
 #pragma once
 // The result screen behind the match's win and lose panels: Next pays the career level's coins,
 // unlocks the next level and goes on to the career screen; Restart plays the match again; Home
-// goes back to the main menu. Each press locks every result button, so one screen makes one choice.
+// goes back to the main menu. The buttons open once the result is settled (a win's bonus paid), and
+// each press locks them all again, so one screen makes one choice.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,6 +29,7 @@ class buttonmanager1 : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   // ---- Button handlers
   void Next_Button_Pressed();
@@ -47,8 +49,9 @@ class buttonmanager1 : public engine::Component {
   void Change_Scene_To_Main_Menu();
 
  private:
-  void LockButtons();
+  void SetButtons(bool interactable);
   void ShowLoadingScreen();
+  bool settled_ = false;
 };
 
 }  // namespace game

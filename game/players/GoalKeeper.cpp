@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -84,6 +85,8 @@ void GoalKeeper::Start() {
   initial_Position = transform().position();
   state = State::RESTING;
   if (animation_) {
+    // The ball is carried in this hand, so its place matters to play even when nothing is drawn.
+    if (hand_bone) animation_->KeepPosed(*hand_bone);
     if (auto* running = (*animation_)["running"]) running->speed = 1;
     for (const char* dive : kDiveClips) {
       if (auto* clip = (*animation_)[dive]) clip->speed = 1;
@@ -122,7 +125,7 @@ void GoalKeeper::Update() {
 }
 
 void GoalKeeper::LateUpdate() {
-  if (Ball && headTransform) {
+  if (Ball && headTransform && engine::Engine::ComputesUnseen()) {
     const Vector3 ballPosition = Ball->transform().position();
     if (transform().InverseTransformPoint(ballPosition).z > 0) {
       const Vector3 look = ballPosition + engine::kVectorUp - headTransform->position();

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -588,8 +589,9 @@ void Player::ShiftHomeSpot() {
   }
 }
 
+// Only seen: nothing in play reads the head's turn.
 void Player::TurnHeadToBall() {
-  if (!Ball || !headTransform || state == State::STOLE_BALL) return;
+  if (!Ball || !headTransform || state == State::STOLE_BALL || !engine::Engine::ComputesUnseen()) return;
   const Vector3 ball = BallPosition();
   if (transform().InverseTransformPoint(ball).z <= 1) return;
   const Vector3 look = ball + engine::kVectorUp - headTransform->position();

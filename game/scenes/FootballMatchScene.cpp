@@ -1,7 +1,5 @@
 #include "game/scenes/FootballMatchScene.h"
 
-#include <array>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
@@ -29,7 +27,6 @@
 #include "game/match_ui/HoldButton.h"
 #include "game/match_ui/HomeButtonHUD.h"
 #include "game/menus/AudioPause.h"
-#include "game/menus/MaterialSound.h"
 #include "game/match_ui/Joystick_Script.h"
 #include "game/match_ui/MyCamera.h"
 #include "game/match_ui/PauseScript.h"
@@ -39,11 +36,9 @@
 #include "game/match_ui/campositionsetting.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/interactivesound.h"
-#include "game/players/Area.h"
 #include "game/players/GoalKeeper.h"
-#include "game/players/GoalKeeperJumper.h"
 #include "game/players/Player.h"
-#include "game/players/SpringCollider.h"
+#include "game/scenes/MatchPieces.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/ResultScreen.h"
 #include "game/scenes/SceneKit.h"
@@ -59,16 +54,10 @@ using engine::Vector2;
 using engine::Vector3;
 using uikit::Place;
 
-constexpr float kHalfLength = scenekit::kPitchLength / 2;
-constexpr float kHalfWidth = scenekit::kPitchWidth / 2;
-constexpr float kBallRadius = 0.16f;
-constexpr float kKeeperLine = kHalfLength - 1.5f;
-// Higher than any kick lifts the ball (a full-power shot peaks at about 8).
-constexpr float kBoardWallHeight = 12;
-
-// Start spots of the five field players of the home side, attacking +z; the away side mirrors
-// them. Team files list defenders first, then middlers, then strikers.
-constexpr std::array<Vector3, 5> kHomeSpots = {{{-6.5f, 0, -17.5f}, {6.5f, 0, -17.5f}, {-9, 0, -8}, {9, 0, -8}, {0, 0, -3}}};
+using matchpieces::AddSound;
+using matchpieces::kHalfLength;
+using matchpieces::kHalfWidth;
+using matchpieces::Sound;
 
 using uikit::kBlue;
 using uikit::kGreen;
@@ -82,95 +71,13 @@ struct Built {
   scenekit::Stadium stadium;
   GameObject* centre = nullptr;
   MatchRecorder* recorder = nullptr;
+  matchpieces::Keepers keepers;
 };
 
-GameObject& StaticBox(Scene& scene, const std::string& name, const std::string& tag, Vector3 centre, Vector3 size,
-                      GameObject* parent = nullptr) {
-  GameObject& box = scene.CreateGameObject(name, parent ? &parent->transform() : nullptr);
-  box.SetTag(tag);
-  box.transform().SetPosition(centre);
-  box.AddComponent<engine::BoxCollider>().SetSize(size);
-  return box;
-}
-
-std::shared_ptr<engine::AudioClip> Sound(const std::string& name) { return engine::LoadAudioClip("Sounds/" + name); }
-
-engine::AudioSource& AddSound(GameObject& object, const std::string& clip, bool loop = false, bool playOnAwake = false) {
-  auto& source = object.AddComponent<engine::AudioSource>();
-  source.clip = clip.empty() ? nullptr : Sound(clip);
-  source.loop = loop;
-  source.playOnAwake = playOnAwake;
-  return source;
-}
-
-// A rebound wall facing the given yaw: a ball hitting it is thrown back against its forward.
-// The wall's box turns with it, so its size is in the wall's own frame (length along local x).
-void Spring(GameObject& wall, float yaw) {
-  wall.transform().SetEulerAngles({0, yaw + 180, 0});
-  wall.AddComponent<SpringCollider>();
-}
-
-// The ground, the boards around the pitch, and the frames and nets of both goals.
-// A post or crossbar rings when the ball strikes it.
-void Woodwork(GameObject& bar) {
-  auto& sound = bar.AddComponent<MaterialSound>();
-  sound.source = &AddSound(bar, "");
-  sound.clip = Sound("ball_kick");
-  bar.AddComponent<AudioPause>().is_sound = true;
-}
-
-void BuildScenery(Scene& scene) {
-  GameObject& root = scene.CreateGameObject("Scenery");
-  StaticBox(scene, "Ground", names::kUntaggedTag, {0, -0.5f, 0},
-            {scenekit::kPitchWidth + 30, 1, scenekit::kPitchLength + 30}, &root)
-      .GetComponent<engine::BoxCollider>()
-      ->friction = 0.6f;
-  const float boardX = kHalfWidth + 2.5f, boardZ = kHalfLength + 3.5f;
-  // Boards face the pitch, so their springs throw the ball back into play. Their walls reach far
-  // above the painted boards: an unseen fence, or a lofted clearance would land in the stands
-  // and stay there for the rest of the match.
-  // Side boards stand turned a quarter round, so their length lies along their own x.
-  const float h = kBoardWallHeight;
-  Spring(StaticBox(scene, "BoardEast", names::kScenaryTag, {boardX + 0.5f, h / 2, 0}, {2 * boardZ, h, 1}, &root), -90);
-  Spring(StaticBox(scene, "BoardWest", names::kScenaryTag, {-boardX - 0.5f, h / 2, 0}, {2 * boardZ, h, 1}, &root), 90);
-  Spring(StaticBox(scene, "BoardNorth", names::kScenaryTag, {0, h / 2, boardZ + 0.5f}, {2 * boardX, h, 1}, &root), 180);
-  Spring(StaticBox(scene, "BoardSouth", names::kScenaryTag, {0, h / 2, -boardZ - 0.5f}, {2 * boardX, h, 1}, &root), 0);
-  for (const float side : {1.0f, -1.0f}) {
-    const std::string end = side > 0 ? "North" : "South";
-    const float line = side * kHalfLength;
-    const float halfMouth = scenekit::kGoalWidth / 2, depth = 1.5f, height = scenekit::kGoalHeight;
-    for (const float post : {-halfMouth, halfMouth}) {
-      Woodwork(StaticBox(scene, "Post" + end, names::kUntaggedTag, {post, height / 2, line}, {0.12f, height, 0.12f}, &root));
-      StaticBox(scene, "SideNet" + end, names::kScenaryTag, {post * 1.03f, height / 2, line + side * depth / 2},
-                {0.05f, height, depth}, &root);
-    }
-    Woodwork(StaticBox(scene, "Crossbar" + end, names::kUntaggedTag, {0, height, line}, {2 * halfMouth, 0.12f, 0.12f}, &root));
-    Spring(StaticBox(scene, "BackNet" + end, names::kScenaryTag, {0, height / 2, line + side * depth},
-                     {2 * halfMouth, height, 0.05f}, &root),
-           side > 0 ? 180.0f : 0.0f);
-    StaticBox(scene, "RoofNet" + end, names::kScenaryTag, {0, height + 0.03f, line + side * depth / 2},
-              {2 * halfMouth, 0.05f, depth}, &root);
-  }
-}
+matchpieces::MatchLinks Links(const Built& built) { return {built.core, built.ball, &built.centre->transform()}; }
 
 void BuildBall(Scene& scene, Built& built) {
-  GameObject& object = scene.CreateGameObject(names::kBallObject);
-  object.SetTag(names::kBallTag);
-  object.transform().SetPosition({0, kBallRadius, 0});
-  auto& body = object.AddComponent<engine::Rigidbody>();
-  body.mass = 2.5f;  // heavy enough that the nets' and boards' rebound impulse stays playable
-  body.drag = 0.35f;
-  body.angularDrag = 0.6f;
-  auto& sphere = object.AddComponent<engine::SphereCollider>();
-  sphere.SetRadius(kBallRadius);
-  sphere.bounciness = 0.55f;
-  sphere.friction = 0.4f;
-  AddSound(object, "ball_kick");
-  object.AddComponent<AudioPause>().is_sound = true;
-  GameObject& looks = scene.CreateGameObject("BallMesh", &object.transform());
-  looks.transform().SetLocalScale(Vector3(kBallRadius));
-  scenekit::AddBallLooks(looks);
-  built.ball = &object.AddComponent<Ball>();
+  built.ball = &matchpieces::BuildBall(scene);
 
   GameObject& shadow = scene.CreateGameObject(names::kShadowBallObject);
   shadow.SetTag(names::kShadowBallTag);
@@ -189,103 +96,12 @@ void BuildBall(Scene& scene, Built& built) {
   ring.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
 }
 
-struct ActorBody {
-  float radius;
-  float height;
-  float mass;
-};
-
-// A player or keeper model standing on the grass with its capsule, an upright body that code
-// moves, and an audio source. A keeper's body is kinematic: it moves only where its own rules put
-// it, so field players running into it cannot shove it over its goal line with the ball in its
-// hands.
-GameObject& CreateActor(Scene& scene, const std::string& name, const std::string& tag, bool goalkeeper, Vector3 spot,
-                        float yaw, ActorBody shape) {
-  GameObject& object = scenekit::CreateHumanoid(scene, name, goalkeeper);
-  object.SetTag(tag);
-  object.transform().SetPosition(spot);
-  object.transform().SetEulerAngles({0, yaw, 0});
-  auto& capsule = object.AddComponent<engine::CapsuleCollider>();
-  capsule.SetRadius(shape.radius);
-  capsule.SetHeight(shape.height);
-  capsule.SetCenter({0, shape.height / 2, 0});
-  auto& body = object.AddComponent<engine::Rigidbody>();
-  body.mass = shape.mass;
-  body.useGravity = false;
-  body.freezeRotation = true;
-  body.drag = 8;
-  body.SetKinematic(goalkeeper);
-  AddSound(object, "");
-  return object;
-}
-
-GameObject& BuildFieldPlayer(Scene& scene, const std::string& name, const std::string& tag, Vector3 spot,
-                             float yaw, engine::Transform& attackedGoal) {
-  GameObject& object = CreateActor(scene, name, tag, false, spot, yaw, {0.35f, 1.8f, 70});
-  auto& player = object.AddComponent<Player>();
-  player.skid = Sound("skid");
-  player.pass_sound = Sound("ball_kick");
-  player.goalPosition = &attackedGoal;
-  player.barTexture = engine::Texture::FromPixels(1, 1, {255, 196, 40, 255}, "ShotBar");
-  player.barStaminaTexture = engine::Texture::FromPixels(1, 1, {60, 220, 90, 255}, "StaminaBar");
-  return object;
-}
-
-GameObject& BuildKeeper(Scene& scene, const std::string& name, const std::string& tag, float z, float yaw,
-                        Built& built) {
-  GameObject& object = CreateActor(scene, name, tag, true, {0, 0, z}, yaw, {0.4f, 1.85f, 80});
-  auto& keeper = object.AddComponent<GoalKeeper>();
-  keeper.hitGround = Sound("keeper_land");
-  keeper.kick = Sound("ball_kick");
-  keeper.centro_campo = &built.centre->transform();
-  keeper.Ball = built.ball;
-  keeper.coreGame = built.core;
-  // The dive trigger reaches to both sides of the keeper and a little in front of it.
-  GameObject& dive = scene.CreateGameObject("DiveTrigger", &object.transform());
-  dive.transform().SetLocalPosition({0, 1, 2.5f});
-  auto& box = dive.AddComponent<engine::BoxCollider>();
-  box.SetSize({6, 2.4f, 4});
-  box.SetTrigger(true);
-  auto& jumper = dive.AddComponent<GoalKeeperJumper>();
-  jumper.goalKeeper = &keeper;
-  jumper.coreGame = built.core;
-  // The leash point a little in front of the keeper's line.
-  GameObject& area = scene.CreateGameObject(name + " Area");
-  area.transform().SetPosition(object.transform().TransformPoint({0, 0, 1.5f}));
-  auto& leash = area.AddComponent<Area>();
-  leash.goalkeeper = &keeper;
-  leash.coreGame = built.core;
-  return object;
-}
-
 void BuildTeams(Scene& scene, Built& built) {
-  engine::Transform& north = built.stadium.goalNorth->transform();
-  engine::Transform& south = built.stadium.goalSouth->transform();
-  for (size_t i = 0; i < kHomeSpots.size(); ++i) {
-    const Vector3 spot = kHomeSpots[i];
-    GameObject& home = BuildFieldPlayer(scene, "Home" + std::to_string(i + 1), names::kHomePlayerTag, spot, 0, north);
-    GameObject& away = BuildFieldPlayer(scene, "Away" + std::to_string(i + 1), names::kAwayPlayerTag,
-                                        {-spot.x, 0, -spot.z}, 180, south);
-    built.core->playersLocal.push_back(home.GetComponent<Player>());
-    built.core->playersVisit.push_back(away.GetComponent<Player>());
-  }
-  BuildKeeper(scene, names::kHomeKeeperObject, names::kHomeKeeperTag, -kKeeperLine, 0, built);
-  BuildKeeper(scene, names::kAwayKeeperObject, names::kAwayKeeperTag, kKeeperLine, 180, built);
-}
-
-// A trigger filling a goal mouth, turned so that a ball going in moves along its local -z.
-void BuildGoalTrigger(Scene& scene, const std::string& name, float side, Built& built, GameObject& keeper) {
-  GameObject& goal = scene.CreateGameObject(name);
-  goal.transform().SetPosition({0, scenekit::kGoalHeight / 2, side * (kHalfLength + 0.75f)});
-  goal.transform().SetEulerAngles({0, side > 0 ? 180.0f : 0.0f, 0});
-  auto& box = goal.AddComponent<engine::BoxCollider>();
-  box.SetSize({scenekit::kGoalWidth - 0.2f, scenekit::kGoalHeight, 1.3f});
-  box.SetTrigger(true);
-  AddSound(goal, "goal_cheer");
-  auto& component = goal.AddComponent<Goal>();
-  component.Ball = built.ball;
-  component.goalKeeper = &keeper;
-  component.ingame = built.core;
+  matchpieces::FieldPlayers sides =
+      matchpieces::BuildFieldPlayers(scene, built.stadium.goalNorth->transform(), built.stadium.goalSouth->transform());
+  built.core->playersLocal = std::move(sides.home);
+  built.core->playersVisit = std::move(sides.away);
+  built.keepers = matchpieces::BuildKeepers(scene, Links(built));
 }
 
 // Trigger zones that swing the camera as play moves across the pitch.
@@ -462,13 +278,12 @@ void Build(Scene& scene) {
   BuildCamera(scene, built, look);
   scenekit::CreateSun(scene, look);
   built.stadium = scenekit::CreateStadium(scene, look);
-  BuildScenery(scene);
+  matchpieces::BuildScenery(scene);
   BuildBall(scene, built);
   built.core->Ball = built.ball;
   built.camera->GetComponent<MyCamera>()->Ball = built.ball;
   BuildTeams(scene, built);
-  BuildGoalTrigger(scene, "GoalTriggerNorth", 1, built, *scene.FindIncludingInactive(names::kAwayKeeperObject));
-  BuildGoalTrigger(scene, "GoalTriggerSouth", -1, built, *scene.FindIncludingInactive(names::kHomeKeeperObject));
+  matchpieces::BuildGoals(scene, Links(built), built.keepers);
   BuildCameraZones(scene);
   BuildHud(scene, *built.core, *built.recorder);
   BuildAudio(scene, *built.core);

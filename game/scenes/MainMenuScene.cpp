@@ -95,10 +95,7 @@ GameObject& BuildQuitPanel(GameObject& canvas, MainMenu& menu) {
 }
 
 void Build(engine::Scene& scene) {
-  menukit::CreateBackdrop(scene, "Sunset");
-  menukit::EnsureLastingObjects(scene);
-  menukit::CreateMenuAudio(scene);
-  GameObject& canvas = menukit::CreateMenuCanvas(scene, "MainMenuCanvas");
+  GameObject& canvas = menukit::CreateMenuScene(scene, "Sunset", "MainMenuCanvas");
   auto& menu = canvas.AddComponent<MainMenu>();
 
   auto& title = uikit::CreateLabel(canvas, "GameTitle", {{0, 1}, {56, -28}, {600, 110}}, "BRENVOLT", 96, uikit::kGold);

@@ -28,6 +28,13 @@ engine::GameObject& CreateMenuCanvas(engine::Scene& scene, const std::string& na
   return canvas;
 }
 
+engine::GameObject& CreateMenuScene(engine::Scene& scene, const std::string& lookName, const std::string& canvasName) {
+  CreateBackdrop(scene, lookName);
+  EnsureLastingObjects(scene);
+  CreateMenuAudio(scene);
+  return CreateMenuCanvas(scene, canvasName);
+}
+
 engine::GameObject& CreateBackdrop(engine::Scene& scene, const std::string& lookName) {
   const engine::StadiumLook& look = scenekit::Look(lookName);
   engine::Camera& camera = scenekit::CreateCamera(scene, "BackdropCamera", look);

@@ -40,6 +40,10 @@ inline constexpr engine::Color kDimmed{0.55f, 0.55f, 0.6f, 1};
 /// A menu canvas at the given drawing order: scaled to keep the reference height.
 engine::GameObject& CreateMenuCanvas(engine::Scene& scene, const std::string& name, int sortingOrder = 0);
 
+/// What every menu scene starts with: the backdrop in that stadium look, the lasting objects, the
+/// menu's sounds and its canvas (returned).
+engine::GameObject& CreateMenuScene(engine::Scene& scene, const std::string& lookName, const std::string& canvasName);
+
 /// The 3D stadium behind a menu: camera (tagged "MainCamera") circling the pitch, sun and stands.
 /// lookName is a stadium look ("Day", "Night", "Sunset", "Snow").
 engine::GameObject& CreateBackdrop(engine::Scene& scene, const std::string& lookName = "Night");

@@ -54,11 +54,7 @@ GameObject& BuildLoadingScreen(GameObject& canvas, Loading& loading) {
 }
 
 void Build(engine::Scene& scene) {
-  menukit::CreateBackdrop(scene, "Night");
-  menukit::CreateMenuAudio(scene);
-  menukit::EnsureLastingObjects(scene);
-
-  GameObject& canvas = menukit::CreateMenuCanvas(scene, "SplashCanvas");
+  GameObject& canvas = menukit::CreateMenuScene(scene, "Night", "SplashCanvas");
   auto& loading = canvas.AddComponent<Loading>();
   loading.Loading_screen = &BuildLoadingScreen(canvas, loading);
   loading.Privacy_Screen = &BuildPrivacyScreen(canvas, loading);

@@ -263,3 +263,29 @@ TEST(AnimationBones, DefaultClipPlaysAtStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// With nothing drawn only the bones play reads are posed: the kept bone and those above it.
+TEST(AnimationUnseen, OnlyKeptChainsArePosedWhenNothingIsDrawn) {
+  for (const bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn ? "drawn" : "headless");
+    Rig rig;
+    rig.engine.SetComputeUnseen(drawn);
+    auto clip = Swing("reach", 1, WrapMode::Loop, -60, -60);
+    BoneTrack forearm;
+    forearm.bone = "Bip001 R Forearm";
+    forearm.rotationTimes = {0};
+    forearm.rotations = {EulerToQuaternion({0, 0, 45})};
+    clip->tracks.push_back(forearm);
+    rig.animation.AddClip(clip);
+    rig.animation.KeepPosed(rig.Bone("Bip001 R Hand"));
+    const Quaternion thighRest = rig.Bone(kThigh).localRotation();
+    ASSERT_TRUE(rig.animation.Play("reach"));
+    rig.Run(0.25f);
+    EXPECT_NEAR(DegreesBetween(rig.Bone("Bip001 R Forearm").localRotation(), EulerToQuaternion({0, 0, 45})), 0, 0.5f);
+    EXPECT_NEAR(DegreesBetween(rig.Bone(kThigh).localRotation(), thighRest), drawn ? 60 : 0, 0.5f);
+  }
+}
+
+}  // namespace

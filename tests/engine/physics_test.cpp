@@ -2,6 +2,7 @@
 // by code, forces and shapes changed at run time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,46 @@ TEST_F(Physics, BouncingBallLeavesTheFloorBetweenContacts) {
   RunSeconds(0.2);
   EXPECT_GT(ball.transform().position().y, 1.0f);
 }
+
+// Two surfaces meet with the average of their bounciness and of their friction, whichever of the
+// two carries the higher value.
+struct SurfacePair {
+  float ball, floor;
+};
+
+class SurfaceCombination : public Physics, public testing::WithParamInterface<SurfacePair> {};
+
+TEST_P(SurfaceCombination, BounceIsTheAverageOfBothSurfaces) {
+  GameObject& floor = Floor();
+  GameObject& ball = Ball({0, 3, 0});
+  ball.GetComponent<SphereCollider>()->bounciness = GetParam().ball;
+  floor.GetComponent<BoxCollider>()->bounciness = GetParam().floor;
+  float impact = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    impact = std::min(impact, Body(ball).velocity().y);
+    return Log(ball).collisionEnter > 0;
+  }, 2));
+  RunSeconds(0.05);  // the rebound leaves the floor
+  const float average = (GetParam().ball + GetParam().floor) / 2;
+  EXPECT_NEAR(Body(ball).velocity().y / -impact, average, 0.12f);
+}
+
+TEST_P(SurfaceCombination, SlidingFrictionIsTheAverageOfBothSurfaces) {
+  GameObject& floor = Floor();
+  GameObject& crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+  crate.AddComponent<Rigidbody>().freezeRotation = true;
+  crate.GetComponent<BoxCollider>()->friction = GetParam().ball;
+  floor.GetComponent<BoxCollider>()->friction = GetParam().floor;
+  RunSeconds(0.2);  // settled on the floor
+  Body(crate).SetVelocity({6, 0, 0});
+  RunSeconds(0.5);
+  // Sliding friction slows the crate by friction × g each second.
+  const float average = (GetParam().ball + GetParam().floor) / 2;
+  EXPECT_NEAR((6 - Body(crate).velocity().x) / 0.5f, average * 9.81f, 0.8f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherSideHigher, SurfaceCombination,
+                         testing::Values(SurfacePair{0.8f, 0}, SurfacePair{0, 0.8f}));
 
 TEST_F(Physics, ExitWhenTheOtherObjectIsSwitchedOff) {
   GameObject& floor = Floor();

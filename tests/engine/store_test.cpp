@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +91,24 @@ TEST_F(StoreTest, ValuesOfEachKindSurviveReopening) {
   Store::DeleteAll();
   Reopen();
   EXPECT_TRUE(Store::All().empty());
+}
+
+TEST_F(StoreTest, ANotANumberFloatReadsBackAsNotANumber) {
+  ASSERT_TRUE(Store::Open(file));
+  Store::SetFloat("Broken", NAN);
+  Reopen();
+  ASSERT_TRUE(Store::HasKey("Broken"));
+  EXPECT_TRUE(std::isnan(Store::GetFloat("Broken", 1)));
+}
+
+TEST_F(StoreTest, AnOpenedFileIsWrittenAheadWithFullSync) {
+  EXPECT_FALSE(Store::IsDurable());
+  ASSERT_TRUE(Store::Open(file));
+  EXPECT_TRUE(Store::IsDurable());
+  Reopen();
+  EXPECT_TRUE(Store::IsDurable());
+  Store::Close();
+  EXPECT_FALSE(Store::IsDurable());
 }
 
 TEST_F(StoreTest, ReadsOfAnotherKindOrAnAbsentKeyGiveTheDefault) {

@@ -1,10 +1,9 @@
 #pragma once
-// A small headless match scene for game tests: the controller on "InGame", the ball (a body
-// without gravity), five field players a side and the two keepers (rigged, kit materials, the
-// generated clips, a capsule), the two goals with their trigger boxes, and the HUD, each piece
-// optional. The fixture
-// gives every test a fresh store file, the source tree's assets, recording analytics and
-// leaderboard, and a fixed seed.
+// A headless match scene for game tests, built from the pieces of the game's own match scene: the
+// controller on "InGame", the stadium, boards and ground, the ball, five field players a side on
+// their start spots, the two keepers, the two goal triggers, and the HUD's objects, each piece
+// but the scenery optional. The fixture gives every test a fresh store file, the source tree's
+// assets, recording analytics and leaderboard, and a fixed seed.
 //
 //   class MyTest : public game_test::MatchTest {};
 //   TEST_F(MyTest, Something) {
@@ -22,7 +21,6 @@
 #include <vector>
 
 #include "engine/animation/Animation.h"
-#include "engine/animation/HumanoidRig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -31,9 +29,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/models/HumanoidModel.h"
 #include "engine/resources/Assets.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
@@ -49,6 +44,8 @@
 #include "game/menus/MainMenu.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
+#include "game/scenes/MatchPieces.h"
+#include "game/scenes/SceneKit.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/leaderboard/Leaderboard.h"
 
@@ -63,7 +60,7 @@ struct MatchOptions {
   bool keepers = true;
   bool goals = true;
   bool hud = true;
-  int playersPerSide = 5;
+  size_t playersPerSide = game::matchpieces::kHomeSpots.size();
   unsigned long long seed = 7;
 };
 
@@ -81,80 +78,16 @@ struct MatchScene {
   game::PauseScript* pause = nullptr;
 };
 
-/// Half the pitch's length; each goal's trigger box is centred this far from the centre spot.
-inline constexpr float kHalfPitch = 50;
-inline constexpr engine::Vector3 kGoalMouth{7, 2, 2};
-
 /// One second of silence under a name.
 inline std::shared_ptr<engine::AudioClip> SilentClip(std::string name) {
   const std::vector<int16_t> samples(22050, 0);
   return engine::AudioClip::FromSamples(std::move(name), samples, 22050, 1);
 }
 
-/// A rigged body with its eight kit materials, every generated clip and an upright capsule, as
-/// players and keepers have.
-inline void AddBody(engine::GameObject& object, std::shared_ptr<engine::Mesh> model) {
-  engine::Transform& root = engine::BuildHumanoidRig(object);
-  auto& skin = object.AddComponent<engine::SkinnedMeshRenderer>();
-  skin.Bind(std::move(model), root);
-  std::vector<std::shared_ptr<engine::Material>> kit;
-  for (size_t i = 0; i < engine::kKitSlotCount; ++i) kit.push_back(std::make_shared<engine::Material>("Kit"));
-  skin.SetSharedMaterials(kit);
-
-  auto& animation = object.AddComponent<engine::Animation>();
-  const auto folder = std::filesystem::path(BRENVOLT_SOURCE_ASSETS) / "Animations";
-  for (const auto& file : std::filesystem::directory_iterator(folder)) {
-    if (auto clip = engine::LoadAnimationClipResource("Animations/" + file.path().stem().string())) {
-      animation.AddClip(clip);
-    }
-  }
-  auto& capsule = object.AddComponent<engine::CapsuleCollider>();
-  capsule.SetRadius(0.3f);
-  capsule.SetHeight(1.8f);
-  capsule.SetCenter({0, 0.9f, 0});
-}
-
 inline engine::GameObject& MakeObject(engine::Scene& scene, const std::string& name, const std::string& tag = "") {
   engine::GameObject& object = scene.CreateGameObject(name);
   if (!tag.empty()) object.SetTag(tag);
   return object;
-}
-
-inline game::Player& MakeFieldPlayer(engine::Scene& scene, const std::string& name, const std::string& tag,
-                                     engine::Vector3 home) {
-  engine::GameObject& object = MakeObject(scene, name, tag);
-  AddBody(object, engine::BuildFieldPlayer());
-  object.transform().SetPosition(home);
-  game::Player& player = object.AddComponent<game::Player>();
-  player.initialPosition = home;
-  return player;
-}
-
-inline game::GoalKeeper& MakeKeeper(engine::Scene& scene, const std::string& tag, float z) {
-  engine::GameObject& object = MakeObject(scene, tag, tag);
-  AddBody(object, engine::BuildGoalkeeper());
-  object.transform().SetPosition({0, 0, z});
-  game::GoalKeeper& keeper = object.AddComponent<game::GoalKeeper>();
-  keeper.initial_Position = {0, 0, z};
-  return keeper;
-}
-
-// A goal at z faces the pitch so that a ball going in moves along its local -z.
-inline game::Goal& MakeGoal(engine::Scene& scene, const std::string& name, float z, game::GoalKeeper* keeper,
-                            game::CoreGame& core) {
-  engine::GameObject& object = MakeObject(scene, name);
-  object.transform().SetPosition({0, 1, z});
-  if (z > 0) object.transform().SetEulerAngles({0, 180, 0});
-  auto& cheer = object.AddComponent<engine::AudioSource>();
-  cheer.playOnAwake = false;
-  cheer.clip = SilentClip("goal_cheer");
-  auto& mouth = object.AddComponent<engine::BoxCollider>();
-  mouth.SetSize(kGoalMouth);
-  mouth.SetTrigger(true);
-  game::Goal& goal = object.AddComponent<game::Goal>();
-  goal.goalKeeper = keeper ? &keeper->gameObject() : nullptr;
-  goal.ingame = &core;
-  return goal;
 }
 
 inline void BuildHud(engine::Scene& scene, game::CoreGame& core, MatchScene& out) {
@@ -208,8 +141,10 @@ inline void MakeSelectable(game::Player& player) {
   player.temporallyUnselectable = false;
 }
 
-/// Builds the match scene into scene (call it from a scene builder).
+/// Builds the match scene into scene (call it from a scene builder) from the pieces the game's
+/// match scene is built of, in the same order.
 inline MatchScene BuildMatchScene(engine::Scene& scene, const MatchOptions& options) {
+  namespace pieces = game::matchpieces;
   MatchScene out;
   engine::GameObject& camera = MakeObject(scene, game::names::kInGameObject, game::names::kMainCameraTag);
   camera.AddComponent<engine::Camera>();
@@ -218,30 +153,30 @@ inline MatchScene BuildMatchScene(engine::Scene& scene, const MatchOptions& opti
   out.core->finalSound = SilentClip("final_whistle");
   camera.transform().SetPosition({0, 20, -30});
 
+  const game::scenekit::Stadium stadium = game::scenekit::CreateStadium(scene, game::scenekit::Look("Day"));
+  pieces::BuildScenery(scene);
+  engine::Transform& centre = MakeObject(scene, "CentreSpot").transform();
   if (options.ball) {
-    engine::GameObject& ball = MakeObject(scene, game::names::kBallObject, game::names::kBallTag);
-    ball.transform().SetPosition({0, 0.11f, 0});
-    ball.AddComponent<engine::Rigidbody>().useGravity = false;
-    ball.AddComponent<engine::SphereCollider>().SetRadius(0.11f);
-    out.ball = &ball.AddComponent<game::Ball>();
+    out.ball = &pieces::BuildBall(scene);
     out.core->Ball = out.ball;
   }
   if (options.players) {
-    for (int i = 0; i < options.playersPerSide; ++i) {
-      const float x = static_cast<float>(i - options.playersPerSide / 2) * 8;
-      out.home.push_back(&MakeFieldPlayer(scene, "Home" + std::to_string(i), game::names::kHomePlayerTag, {x, 0, -15}));
-      out.away.push_back(&MakeFieldPlayer(scene, "Away" + std::to_string(i), game::names::kAwayPlayerTag, {x, 0, 15}));
-    }
-    out.core->playersLocal = out.home;
-    out.core->playersVisit = out.away;
+    pieces::FieldPlayers sides = pieces::BuildFieldPlayers(scene, stadium.goalNorth->transform(),
+                                                           stadium.goalSouth->transform(), options.playersPerSide);
+    out.home = out.core->playersLocal = std::move(sides.home);
+    out.away = out.core->playersVisit = std::move(sides.away);
   }
+  const pieces::MatchLinks links{out.core, out.ball, &centre};
+  pieces::Keepers keepers;
   if (options.keepers) {
-    out.homeKeeper = &MakeKeeper(scene, game::names::kHomeKeeperTag, -kHalfPitch + 2);
-    out.awayKeeper = &MakeKeeper(scene, game::names::kAwayKeeperTag, kHalfPitch - 2);
+    keepers = pieces::BuildKeepers(scene, links);
+    out.homeKeeper = keepers.home;
+    out.awayKeeper = keepers.away;
   }
   if (options.goals) {
-    out.homeGoal = &MakeGoal(scene, "GoalHome", -kHalfPitch, out.homeKeeper, *out.core);
-    out.awayGoal = &MakeGoal(scene, "GoalAway", kHalfPitch, out.awayKeeper, *out.core);
+    const pieces::Goals goals = pieces::BuildGoals(scene, links, keepers);
+    out.homeGoal = goals.home;
+    out.awayGoal = goals.away;
   }
   if (options.hud) BuildHud(scene, *out.core, out);
   return out;
@@ -309,7 +244,8 @@ class MatchTest : public testing::Test {
   }
 
   std::filesystem::path folder;
-  std::shared_ptr<platform::RecordingEngineAnalytics> analytics = std::make_shared<platform::RecordingEngineAnalytics>();
+  std::shared_ptr<platform::RecordingEngineAnalytics> analytics =
+      std::make_shared<platform::RecordingEngineAnalytics>();
   std::shared_ptr<platform::RecordingLeaderboard> leaderboard = std::make_shared<platform::RecordingLeaderboard>();
   engine::InputSystem* input = nullptr;
   MatchScene match;

@@ -4,9 +4,13 @@
 // analytics and browser, every game scene registered (screens not built yet stand in as empty
 // scenes of their name), and a note of each scene load with the game time it happened at.
 //
+// Buttons are pressed either by name as a timeline's click: does (Click) or by a finger pressed
+// and released at the centre of where the button is drawn (Tap); both leave a button under a
+// panel or lock unpressed.
+//
 //   class MyTest : public game_test::MenuTest {};
 //   TEST_F(MyTest, Something) {
-//     Load("MainMenu");
+//     Load("MainMenu");          // or Start("SelectTeams"), the same at 1280×720 with a seed
 //     Click("ON_Setting_Panel");
 //     EXPECT_TRUE(Object("Setting_Panel").activeSelf());
 //   }
@@ -28,6 +32,7 @@
 #include "engine/resources/Assets.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Game.h"
 #include "game/core/Names.h"
@@ -84,9 +89,9 @@ class MenuTest : public testing::Test {
   }
 
   /// Starts a fresh engine on the named scene; components have woken, none has started.
-  void Load(const std::string& scene, int width = 1280, int height = 720) {
+  void Load(const std::string& scene, int width = 1280, int height = 720, unsigned long long seed = 7) {
     engine_.reset();
-    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 7});
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, seed});
     notes = &engine_->AddSystem(std::make_unique<LoadNotes>());
     input = &engine_->AddSystem(std::make_unique<engine::InputSystem>());
     ui = &engine_->AddSystem(std::make_unique<engine::UiSystem>(width, height));
@@ -105,11 +110,30 @@ class MenuTest : public testing::Test {
     while (scene().name() != name && engine::Time::unscaledTime < end) engine_->Step();
     return scene().name() == name;
   }
+  /// Load at 1280×720 with that seed.
+  void Start(const std::string& scene, unsigned long long seed = 7) { Load(scene, 1280, 720, seed); }
   /// Clicks by object name as a timeline's click: does; true when the button was pressed.
   bool Click(const std::string& name) { return ui->ClickByName(name); }
+  /// Presses and releases a finger at the centre of the named object as drawn, a frame each.
+  /// False (and no touch) when the object is not shown.
+  bool Tap(const std::string& name) {
+    ui->Layout(scene());
+    engine::GameObject* object = Find(name);
+    if (!object) return false;
+    const engine::Vector2 at = object->GetComponent<engine::RectTransform>()->screenRect().center();
+    ui->PointerDown(1, at.x, at.y);
+    Step();
+    ui->PointerUp(1, at.x, at.y);
+    Step();
+    return true;
+  }
 
   engine::Engine& engine() { return *engine_; }
   engine::Scene& scene() { return engine_->scene(); }
+  /// The active object of that name; null when there is none or it is switched off.
+  engine::GameObject* Find(const std::string& name) { return scene().Find(name); }
+  bool Shown(const std::string& name) { return Find(name) != nullptr; }
+  /// The object of that name, shown or not (a test failure when there is none).
   engine::GameObject& Object(const std::string& name) {
     engine::GameObject* object = scene().FindIncludingInactive(name);
     if (!object) ADD_FAILURE() << "no object " << name;

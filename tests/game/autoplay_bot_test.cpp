@@ -7,6 +7,8 @@
 
 namespace {
 
+using game::matchpieces::kBallRadius;
+
 using engine::Input;
 using engine::Vector3;
 using game_test::MatchTest;
@@ -39,7 +41,7 @@ class Autoplay : public MatchTest {
 };
 
 TEST_F(Autoplay, SteersTheControlledPlayerAtTheBall) {
-  match.ball->transform().SetPosition({6, 0.11f, 4});
+  match.ball->transform().SetPosition({6, kBallRadius, 4});
   Step(2);
   Vector3 toBall = match.ball->transform().position() - me->transform().position();
   toBall.y = 0;

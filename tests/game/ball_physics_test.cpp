@@ -9,6 +9,7 @@
 namespace {
 
 using engine::Vector3;
+using game::matchpieces::kBallRadius;
 using game_test::MatchTest;
 
 class BallPhysics : public MatchTest {
@@ -71,7 +72,7 @@ TEST_F(BallPhysics, PassUnderWaySteersTowardTheReceiver) {
   match.ball->passingDest = &carrier->transform();
   Step(30);
   const Vector3 v = match.ball->gameObject().GetComponent<engine::Rigidbody>()->velocity();
-  EXPECT_GT(glm::dot(engine::Normalized(v), engine::Normalized(Vector3{2, 0, 3} - Vector3{0, 0.11f, 0})), 0.99f);
+  EXPECT_GT(glm::dot(engine::Normalized(v), engine::Normalized(Vector3{2, 0, 3} - Vector3{0, kBallRadius, 0})), 0.99f);
 }
 
 TEST_F(BallPhysics, ShadowLiesFlatUnderTheBall) {
@@ -84,6 +85,16 @@ TEST_F(BallPhysics, ShadowLiesFlatUnderTheBall) {
   EXPECT_NEAR(glm::angle(shadow.transform().rotation()), 0, 1e-5f);
 }
 
+TEST_F(BallPhysics, AirSlowsAFlyingBall) {
+  auto& body = *match.ball->gameObject().GetComponent<engine::Rigidbody>();
+  BallTransform().SetPosition({0, 6, -5});
+  body.SetVelocity({0, 0, 10});
+  Step(30);  // half a second of flight, clear of the grass
+  ASSERT_GT(BallTransform().position().y, 2);
+  // Drag takes about a fifth of the speed in half a second.
+  EXPECT_NEAR(body.velocity().z, 8, 0.5f);
+}
+
 struct SoundCase {
   float speed;
   bool plays;
@@ -93,9 +104,7 @@ struct SoundCase {
 class BallContactSound : public BallPhysics, public testing::WithParamInterface<SoundCase> {};
 
 TEST_P(BallContactSound, VolumeFollowsTheContactSpeedUpToThirty) {
-  auto& source = match.ball->gameObject().AddComponent<engine::AudioSource>();
-  source.playOnAwake = false;
-  source.clip = game_test::SilentClip("bounce");
+  auto& source = *match.ball->gameObject().GetComponent<engine::AudioSource>();
   source.volume = 0.123f;
   engine::Collision hit;
   hit.relativeVelocity = {0, GetParam().speed, 0};
@@ -117,12 +126,12 @@ TEST_F(BallPhysics, ScenaryContactPushesAnOwnedBallOutAlongTheNormal) {
   engine::Collision hit;
   hit.gameObject = &wall;
   hit.contacts.push_back({.point = {0, 0, 0}, .normal = {-1, 0, 0}});
-  BallTransform().SetPosition({5, 0.11f, 0});
+  BallTransform().SetPosition({5, kBallRadius, 0});
   match.ball->OnCollisionEnter(hit);  // free ball: stays
-  EXPECT_EQ(BallTransform().position(), (Vector3{5, 0.11f, 0}));
+  EXPECT_EQ(BallTransform().position(), (Vector3{5, kBallRadius, 0}));
   match.ball->owner = &carrier->gameObject();
   match.ball->OnCollisionEnter(hit);
-  EXPECT_NEAR(BallTransform().position().x, 5 - 1.5f * 0.11f, 1e-5f);
+  EXPECT_NEAR(BallTransform().position().x, 5 - 1.5f * kBallRadius, 1e-5f);
 }
 
 TEST_F(BallPhysics, SecondContactOfTrainingExerciseTwoWinsIt) {

@@ -37,24 +37,24 @@ class BallSelection : public MatchTest {
 
 TEST_F(BallSelection, ReChoosesTheNearestAtMostEveryHalfSecond) {
   NextReChoice();
-  ASSERT_EQ(match.ball->inputPlayer, &Home(2));  // the one straight behind the ball
-  EXPECT_EQ(match.home[2]->state, Player_State::CONTROLLING);
-  EXPECT_EQ(selector->player, match.home[2]);
+  ASSERT_EQ(match.ball->inputPlayer, &Home(4));  // the striker, straight behind the ball
+  EXPECT_EQ(match.home[4]->state, Player_State::CONTROLLING);
+  EXPECT_EQ(selector->player, match.home[4]);
   EXPECT_NEAR(MarkerPosition().y, 0.1f, 1e-5f);
 
   Home(0).transform().SetPosition({1, 0, 0});
   Step(20);  // a third of a second: control stays where it was
-  EXPECT_EQ(match.ball->inputPlayer, &Home(2));
+  EXPECT_EQ(match.ball->inputPlayer, &Home(4));
   Step(20);
   EXPECT_EQ(match.ball->inputPlayer, &Home(0));
   EXPECT_EQ(match.ball->lastCandidatePlayer, &Home(0));
 }
 
 TEST_F(BallSelection, SkipsUnselectablePlayersAndKeepsTheEarlierOfTwoAtTheSameDistance) {
-  MakeUnselectable(*match.home[2]);
+  MakeUnselectable(*match.home[4]);
   NextReChoice();
-  // Home1 and Home3 stand mirrored about the ball; the list's earlier one wins.
-  EXPECT_EQ(match.ball->inputPlayer, &Home(1));
+  // The two middlers stand mirrored about the ball; the list's earlier one wins.
+  EXPECT_EQ(match.ball->inputPlayer, &Home(2));
 }
 
 TEST_F(BallSelection, NobodySelectableLeavesNoControlledPlayerAndTheMarkerWhereItWas) {
@@ -68,16 +68,16 @@ TEST_F(BallSelection, NobodySelectableLeavesNoControlledPlayerAndTheMarkerWhereI
 
 TEST_F(BallSelection, LeavesABusyControlledPlayerInItsAction) {
   NextReChoice();
-  HoldOwnPlay(*match.home[2]);  // its own play would end an action no clip is playing for
+  HoldOwnPlay(*match.home[4]);  // its own play would end an action no clip is playing for
   for (Player_State busy : {Player_State::PASSING, Player_State::SHOOTING, Player_State::TACKLE,
                             Player_State::WAITING_FOR_PASS}) {
-    match.home[2]->state = busy;
+    match.home[4]->state = busy;
     Step(3);
-    EXPECT_EQ(match.home[2]->state, busy);
+    EXPECT_EQ(match.home[4]->state, busy);
   }
-  match.home[2]->state = Player_State::MOVE_AUTOMATIC;
+  match.home[4]->state = Player_State::MOVE_AUTOMATIC;
   Step();
-  EXPECT_EQ(match.home[2]->state, Player_State::CONTROLLING);
+  EXPECT_EQ(match.home[4]->state, Player_State::CONTROLLING);
 }
 
 TEST_F(BallSelection, NoSelectionOutsideOpenPlay) {
@@ -95,27 +95,27 @@ TEST_F(BallSelection, SendsExactlyOneChaserAndSwitchesToANearerOne) {
     for (game::Player* p : match.away) n += p->state == Player_State::STOLE_BALL;
     return n;
   };
-  EXPECT_EQ(match.away[2]->state, Player_State::STOLE_BALL);
+  EXPECT_EQ(match.away[4]->state, Player_State::STOLE_BALL);  // the striker, nearest the ball
   EXPECT_EQ(chasers(), 1);
   EXPECT_EQ(match.away[0]->state, Player_State::MOVE_AUTOMATIC);
 
-  Away(4).transform().SetPosition({0, 0, 2});
+  Away(2).transform().SetPosition({0, 0, 2});
   Step();
-  EXPECT_EQ(match.away[4]->state, Player_State::STOLE_BALL);
-  EXPECT_EQ(match.away[2]->state, Player_State::MOVE_AUTOMATIC);
+  EXPECT_EQ(match.away[2]->state, Player_State::STOLE_BALL);
+  EXPECT_EQ(match.away[4]->state, Player_State::MOVE_AUTOMATIC);
   EXPECT_EQ(chasers(), 1);
 }
 
 TEST_F(BallSelection, ChaserPassLeavesTacklersAndReceiversAlone) {
-  HoldOwnPlay(*match.away[2]);  // their own play would end actions no clip is playing for
-  HoldOwnPlay(*match.away[1]);
-  match.away[2]->state = Player_State::TACKLE;
-  match.away[1]->state = Player_State::WAITING_FOR_PASS;
-  Away(1).transform().SetPosition({0, 0, 1});  // nearest of all, but busy
+  HoldOwnPlay(*match.away[4]);  // their own play would end actions no clip is playing for
+  HoldOwnPlay(*match.away[2]);
+  match.away[4]->state = Player_State::TACKLE;
+  match.away[2]->state = Player_State::WAITING_FOR_PASS;
+  Away(2).transform().SetPosition({0, 0, 1});  // nearest of all, but busy
   Step();
-  EXPECT_EQ(match.away[2]->state, Player_State::TACKLE);
-  EXPECT_EQ(match.away[1]->state, Player_State::WAITING_FOR_PASS);
-  // Of the others, Away3 (x = 8) ties with nobody and is nearest after Away1 and Away2.
+  EXPECT_EQ(match.away[4]->state, Player_State::TACKLE);
+  EXPECT_EQ(match.away[2]->state, Player_State::WAITING_FOR_PASS);
+  // Of the others, the middler left standing is nearest after the two busy ones.
   EXPECT_EQ(match.away[3]->state, Player_State::STOLE_BALL);
 }
 
@@ -125,7 +125,7 @@ TEST_F(BallSelection, AnAwayCarrierKeepsTheComputerSideToItself) {
   match.ball->owner = &Away(0);
   Step(3);
   EXPECT_EQ(match.away[0]->state, Player_State::OPONENT_ATTACK);
-  EXPECT_EQ(match.away[2]->state, Player_State::STOLE_BALL);  // left as it was
+  EXPECT_EQ(match.away[4]->state, Player_State::STOLE_BALL);  // left as it was
 }
 
 }  // namespace

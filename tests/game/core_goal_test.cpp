@@ -4,10 +4,14 @@
 #include <climits>
 
 #include "MatchFixture.h"
+#include "game/Game.h"
+#include "game/core/MatchRecorder.h"
 #include "game/menus/StoreKeys.h"
 #include "platform/BuildSettings.h"
 
 namespace {
+
+using game::matchpieces::kBallRadius;
 
 using State = game::CoreGame::InGameState;
 
@@ -25,30 +29,52 @@ class CoreGoalTest : public game_test::MatchTest {
   void BallToCentre() {
     auto* body = match.ball->gameObject().GetComponent<engine::Rigidbody>();
     body->SetVelocity(engine::Vector3(0));
-    match.ball->transform().SetPosition({0, 0.11f, 0});
+    match.ball->transform().SetPosition({0, kBallRadius, 0});
     Step();
   }
 };
 
-TEST_F(CoreGoalTest, HomeGoalRaisesTheCountAndReportsIt) {
+struct SideCase {
+  const char* side;
+  bool home;  ///< the home side scores, in the away keeper's goal
+};
+
+void PrintTo(const SideCase& c, std::ostream* out) { *out << c.side; }
+
+class CoreGoalSideTest : public CoreGoalTest, public testing::WithParamInterface<SideCase> {};
+
+// Both sides' goals count, show their banner and cheer; only a home goal is counted in the store
+// and reported to the leaderboard.
+TEST_P(CoreGoalSideTest, ScoresShowsItsBannerCheersAndOnlyAHomeGoalIsReported) {
+  const bool home = GetParam().home;
   engine::Store::SetInt(game::keys::Goals, 4);
   Load();
   Step();
-  ShootInto(*match.awayGoal, {0, 0, 10});
-  EXPECT_EQ(match.core->score_local, 1);
-  EXPECT_TRUE(match.core->scoredbylocal);
+  game::Goal& goal = home ? *match.awayGoal : *match.homeGoal;
+  ShootInto(goal, {0, 0, home ? 10.0f : -10.0f});
+  EXPECT_EQ(match.core->score_local, home ? 1 : 0);
+  EXPECT_EQ(match.core->score_visiting, home ? 0 : 1);
+  EXPECT_EQ(match.core->scoredbylocal, home);
+  EXPECT_EQ(match.core->scoredbyvisiting, !home);
   EXPECT_EQ(match.core->state, State::GOAL);  // PRE_GOAL ran in the same frame's Update
-  EXPECT_TRUE(match.core->User_Goal_Img->activeSelf());
-  EXPECT_TRUE(match.awayGoal->gameObject().GetComponent<engine::AudioSource>()->isPlaying());
-  EXPECT_EQ(engine::Store::GetInt(game::keys::Goals), 5);
-  ASSERT_EQ(leaderboard->reports.size(), 1u);
-  EXPECT_EQ(leaderboard->reports[0].score, 5);
-  EXPECT_EQ(leaderboard->reports[0].boardId, platform::kGoalsLeaderboardId);
-  EXPECT_NE(engine::Log::Captured().find("Score post Success"), std::string::npos);
+  engine::GameObject* banner = home ? match.core->User_Goal_Img : match.core->Opponent_Goal_Img;
+  engine::GameObject* otherBanner = home ? match.core->Opponent_Goal_Img : match.core->User_Goal_Img;
+  EXPECT_TRUE(banner->activeSelf());
+  EXPECT_FALSE(otherBanner->activeSelf());
+  EXPECT_TRUE(goal.gameObject().GetComponent<engine::AudioSource>()->isPlaying());
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Goals), home ? 5 : 4);
+  ASSERT_EQ(leaderboard->reports.size(), home ? 1u : 0u);
+  if (home) {
+    EXPECT_EQ(leaderboard->reports[0].score, 5);
+    EXPECT_EQ(leaderboard->reports[0].boardId, platform::kGoalsLeaderboardId);
+  }
+  EXPECT_EQ(engine::Log::Captured().find("Score post Success") != std::string::npos, home);
 
   RunFor(2.1);
-  EXPECT_FALSE(match.core->User_Goal_Img->activeSelf());
+  EXPECT_FALSE(banner->activeSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, CoreGoalSideTest, testing::Values(SideCase{"home", true}, SideCase{"away", false}));
 
 TEST_F(CoreGoalTest, TheGoalCountStopsAtTheTopOfTheRangeAndNeverReportsANegative) {
   for (int stored : {INT_MAX, -7}) {
@@ -74,15 +100,26 @@ TEST_F(CoreGoalTest, FailedReportIsLoggedAndTheCountStays) {
   EXPECT_NE(engine::Log::Captured().find("Score post Failed"), std::string::npos);
 }
 
-TEST_F(CoreGoalTest, AwayGoalIsNeitherCountedInTheStoreNorReported) {
+TEST_F(CoreGoalTest, GoalsReachTheReportWithTheSideThatScored) {
   Load();
+  auto& recorder = scene().CreateGameObject("Recorder").AddComponent<game::MatchRecorder>();
+  recorder.coreGame = match.core;
+  recorder.clock = match.clock;
   Step();
+  ShootInto(*match.awayGoal, {0, 0, 10});
+  RunFor(5);  // the goal pause and the kick-off
+  ASSERT_EQ(match.core->state, State::PLAYING);
+  match.ball->owner = nullptr;
   ShootInto(*match.homeGoal, {0, 0, -10});
-  EXPECT_EQ(match.core->score_visiting, 1);
-  EXPECT_TRUE(match.core->scoredbyvisiting);
-  EXPECT_TRUE(match.core->Opponent_Goal_Img->activeSelf());
-  EXPECT_FALSE(engine::Store::HasKey(game::keys::Goals));
-  EXPECT_TRUE(leaderboard->reports.empty());
+
+  engine::Json report = engine::Json::MakeObject();
+  game::FillReport(report);
+  EXPECT_EQ(report.Get("score")->Dump(), engine::Json(engine::Json::Array{1, 1}).Dump());
+  const std::string goals = report.Get("goals")->Dump();
+  const size_t home = goals.find("\"side\": \"home\""), away = goals.find("\"side\": \"away\"");
+  EXPECT_NE(home, std::string::npos) << goals;
+  EXPECT_NE(away, std::string::npos) << goals;
+  EXPECT_LT(home, away) << goals;
 }
 
 struct EntryCase {

@@ -48,7 +48,14 @@ TEST_F(CoreMatchTest, GoalRunsOnePassStatesAroundAFourSecondPause) {
   for (auto* p : match.away) EXPECT_EQ(p->state, Player_State::SAD);
   EXPECT_TRUE(match.home[0]->gameObject().GetComponent<engine::Animation>()->IsPlaying("rest"));
 
-  for (auto* p : match.home) p->transform().SetPosition({3, 0, 3});
+  // Everyone wanders off during the pause, turned every which way.
+  for (auto* side : {&match.home, &match.away}) {
+    for (size_t i = 0; i < side->size(); ++i) {
+      const float x = side == &match.home ? 3.0f : -3.0f;
+      (*side)[i]->transform().SetPosition({x, 0, 3 + static_cast<float>(i)});
+      (*side)[i]->transform().SetEulerAngles({0, 70.0f * static_cast<float>(i), 0});
+    }
+  }
   int goalFrames = 1;
   while (match.core->state == State::GOAL && goalFrames < 1000) {
     Step();
@@ -59,8 +66,16 @@ TEST_F(CoreMatchTest, GoalRunsOnePassStatesAroundAFourSecondPause) {
   ASSERT_EQ(match.core->state, State::PREPARE_TO_KICK_OFF);
   EXPECT_FLOAT_EQ(match.core->timeToKickOff, 4);
 
+  const engine::Vector3 ball = match.ball->transform().position();
   Step();
   EXPECT_EQ(match.core->state, State::KICK_OFF);
+  for (auto* side : {&match.home, &match.away}) {
+    for (auto* p : *side) {
+      const engine::Vector3 toBall = ball - p->transform().position();
+      const engine::Vector3 flat = engine::Normalized(engine::Vector3{toBall.x, 0, toBall.z});
+      EXPECT_GT(glm::dot(p->transform().forward(), flat), 0.999f) << p->gameObject().name() << " faces the ball";
+    }
+  }
   // The home side scored: the away keeper restarts play from its hands.
   EXPECT_EQ(match.ball->owner, &match.awayKeeper->gameObject());
   EXPECT_EQ(match.awayKeeper->state, GoalKeeper_State::PASS_HAND);
@@ -70,10 +85,13 @@ TEST_F(CoreMatchTest, GoalRunsOnePassStatesAroundAFourSecondPause) {
 
   Step();
   EXPECT_EQ(match.core->state, State::PLAYING);
-  for (auto* p : match.home) {
-    EXPECT_EQ(p->state, Player_State::MOVE_AUTOMATIC);
-    EXPECT_EQ(p->transform().position(), p->initialPosition);
-    EXPECT_EQ(p->prevState, Player_State::CELEBRATION);
+  for (auto* side : {&match.home, &match.away}) {
+    for (auto* p : *side) {
+      EXPECT_EQ(p->state, Player_State::MOVE_AUTOMATIC) << p->gameObject().name();
+      EXPECT_EQ(p->transform().position(), p->initialPosition) << p->gameObject().name();
+      EXPECT_EQ(p->prevState, side == &match.home ? Player_State::CELEBRATION : Player_State::SAD)
+          << p->gameObject().name();
+    }
   }
 }
 
@@ -173,6 +191,26 @@ TEST_P(CoreFullTimeTest, EndsInTheFrameOfTheFinalWhistle) {
 INSTANTIATE_TEST_SUITE_P(Results, CoreFullTimeTest,
                          testing::Values(FullTimeCase{0, 0, false}, FullTimeCase{2, 2, false},
                                          FullTimeCase{0, 1, false}, FullTimeCase{2, 1, true}));
+
+struct ClockCase {
+  float seconds;  ///< the clock before the step
+  bool ends;
+};
+
+class CoreClockTest : public CoreMatchTest, public testing::WithParamInterface<ClockCase> {};
+
+TEST_P(CoreClockTest, PlayGoesOnThroughTheThirtiethMinuteAndEndsAt31) {
+  Load();
+  Step();
+  match.clock->timeMatch = GetParam().seconds;
+  Step();
+  EXPECT_EQ(match.core->end, GetParam().ends) << match.clock->ClockText();
+  EXPECT_EQ(match.core->playedFinalSound, GetParam().ends) << match.clock->ClockText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, CoreClockTest,
+                         testing::Values(ClockCase{29 * 60 + 59.9f, false}, ClockCase{30 * 60 + 58, false},
+                                         ClockCase{31 * 60 - 0.01f, true}));
 
 TEST_F(CoreMatchTest, ClockStandsStillDuringTheGoalPhasesSoTheMatchDoesNotEnd) {
   Load();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "MatchFixture.h"
+#include "game/Game.h"
 #include "engine/ui/Text.h"
 #include "game/core/Counts.h"
 #include "game/core/Names.h"
@@ -94,5 +95,31 @@ TEST_F(CoreResultTest, WinSequenceSilencesTheCrowdThenWins) {
   RunFor(0.2);
   EXPECT_EQ(Events("LevelWin").size(), 1u);
 }
+
+struct ReportCase {
+  int home, away;
+  bool ended;
+  const char* result;  ///< as the report writes it
+};
+
+class CoreResultReportTest : public CoreResultTest, public testing::WithParamInterface<ReportCase> {};
+
+TEST_P(CoreResultReportTest, OnlyAWinIsReportedAsAWin) {
+  const ReportCase c = GetParam();
+  Load();
+  Step();
+  match.core->score_local = c.home;
+  match.core->score_visiting = c.away;
+  match.core->end = c.ended;
+  engine::Json report = engine::Json::MakeObject();
+  game::FillReport(report);
+  EXPECT_EQ(report.Get("result")->Dump(), c.result) << c.home << ":" << c.away;
+  EXPECT_EQ(report.Get("score")->Dump(), engine::Json(engine::Json::Array{c.home, c.away}).Dump());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, CoreResultReportTest,
+                         testing::Values(ReportCase{2, 1, true, "\"win\""}, ReportCase{1, 1, true, "\"lose\""},
+                                         ReportCase{0, 0, true, "\"lose\""}, ReportCase{0, 2, true, "\"lose\""},
+                                         ReportCase{3, 0, false, "null"}));
 
 }  // namespace

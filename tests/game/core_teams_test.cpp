@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "MatchFixture.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/core/TeamFile.h"
 #include "game/menus/StoreKeys.h"
@@ -22,7 +24,7 @@ class CoreTeamsTest : public game_test::MatchTest {
   void UseTeamFile(const std::string& xml) {
     const auto assets = folder / "assets";
     std::filesystem::create_directories(assets);
-    for (const char* part : {"Teams", "Textures", "Animations"}) {
+    for (const char* part : {"Teams", "Textures", "Animations", "Sounds"}) {
       std::filesystem::copy(std::filesystem::path(BRENVOLT_SOURCE_ASSETS) / part, assets / part,
                             std::filesystem::copy_options::recursive);
     }
@@ -145,6 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
         // from_chars reads "nan" and "inf" as numbers; neither is a channel or a speed.
         BadFileCase{"colour not a number",
                     R"(<?xml version="1.0"?><team><colors><c red="200" green="30" blue="nan"/></colors><players>)" +
+                        Players(5) + "</players></team>",
+                    0, "colour 0 needs red, green and blue from 0 to 255"},
+        BadFileCase{"colour channel above 255",
+                    R"(<?xml version="1.0"?><team><colors><c red="256" green="30" blue="0"/></colors><players>)" +
                         Players(5) + "</players></team>",
                     0, "colour 0 needs red, green and blue from 0 to 255"},
         BadFileCase{"infinite speed",

@@ -22,7 +22,7 @@ TEST_P(KeeperCatch, HeightChoosesTheCatch) {
 
   EXPECT_EQ(keeper->state, c.state) << "height " << c.height;
   // The ball hitting the keeper always sounds, caught or not.
-  EXPECT_EQ(KeeperAudio().clip, kick);
+  EXPECT_EQ(KeeperAudio().clip, keeper->kick);
   EXPECT_TRUE(KeeperAudio().isPlaying());
   if (!c.clip) {
     EXPECT_EQ(match.ball->owner, nullptr);
@@ -83,13 +83,13 @@ class KeeperComesOut : public KeeperTest, public testing::WithParamInterface<Com
 // On HARD the keeper keeps its line: it turns to follow the ball but never walks out to it.
 TEST_P(KeeperComesOut, LooseBallWithinFive) {
   LoadKeepers(GetParam().difficulty);
-  PlaceBall({3, 0.11f, 2.5f});
+  PlaceBall({3, kBallRadius, 2.5f});
   Step();
   ASSERT_EQ(keeper->state, KeeperState::STOLE_BALL);
 
   // The ball rolls across; the keeper has to turn after it.
   const float yawBefore = keeper->transform().eulerAngles().y;
-  match.ball->transform().SetPosition(keeper->transform().position() + Vector3{-3, 0.11f, 2.5f});
+  match.ball->transform().SetPosition(keeper->transform().position() + Vector3{-3, kBallRadius, 2.5f});
   const Vector3 before = keeper->transform().position();
   Step(40);
 
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, KeeperComesOut,
 
 TEST_F(KeeperTest, OwnSideCarrierLeavesTheKeeperOnGuard) {
   LoadKeepers();
-  PlaceBall({1, 0.11f, 3});
+  PlaceBall({1, kBallRadius, 3});
   // The ball is pulled to its carrier's feet every physics step, so the carrier stands on it.
   const auto carry = [&](game::Player& carrier) {
     carrier.transform().SetPosition(keeper->transform().TransformPoint({1, 0, 3}));

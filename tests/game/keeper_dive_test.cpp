@@ -13,7 +13,7 @@ TEST_F(KeeperTest, OneShotInFiveIsLetThroughByTheDraw) {
   for (int i = 0; i < 25; ++i) {
     ResetKeeper();
     // A body that is not the ball draws nothing.
-    jumper->OnTriggerEnter(*scene().Find("Pitch")->GetComponent<engine::Collider>());
+    jumper->OnTriggerEnter(*scene().Find("Ground")->GetComponent<engine::Collider>());
     Shoot({1.5f, 0.5f, 4}, 12);
     dived.push_back(keeper->state != KeeperState::RESTING);
   }
@@ -137,7 +137,7 @@ TEST_F(KeeperTest, DiveRunsToTheEndOfItsClip) {
   ASSERT_EQ(keeper->state, KeeperState::JUMP_RIGHT);
   area->transform().SetPosition(keeper->transform().position() + Vector3{8, 0, 0});
   match.core->state = game::CoreGame::InGameState::GOAL;
-  match.ball->transform().SetPosition({20, 0.11f, 0});
+  match.ball->transform().SetPosition({20, kBallRadius, 0});
 
   int frames = 0;
   while (KeeperAnimation().IsPlaying("gk_clear_right_up")) {
@@ -149,7 +149,7 @@ TEST_F(KeeperTest, DiveRunsToTheEndOfItsClip) {
       EXPECT_EQ(keeper->gameObject().GetComponent<engine::CapsuleCollider>()->direction(), 0);
     }
   }
-  EXPECT_EQ(KeeperAudio().clip, hitGround);
+  EXPECT_EQ(KeeperAudio().clip, keeper->hitGround);
   EXPECT_TRUE(KeeperAudio().isPlaying());
 
   match.core->state = game::CoreGame::InGameState::PLAYING;

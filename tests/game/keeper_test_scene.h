@@ -1,7 +1,6 @@
 #pragma once
-// The match scene with what a keeper needs around it: a ball with a body on a pitch floor, the
-// keepers' capsules, audio and scene references, a dive trigger in front of each keeper and a
-// leash area on each keeper's spot.
+// The match scene seen from the home keeper: its dive trigger and leash area, and ways to put the
+// ball where a test wants it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,8 +9,6 @@
 
 #include "MatchFixture.h"
 #include "engine/animation/Animation.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -26,65 +23,25 @@ namespace keeper_test {
 using Difficulty = game::CoreGame::LevelOfDifficulty;
 using KeeperState = game::GoalKeeper_State;
 using engine::Vector3;
-
-inline std::shared_ptr<engine::AudioClip> Beep(const std::string& name) {
-  return engine::AudioClip::FromSamples(name, std::vector<int16_t>(2205, 100), 22050, 1);
-}
+using game::matchpieces::kBallRadius;
 
 class KeeperTest : public game_test::MatchTest {
  protected:
-  /// Loads the match and equips it; after one frame every component has started.
+  /// Loads the match; after one frame every component has started.
   void LoadKeepers(Difficulty difficulty = Difficulty::MEDIUM) {
     Load();
     match.core->difficulty = difficulty;
-    engine::GameObject& floor = scene().CreateGameObject("Pitch");
-    floor.SetTag(game::names::kScenaryTag);
-    floor.transform().SetPosition({0, -0.5f, 0});
-    floor.AddComponent<engine::BoxCollider>().SetSize({140, 1, 140});
-    centre = &scene().CreateGameObject("Centre").transform();
-
-    engine::GameObject& ballObject = match.ball->gameObject();
-    if (!ballObject.GetComponent<engine::SphereCollider>()) ballObject.AddComponent<engine::SphereCollider>().SetRadius(0.11f);
-    ballBody = ballObject.GetComponent<engine::Rigidbody>();
-    if (!ballBody) ballBody = &ballObject.AddComponent<engine::Rigidbody>();
-    ballBody->mass = 0.45f;
-    for (game::GoalKeeper* k : {match.homeKeeper, match.awayKeeper}) Equip(*k);
+    ballBody = match.ball->gameObject().GetComponent<engine::Rigidbody>();
     keeper = match.homeKeeper;
     jumper = keeper->gameObject().GetComponentInChildren<game::GoalKeeperJumper>();
-    area = areas.front();
+    for (game::Area* a : scene().FindObjectsOfType<game::Area>()) {
+      if (a->goalkeeper == keeper) area = a;
+    }
     Step();
   }
 
-  void Equip(game::GoalKeeper& k) {
-    engine::GameObject& object = k.gameObject();
-    auto* existing = object.GetComponent<engine::CapsuleCollider>();
-    auto& capsule = existing ? *existing : object.AddComponent<engine::CapsuleCollider>();
-    capsule.SetRadius(0.35f);
-    capsule.SetHeight(1.8f);
-    capsule.SetCenter({0, 0.91f, 0});
-    object.AddComponent<engine::Rigidbody>().SetKinematic(true);
-    object.AddComponent<engine::AudioSource>().playOnAwake = false;
-    k.kick = kick;
-    k.hitGround = hitGround;
-    k.Ball = match.ball;
-    k.coreGame = match.core;
-    k.centro_campo = centre;
-
-    engine::GameObject& trigger = scene().CreateGameObject("DiveTrigger", &k.transform());
-    trigger.transform().SetLocalPosition({0, 1, 3});
-    auto& box = trigger.AddComponent<engine::BoxCollider>();
-    box.SetSize({8, 2.5f, 3});
-    box.SetTrigger(true);
-    trigger.AddComponent<game::GoalKeeperJumper>();
-
-    engine::GameObject& spot = scene().CreateGameObject("Area");
-    spot.transform().SetPosition(k.transform().position());
-    areas.push_back(&spot.AddComponent<game::Area>());
-    areas.back()->goalkeeper = &k;
-  }
-
-  /// The home keeper's spot: (0, 0, -48), facing up the pitch (+z), its goal line behind it.
-  Vector3 KeeperSpot() const { return {0, 0, -game_test::kHalfPitch + 2}; }
+  /// The home keeper's spot, facing up the pitch (+z), its goal line behind it.
+  Vector3 KeeperSpot() const { return {0, 0, -game::matchpieces::kKeeperLine}; }
 
   /// Puts the ball at a point given in the home keeper's frame, at rest and free.
   void PlaceBall(Vector3 local) {
@@ -130,14 +87,10 @@ class KeeperTest : public game_test::MatchTest {
     jumper->OnTriggerEnter(BallCollider());
   }
 
-  std::shared_ptr<engine::AudioClip> kick = Beep("kick");
-  std::shared_ptr<engine::AudioClip> hitGround = Beep("hit_ground");
-  engine::Transform* centre = nullptr;
   engine::Rigidbody* ballBody = nullptr;
   game::GoalKeeper* keeper = nullptr;
   game::GoalKeeperJumper* jumper = nullptr;
   game::Area* area = nullptr;
-  std::vector<game::Area*> areas;
 };
 
 }  // namespace keeper_test

@@ -61,7 +61,8 @@ TEST_F(KeeperTest, ThrowLeavesTheHandOnceTowardTheReceiver) {
   game::Player& receiver = *match.home[2];
   receiver.transform().SetPosition(KeeperSpot() + Vector3{0, 0, 15});
   // Players are out of every selection for the match's first second; the throw comes sooner.
-  for (game::Player* p : match.home) p->timeToBeSelectable = 0;
+  // The receiver is the only one the keeper may choose.
+  for (game::Player* p : match.home) p->timeToBeSelectable = p == &receiver ? 0 : 100;
   match.ball->owner = &keeper->gameObject();
   ballBody->SetKinematic(true);
   KeeperAnimation().Play("gk_throw_up");

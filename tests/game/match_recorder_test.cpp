@@ -62,6 +62,44 @@ TEST_F(MatchRecorderTest, AShotTakenByTheOtherKeeperIsASaveButAGoalIsNot) {
   EXPECT_EQ(recorder->home().saves, 1);
 }
 
+TEST_F(MatchRecorderTest, AKeeperTakingItsOwnSidesShotMakesNoSave) {
+  for (game::GoalKeeper* keeper : {match.homeKeeper, match.awayKeeper}) {
+    const bool home = keeper == match.homeKeeper;
+    Kick(*(home ? match.home : match.away)[0], Player_State::SHOOTING);
+    Own(&keeper->gameObject());
+  }
+  EXPECT_EQ(recorder->home().shots, 1);
+  EXPECT_EQ(recorder->away().shots, 1);
+  EXPECT_EQ(recorder->home().saves, 0);
+  EXPECT_EQ(recorder->away().saves, 0);
+}
+
+TEST_F(MatchRecorderTest, EachGoalIsNotedWithTheSideThatScoredAndTheClock) {
+  recorder->clock = match.clock;
+  const auto at = [&](int minutes, int seconds) {
+    match.clock->minutes = minutes;
+    match.clock->seconds = seconds;
+  };
+  at(3, 5);
+  ++match.core->score_local;
+  recorder->LateUpdate();
+  at(12, 34);
+  ++match.core->score_visiting;
+  recorder->LateUpdate();
+  at(20, 2);
+  ++match.core->score_local;
+  recorder->LateUpdate();
+  recorder->LateUpdate();  // nothing new
+  const auto& goals = recorder->goals();
+  ASSERT_EQ(goals.size(), 3u);
+  EXPECT_EQ(goals[0].side, "home");
+  EXPECT_EQ(goals[0].clock, "03:05");
+  EXPECT_EQ(goals[1].side, "away");
+  EXPECT_EQ(goals[1].clock, "12:34");
+  EXPECT_EQ(goals[2].side, "home");
+  EXPECT_EQ(goals[2].clock, "20:02");
+}
+
 TEST_F(MatchRecorderTest, PossessionCountsFieldPlayersOnTheBall) {
   EXPECT_DOUBLE_EQ(recorder->HomePossession(), 0.5);
   match.ball->owner = &match.home[0]->gameObject();

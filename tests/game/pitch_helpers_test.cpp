@@ -19,8 +19,9 @@ class PitchLeash : public KeeperTest, public testing::WithParamInterface<LeashCa
 
 TEST_P(PitchLeash, KeeperBeyondFiveIsSentBack) {
   LoadKeepers(Difficulty::HARD);  // a HARD keeper coming out stays where it is
-  keeper->transform().SetPosition(KeeperSpot() + Vector3{0, 0, GetParam().distance});
-  match.ball->transform().SetPosition(KeeperSpot() + Vector3{0, 0.11f, 30});
+  // The leash is tied a little in front of the keeper's spot.
+  keeper->transform().SetPosition(area->transform().position() + Vector3{0, 0, GetParam().distance});
+  match.ball->transform().SetPosition(KeeperSpot() + Vector3{0, kBallRadius, 30});
   keeper->state = KeeperState::STOLE_BALL;
   Step();
   EXPECT_EQ(keeper->state, GetParam().sentBack ? KeeperState::GO_ORIGIN_GOALKEEPER : KeeperState::STOLE_BALL);
@@ -74,8 +75,8 @@ TEST_F(KeeperTest, PickUpTriggerGivesAFreeBallToAHomePlayerOnly) {
   LoadKeepers();
   auto& trigger = scene().CreateGameObject("PickUp").AddComponent<game::mypas>();
   trigger.ball = &match.ball->gameObject();
-  auto& homeCollider = match.home[1]->gameObject().AddComponent<engine::SphereCollider>();
-  auto& awayCollider = match.away[1]->gameObject().AddComponent<engine::SphereCollider>();
+  auto& homeCollider = *match.home[1]->gameObject().GetComponent<engine::CapsuleCollider>();
+  auto& awayCollider = *match.away[1]->gameObject().GetComponent<engine::CapsuleCollider>();
 
   trigger.OnTriggerEnter(awayCollider);
   EXPECT_EQ(match.ball->owner, nullptr);

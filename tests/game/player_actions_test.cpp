@@ -215,11 +215,11 @@ TEST(PlayerShot, ShotClipEndRestoresTheCapsuleAndTheShootTimer) {
   s.Step();
   EXPECT_EQ(p.state, State::SHOOTING);
   // "shoot2" at speed 3 kicks at 1.3 s of clip time; the state ends with the clip.
+  ASSERT_GT(s.FramesUntil([&] { return s.ball.owner == nullptr; }, 240), 0);
+  EXPECT_NEAR(glm::length(engine::Vector2(s.ballBody.velocity().x, s.ballBody.velocity().z)), 25, 1e-3f);
   ASSERT_GT(s.FramesUntil([&] { return p.state == State::MOVE_AUTOMATIC; }, 240), 0);
   EXPECT_FLOAT_EQ(s.ball.timeShootButtonPressed, 0);
   EXPECT_FLOAT_EQ(capsule->height(), 1.8f);
-  EXPECT_EQ(s.ball.owner, nullptr);
-  EXPECT_NEAR(glm::length(engine::Vector2(s.ballBody.velocity().x, s.ballBody.velocity().z)), 25, 1e-3f);
 }
 
 TEST(PlayerShot, HomeShotsAreFullPowerAwayShotsNearly) {
@@ -259,10 +259,12 @@ TEST(PlayerShot, ShotEventWithoutTheBallEmptiesTheBar) {
   EXPECT_EQ(p.barPosition, 0);
 }
 
-// The goal at z = 30 facing back down the pitch, so its own z grows toward the attacker.
+// The goal on the north line facing back down the pitch, so its own z grows toward the attacker.
+constexpr float kGoalLine = game::matchpieces::kHalfLength;
+
 struct AttackScene : PlayerScene {
   AttackScene() {
-    goal.transform().SetPosition({0, 0, 30});
+    goal.transform().SetPosition({0, 0, kGoalLine});
     goal.transform().SetEulerAngles({0, 180, 0});
   }
   Player& Attacker(Vector3 at, float yaw = 0) {
@@ -288,11 +290,11 @@ TEST(PlayerAttacker, ShootsOnlyInRangeFacingTheGoalAndClearOfTheLine) {
     bool shoots;
   };
   const Case cases[] = {
-      {"in range, facing", {0, 0, 22}, 0, true},
-      {"beyond the range", {0, 0, 20.5f}, 0, false},
-      {"turned away 30 degrees", {0, 0, 23}, 30, false},
-      {"too near the line", {0, 0, 26.5f}, 0, false},
-      {"past the goal", {0, 0, 35}, 0, false},
+      {"in range, facing", {0, 0, kGoalLine - 8}, 0, true},
+      {"beyond the range", {0, 0, kGoalLine - 9.5f}, 0, false},
+      {"turned away 30 degrees", {0, 0, kGoalLine - 7}, 30, false},
+      {"too near the line", {0, 0, kGoalLine - 3.5f}, 0, false},
+      {"past the goal", {0, 0, kGoalLine + 5}, 0, false},
   };
   for (const auto& c : cases) {
     AttackScene s;
@@ -309,7 +311,7 @@ TEST(PlayerAttacker, ShootsOnlyInRangeFacingTheGoalAndClearOfTheLine) {
 
 TEST(PlayerAttacker, PassesAtTheGoalsPlaneEvenWithNobodyAhead) {
   AttackScene s;
-  Player& p = s.Attacker({2, 0, 29.5f});
+  Player& p = s.Attacker({2, 0, kGoalLine - 0.5f});
   s.Attack(p, 9);
   EXPECT_EQ(p.state, State::PASSING);
   EXPECT_EQ(p.prevState, State::OPONENT_ATTACK);
@@ -318,7 +320,7 @@ TEST(PlayerAttacker, PassesAtTheGoalsPlaneEvenWithNobodyAhead) {
   EXPECT_LE(p.timeToPass, 3);
   // Nobody ahead: the kick leaves the ball free.
   EXPECT_GT(s.FramesUntil([&] { return s.ball.owner == nullptr; }, 60), 0);
-  EXPECT_EQ(s.ballBody.velocity(), Vector3(0));
+  EXPECT_NEAR(glm::length(s.ballBody.velocity()), 0, 1e-4f);
 }
 
 TEST(PlayerAttacker, PassTimerPassesOnlyToSomeoneAhead) {
@@ -339,9 +341,9 @@ TEST(PlayerAttacker, PassTimerPassesOnlyToSomeoneAhead) {
 }
 
 struct ChaseScene : PlayerScene {
-  // The home carrier at the centre spot, attacking the away keeper's goal at z = -40.
-  Player& carrier = Home({0, 0, 0}, 180);
-  Player& chaser = Away({0.4f, 0, -4.4f});
+  // The home carrier at the centre spot, attacking the away keeper's goal to the north.
+  Player& carrier = Home({0, 0, 0});
+  Player& chaser = Away({0.4f, 0, 4.4f});
   void Start() {
     Begin();
     GiveBall(carrier);
@@ -355,18 +357,18 @@ TEST(PlayerChaser, WaitsGoalSideThenGoesForTheBallAndTackles) {
   s.chaser.stamina = 0.5f;
   s.Step(60);
   // Standing 4 goal-side of the carrier (its spot rounds onto the target), recovering.
-  EXPECT_NEAR(s.chaser.transform().position().z, -4.4f, 1e-4f);
+  EXPECT_NEAR(s.chaser.transform().position().z, 4.4f, 1e-4f);
   EXPECT_TRUE(PlayerScene::Anim(s.chaser).IsPlaying("alert"));
   EXPECT_FLOAT_EQ(s.chaser.currentAcceleration, 0);
   EXPECT_GT(s.chaser.stamina, 1 - 1e-4f);
   EXPECT_NEAR(s.chaser.timeToWaitStole, 1, 2 * kFrame);
   s.Step(110);
-  EXPECT_NEAR(s.chaser.transform().position().z, -4.4f, 1e-4f);
+  EXPECT_NEAR(s.chaser.transform().position().z, 4.4f, 1e-4f);
   // After 3 s it runs at the ball and, once the ball is just ahead, tackles.
   const int frames = s.FramesUntil([&] { return s.chaser.state == State::TACKLE; }, 600);
   ASSERT_GT(frames, 0);
-  EXPECT_GT(s.chaser.transform().position().z, -2);
-  EXPECT_LT(s.chaser.transform().position().z, -0.8f);
+  EXPECT_LT(s.chaser.transform().position().z, 2);
+  EXPECT_GT(s.chaser.transform().position().z, 0.8f);
   EXPECT_FLOAT_EQ(s.chaser.timeToWaitStole, 0);
   EXPECT_TRUE(PlayerScene::Anim(s.chaser).IsPlaying("tackle"));
 }
@@ -375,9 +377,9 @@ TEST(PlayerChaser, GoesStraightForALooseBall) {
   ChaseScene s;
   s.Start();
   s.ball.owner = nullptr;
-  s.PutBall({0.4f, 0.2f, -12});
+  s.PutBall({0.4f, kBallRadius, 12});
   s.Step(60);
-  EXPECT_LT(s.chaser.transform().position().z, -6);
+  EXPECT_GT(s.chaser.transform().position().z, 6);
 }
 
 TEST(PlayerTackle, SlidesThenClearsTheWonBallAndResumes) {

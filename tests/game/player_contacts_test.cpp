@@ -45,7 +45,7 @@ TEST(PlayerContacts, UnselectablePlayerTouchesWithoutTaking) {
   p.timeToBeSelectable = 2;
   s.Step();
   ASSERT_TRUE(p.temporallyUnselectable);
-  s.PutBall({0, 0.2f, 0.5f});
+  s.PutBall({0, kBallRadius, 0.5f});
   p.OnCollisionStay(ContactWith(s.ballObject));
   EXPECT_EQ(s.ball.owner, nullptr);
 }
@@ -75,7 +75,7 @@ TEST(PlayerContacts, WaitingReceiverReturnsFirstAndTakesAtTheNextStep) {
   s.Begin(State::MOVE_AUTOMATIC);
   p.SetState(State::CONTROLLING);
   p.SetState(State::WAITING_FOR_PASS);  // the keeper's throw: no pass under way
-  s.PutBall({0, 0.2f, 0.5f});
+  s.PutBall({0, kBallRadius, 0.5f});
   p.OnCollisionStay(ContactWith(s.ballObject));
   EXPECT_EQ(p.state, State::CONTROLLING);
   EXPECT_EQ(p.prevState, State::WAITING_FOR_PASS);
@@ -89,7 +89,7 @@ TEST(PlayerContacts, TackleContactPokesTheBallOn) {
   Player& p = s.Home({0, 0, 0});
   s.Begin();
   p.state = State::TACKLE;
-  s.PutBall({0, 0.2f, 0.5f});
+  s.PutBall({0, kBallRadius, 0.5f});
   p.OnCollisionStay(ContactWith(s.ballObject));
   p.OnCollisionStay(ContactWith(s.ballObject));
   EXPECT_NEAR(s.ballObject.transform().position().z, 2.5f, 1e-5f);
@@ -117,7 +117,7 @@ TEST(PlayerContacts, RunningIntoTheBoardsLosesTheBallAndPushesOut) {
   p.OnCollisionEnter(ContactWith(boards, {0, 1, 0.3f}, {0, 0.2f, -1}));
   EXPECT_EQ(s.ball.owner, nullptr);
   EXPECT_FLOAT_EQ(p.currentAcceleration, 0);
-  EXPECT_NEAR(p.transform().position().z, -(0.4f - 0.3f + 0.1f), 1e-5f);
+  EXPECT_NEAR(p.transform().position().z, -(kPlayerRadius - 0.3f + 0.1f), 1e-5f);
   EXPECT_NEAR(p.transform().position().x, 0, 1e-6f);
 }
 
@@ -128,8 +128,8 @@ TEST(PlayerContacts, OnlyARunningPlayerIsPushedOutOfAnother) {
     Player& other = s.Away({0.7f, 0, 0});
     s.Begin();
     p.currentAcceleration = acceleration;
-    p.OnCollisionEnter(ContactWith(other.gameObject(), {0.35f, 1, 0}, {-1, 0, 0}));
-    EXPECT_NEAR(p.transform().position().x, acceleration > 0 ? -(0.4f - 0.35f + 0.1f) : 0, 1e-5f);
+    p.OnCollisionEnter(ContactWith(other.gameObject(), {0.3f, 1, 0}, {-1, 0, 0}));
+    EXPECT_NEAR(p.transform().position().x, acceleration > 0 ? -(kPlayerRadius - 0.3f + 0.1f) : 0, 1e-5f);
     EXPECT_FLOAT_EQ(p.currentAcceleration, acceleration);  // only the boards stop a player
   }
 }

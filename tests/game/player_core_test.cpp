@@ -11,10 +11,10 @@
 namespace player_test {
 namespace {
 
-TEST(PlayerSetUp, KickEventsAreAddedOnceToSharedClips) {
+TEST(PlayerSetUp, KickEventsAreAddedOnceToEachPlayersClips) {
   PlayerScene s;
-  s.Home({0, 0, 0});
-  s.Home({5, 0, 0});  // the second player holds the same clip objects
+  Player& first = s.Home({0, 0, 0});
+  Player& second = s.Home({5, 0, 0});
   s.Begin();
   struct Expected {
     const char* clip;
@@ -23,10 +23,12 @@ TEST(PlayerSetUp, KickEventsAreAddedOnceToSharedClips) {
   };
   for (const auto& [clip, time, operation] : {Expected{"tackle", 0.5f, "_eventTackle"}, Expected{"shoot", 0.4f, "_eventShoot"},
                                                Expected{"shoot2", 1.3f, "_eventShoot"}, Expected{"pass", 0.5f, "_eventPass"}}) {
-    const auto& events = s.clips[clip]->events;
-    ASSERT_EQ(events.size(), 1u) << clip;
-    EXPECT_FLOAT_EQ(events[0].time, time) << clip;
-    EXPECT_EQ(events[0].function, operation) << clip;
+    for (Player* p : {&first, &second}) {
+      const auto& events = PlayerScene::Anim(*p).GetClip(clip)->events;
+      ASSERT_EQ(events.size(), 1u) << clip;
+      EXPECT_FLOAT_EQ(events[0].time, time) << clip;
+      EXPECT_EQ(events[0].function, operation) << clip;
+    }
   }
 }
 
@@ -61,7 +63,7 @@ TEST(PlayerSetUp, FindsHeadSidesAndHomeSpot) {
   EXPECT_EQ(p.originalPosition, Vector3(3, 0.5f, -2));
   EXPECT_FLOAT_EQ(p.altura, 0.5f);
   EXPECT_FLOAT_EQ(p.originalCapsuleHeight, 1.8f);
-  EXPECT_FLOAT_EQ(p.radiusCapsule, 0.4f);
+  EXPECT_FLOAT_EQ(p.radiusCapsule, kPlayerRadius);
   EXPECT_EQ(p.core, &s.inGame);
 }
 
@@ -94,7 +96,7 @@ TEST(PlayerPassWait, WaiterTurnsTowardTheBallAndRests) {
   for (float side : {1.0f, -1.0f}) {
     PlayerScene s;
     Player& p = s.Home({0, 0, 0});
-    s.PutBall({side * 5, 0.2f, 0});
+    s.PutBall({side * 5, kBallRadius, 0});
     s.Begin();
     p.state = State::WAITING_FOR_PASS;
     s.Step(6);
@@ -111,16 +113,18 @@ TEST(PlayerRoaming, ExactlyAtTheRadiusRoamsBeyondRunsBack) {
   };
   for (const auto& [distance, runsBack] : {Case{20, false}, Case{20.5f, true}}) {
     PlayerScene s;
-    // Facing away from home, with the ball out to its side: roaming targets the edge of the
-    // circle toward the ball, which is where the player already is, so a roamer stands.
-    Player& p = s.Home({distance, 0, 0}, 90);
-    s.PutBall({distance + 30, 0.2f, 0});
+    // Facing away from home, with the ball beyond it: roaming targets the edge of the circle
+    // toward the ball, which is where the player already is, so a roamer stands.
+    const Vector3 home{0, 0, -14};
+    Player& p = s.Home(home + Vector3{0, 0, distance});
+    s.PutBall({0, kBallRadius, 26});
     s.Begin();
-    p.initialPosition = p.originalPosition = {0, 0, 0};
+    p.initialPosition = p.originalPosition = home;
     p.state = State::MOVE_AUTOMATIC;
     s.Step(30);
-    const float now = glm::length(p.transform().position());
-    const float facingHome = glm::dot(p.transform().forward(), -engine::Normalized(p.transform().position()));
+    const Vector3 fromHome = p.transform().position() - home;
+    const float now = glm::length(fromHome);
+    const float facingHome = glm::dot(p.transform().forward(), -engine::Normalized(fromHome));
     if (runsBack) {
       EXPECT_GT(facingHome, 0.8f) << distance;
       EXPECT_LT(now, distance) << distance;
@@ -136,7 +140,7 @@ TEST(PlayerRoaming, ExactlyAtTheRadiusRoamsBeyondRunsBack) {
 TEST(PlayerRoaming, RunsOutToTheCircleTowardTheBall) {
   PlayerScene s;
   Player& p = s.Home({0, 0, 0});
-  s.PutBall({0, 0.2f, 60});
+  s.PutBall({0, kBallRadius, 26});
   s.Begin();
   p.state = State::MOVE_AUTOMATIC;
   s.Step(300);
@@ -147,13 +151,10 @@ TEST(PlayerRoaming, RunsOutToTheCircleTowardTheBall) {
 
 TEST(PlayerRoaming, DustTrailWhileRunningOnly) {
   PlayerScene s;
-  s.engine.scene().BeginBuild();  // as a scene builder does: the trail exists when the player wakes
   Player& p = s.Home({0, 0, 0});
-  GameObject& dust = s.engine.scene().CreateGameObject("Dust", &p.transform());
-  auto& trail = dust.AddComponent<engine::ParticleSystem>();
-  s.engine.scene().EndBuild();
   s.Begin();
-  ASSERT_EQ(p.smoke, &trail);
+  ASSERT_NE(p.smoke, nullptr);
+  const engine::ParticleSystem& trail = *p.smoke;
   EXPECT_FALSE(trail.isPlaying());  // celebrating stands still
   p.state = State::MOVE_AUTOMATIC;
   s.Step(10);
@@ -266,9 +267,9 @@ TEST(PlayerAfterUpdate, HeadLooksAtABallAheadExceptWhileChasing) {
     State state;
     bool turns;
   };
-  for (const auto& [ball, state, turns] : {Case{{6, 0.2f, 8}, State::CELEBRATION, true},
-                                           Case{{6, 0.2f, 0.5f}, State::CELEBRATION, false},  // not 1 ahead
-                                           Case{{6, 0.2f, 8}, State::STOLE_BALL, false}}) {
+  for (const auto& [ball, state, turns] : {Case{{6, kBallRadius, 8}, State::CELEBRATION, true},
+                                           Case{{6, kBallRadius, 0.5f}, State::CELEBRATION, false},  // not 1 ahead
+                                           Case{{6, kBallRadius, 8}, State::STOLE_BALL, false}}) {
     PlayerScene s;
     Player& p = s.Away({0, 0, 0});
     s.Begin(State::PREPARE_TO_KICK_OFF);  // faces the far ball, which then moves
@@ -276,7 +277,7 @@ TEST(PlayerAfterUpdate, HeadLooksAtABallAheadExceptWhileChasing) {
     p.speedOfOponent = 0;  // a chaser that stays put
     s.PutBall(ball);
     s.Step();
-    const Vector3 look = ball + engine::kVectorUp - p.headTransform->position();
+    const Vector3 look = s.ballObject.transform().position() + engine::kVectorUp - p.headTransform->position();
     const engine::Quaternion aimed = engine::LookRotation(look) * p.initialRotation;
     const Vector3 e = engine::QuaternionToEuler(aimed);
     const engine::Quaternion expected = engine::EulerToQuaternion({e.x, e.y, -90});

@@ -1,8 +1,8 @@
 #pragma once
-// A small headless pitch for field-player tests: the match controller on "InGame", a ball with a
-// body, an away keeper and players built on the humanoid rig with the real clips. The ball's,
-// the controller's and the keeper's own rules are switched off, so a test drives their fields
-// and sees only what the players do.
+// A small headless pitch for field-player tests, from the match scene's own pieces: the ground and
+// boards, the match controller on "InGame", the ball, the away keeper and the field players. The
+// ball's, the controller's and the keeper's own rules are switched off, so a test drives their
+// fields and sees only what the players do.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,8 +10,6 @@
 #include <string>
 
 #include "engine/animation/Animation.h"
-#include "engine/animation/ClipFile.h"
-#include "engine/animation/HumanoidRig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,12 +17,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Names.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/players/PlayerBars.h"
+#include "game/scenes/MatchPieces.h"
 
 namespace player_test {
 
@@ -32,53 +32,43 @@ using engine::GameObject;
 using engine::Vector3;
 using game::Player;
 using game::PlayerBars;
+using game::matchpieces::kBallRadius;
 using State = game::Player_State;
 
 inline constexpr float kFrame = 1.0f / 60;
+inline constexpr float kPlayerRadius = game::matchpieces::kFieldPlayerBody.radius;
+/// Where the ball waits while a test has no use for it: on the grass far up the pitch, ahead of
+/// players facing +z.
+inline constexpr Vector3 kBallParking{0, kBallRadius, 26};
 
-inline const char* const kClipNames[] = {"rest", "tired",  "walk",   "running", "runtired", "pass",  "shoot",
-                                         "shoot2", "tackle", "alert", "win",     "lose",     "retroceder_bucle",
-                                         "start-run", "arranque_balon", "change-direction"};
+/// The source tree's assets and a quiet log for as long as a scene lives.
+struct QuietSourceAssets {
+  QuietSourceAssets() {
+    engine::Log::SetEnabled(false);
+    engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
+  }
+  ~QuietSourceAssets() {
+    engine::Resources::SetRoot("");
+    engine::Log::SetEnabled(true);
+  }
+};
 
 struct PlayerScene {
   PlayerScene() {
-    engine::Log::SetEnabled(false);
     engine::Time::timeScale = 1;
-    for (const char* name : kClipNames) {
-      clips[name] = engine::LoadAnimationClipFile(std::string(BRENVOLT_SOURCE_ASSETS) + "/Animations/" + name + ".clip");
-    }
-    inGame.AddComponent<game::CoreGame>().SetEnabled(false);
-    core = inGame.GetComponent<game::CoreGame>();
+    game::matchpieces::BuildScenery(engine.scene());
+    core->SetEnabled(false);
     core->difficulty = game::CoreGame::LevelOfDifficulty::HARD;
 
-    ballObject.SetTag(game::names::kBallTag);
-    ballBody.useGravity = false;
-    ballObject.AddComponent<engine::SphereCollider>().SetRadius(0.2f);
     ball.SetEnabled(false);
-    ballObject.transform().SetPosition({0, 0.2f, 60});
-
-    keeperObject.SetTag(game::names::kAwayKeeperTag);
+    ballObject.transform().SetPosition(kBallParking);
     keeper.SetEnabled(false);
-    keeper.initial_Position = {0, 0, -40};
+    keeper.initial_Position = keeper.transform().position();
   }
-  ~PlayerScene() { engine::Log::SetEnabled(true); }
-
   /// A field player of a side (game::names::kHomePlayerTag or game::names::kAwayPlayerTag) at a spot, facing +z turned
   /// by yaw degrees.
   Player& Add(const std::string& tag, Vector3 at, float yaw = 0) {
-    GameObject& o = engine.scene().CreateGameObject(tag + std::to_string(++count));
-    o.SetTag(tag);
-    o.transform().SetPosition(at);
-    o.transform().SetEulerAngles({0, yaw, 0});
-    engine::BuildHumanoidRig(o);
-    auto& animation = o.AddComponent<engine::Animation>();
-    animation.playAutomatically = false;
-    for (const auto& [name, clip] : clips) animation.AddClip(clip);
-    auto& capsule = o.AddComponent<engine::CapsuleCollider>();
-    capsule.SetRadius(0.4f);
-    capsule.SetHeight(1.8f);
-    capsule.SetCenter({0, 0.9f, 0});
-    return o.AddComponent<Player>();
+    return game::matchpieces::BuildFieldPlayer(engine.scene(), tag + std::to_string(++count), tag, at, yaw, nullptr);
   }
   Player& Home(Vector3 at, float yaw = 0) { return Add(game::names::kHomePlayerTag, at, yaw); }
   Player& Away(Vector3 at, float yaw = 0) { return Add(game::names::kAwayPlayerTag, at, yaw); }
@@ -112,7 +102,7 @@ struct PlayerScene {
   }
   /// The ball at a player's feet, owned by it.
   void GiveBall(Player& p) {
-    PutBall(p.transform().position() + p.transform().forward() * 0.8f + Vector3(0, 0.2f, 0));
+    PutBall(p.transform().position() + p.transform().forward() * 0.8f + Vector3(0, kBallRadius, 0));
     ball.owner = &p.gameObject();
   }
   /// Makes the player the human's one, with the stick and buttons at rest.
@@ -122,15 +112,17 @@ struct PlayerScene {
   }
   static engine::Animation& Anim(Player& p) { return *p.gameObject().GetComponent<engine::Animation>(); }
 
+  QuietSourceAssets assets;
   engine::Engine engine{engine::EngineOptions{kFrame, 7}};
-  std::map<std::string, std::shared_ptr<engine::AnimationClip>> clips;
   GameObject& inGame = engine.scene().CreateGameObject(game::names::kInGameObject);
-  game::CoreGame* core = nullptr;
-  GameObject& ballObject = engine.scene().CreateGameObject(game::names::kBallObject);
-  engine::Rigidbody& ballBody = ballObject.AddComponent<engine::Rigidbody>();
-  game::Ball& ball = ballObject.AddComponent<game::Ball>();
-  GameObject& keeperObject = engine.scene().CreateGameObject(game::names::kAwayKeeperObject);
-  game::GoalKeeper& keeper = keeperObject.AddComponent<game::GoalKeeper>();
+  game::CoreGame* core = &inGame.AddComponent<game::CoreGame>();
+  game::Ball& ball = game::matchpieces::BuildBall(engine.scene());
+  GameObject& ballObject = ball.gameObject();
+  engine::Rigidbody& ballBody = *ballObject.GetComponent<engine::Rigidbody>();
+  game::GoalKeeper& keeper =
+      game::matchpieces::BuildKeeper(engine.scene(), game::names::kAwayKeeperObject, game::names::kAwayKeeperTag,
+                                     game::matchpieces::kKeeperLine, 180, {core, &ball, nullptr});
+  GameObject& keeperObject = keeper.gameObject();
   int count = 0;
 };
 

@@ -147,13 +147,25 @@ INSTANTIATE_TEST_SUITE_P(
                     LeaveCase{true, "Win_Panel.Home_Button_Pressed", game::names::kMainMenuScene, 0.5},
                     LeaveCase{true, "Win_Panel.Play_Again", game::names::kSelectTeamsScene, 0.1}));
 
+TEST_F(ResultScreenTest, WinButtonsOpenOnceTheWinBonusIsPaid) {
+  Start(game::names::kFootballMatchScene);
+  CoreGame::Instance->score_local = 1;
+  CoreGame::Instance->scorerTime->timeMatch = 31 * 60;
+  RunFor(0.5);
+  ASSERT_TRUE(Object("Win_Panel").activeSelf());
+  EXPECT_FALSE(Click("Win_Panel.Home_Button_Pressed"));
+  RunFor(0.7);
+  EXPECT_EQ(Coins(), CoreGame::kLevelWinCoins);
+  EXPECT_TRUE(Click("Win_Panel.Home_Button_Pressed"));
+}
+
 TEST_F(ResultScreenTest, RestartLoadsTheMatchAfresh) {
   PlayToFullTime(false);
   ASSERT_TRUE(Click("Level_failed_Screen.Restart_Button_Pressed"));
   RunFor(0.3);
   ASSERT_NE(CoreGame::Instance, nullptr);
   EXPECT_FALSE(CoreGame::Instance->end);
-  EXPECT_TRUE(Object("Level_failed_Screen.Restart_Button_Pressed").GetComponent<engine::Button>()->interactable);
+  EXPECT_FALSE(Object("Level_failed_Screen").activeSelf());
 }
 
 TEST_F(ResultScreenTest, PlayAgainIsAFriendlyMatch) {

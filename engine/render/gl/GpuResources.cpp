@@ -94,6 +94,41 @@ struct GpuTexture {
   }
 };
 
+// The next mip level: each pixel the mean of up to 2 × 2 pixels of the level above (the last
+// column or row of an odd size is taken once more).
+std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& level, int width, int height, int& halfWidth, int& halfHeight) {
+  halfWidth = std::max(1, width / 2);
+  halfHeight = std::max(1, height / 2);
+  std::vector<uint8_t> half(static_cast<size_t>(halfWidth) * static_cast<size_t>(halfHeight) * 4);
+  const auto at = [&](int x, int y, int channel) {
+    return level[(static_cast<size_t>(std::min(y, height - 1)) * static_cast<size_t>(width) +
+                  static_cast<size_t>(std::min(x, width - 1))) * 4 + static_cast<size_t>(channel)];
+  };
+  for (int y = 0; y < halfHeight; ++y) {
+    for (int x = 0; x < halfWidth; ++x) {
+      for (int c = 0; c < 4; ++c) {
+        const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
+        half[(static_cast<size_t>(y) * static_cast<size_t>(halfWidth) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)] =
+            static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
+// Every mip level, made on the CPU: glGenerateMipmap on a software renderer cost more than the
+// whole rest of the first frame.
+void UploadMipChain(std::vector<uint8_t> level, int width, int height) {
+  for (GLint mip = 0;; ++mip) {
+    glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    if (width == 1 && height == 1) return;
+    int halfWidth = 0, halfHeight = 0;
+    level = HalfSize(level, width, height, halfWidth, halfHeight);
+    width = halfWidth;
+    height = halfHeight;
+  }
+}
+
 void Fill(const GpuTexture& gpu, const Texture& texture) {
   // GL's first row is the bottom one.
   const size_t rowBytes = static_cast<size_t>(texture.width()) * 4;
@@ -104,8 +139,7 @@ void Fill(const GpuTexture& gpu, const Texture& texture) {
   }
   glBindTexture(GL_TEXTURE_2D, gpu.name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadMipChain(std::move(flipped), texture.width(), texture.height());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
