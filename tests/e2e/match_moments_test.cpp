@@ -139,8 +139,10 @@ class MatchMoments : public ::testing::Test {
 };
 
 TEST_F(MatchMoments, GoalCelebrationKeeperDiveAndWinPanelAreDrawn) {
-  float goalSeconds = 0, endSeconds = 0;
-  for (int frame = 0; frame < kFrameLimit && endSeconds < 1.5f; ++frame) {
+  float goalSeconds = 0;
+  // The win is photographed in the frame after it has paid, before the menu bot can leave the
+  // result screen (its buttons open in that frame).
+  for (int frame = 0; frame < kFrameLimit && !game::HasEnded(); ++frame) {
     engine_->Step();
     const game::CoreGame* core = game::CoreGame::Instance;
     ASSERT_NE(core, nullptr);
@@ -150,9 +152,8 @@ TEST_F(MatchMoments, GoalCelebrationKeeperDiveAndWinPanelAreDrawn) {
       const auto* k = keeper ? keeper->GetComponent<GoalKeeper>() : nullptr;
       if (k && MidDive(*k) && core->state == game::CoreGame::InGameState::PLAYING) Shoot("dive");
     }
-    if (game::HasEnded()) endSeconds += 1.0f / 60;
-    if (endSeconds > 1.0f) Shoot("win");
   }
+  Shoot("win");
   engine_->Step();  // the last request is written at the end of this frame
   ASSERT_TRUE(game::HasEnded());
   EXPECT_GT(game::CoreGame::Instance->score_local, game::CoreGame::Instance->score_visiting);
