@@ -40,12 +40,11 @@ std::vector<MatchRecord> PlayMatchSeries(const Options& options, int matches) {
   Runner runner(options, "");
   if (!runner.SetUp()) return records;
   records.reserve(static_cast<size_t>(std::max(matches, 0)));
-  for (int i = 0; i < matches; ++i) {
-    if (i > 0 && !runner.Reload()) break;
-    const long long firstFrame = engine::Time::frameCount;
-    runner.Play();
+  long long firstFrame = engine::Time::frameCount;
+  runner.PlayRuns(matches, [&] {
     records.push_back({ClockText(), engine::Time::frameCount - firstFrame, ResidentMb()});
-  }
+    firstFrame = engine::Time::frameCount;
+  });
   return records;
 }
 

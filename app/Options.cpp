@@ -24,11 +24,11 @@ bool ParsePositiveSeconds(const std::string& text, double& out) {
 }  // namespace
 
 const char* Usage() {
-  return "usage: brenvolt [--headless] [--scene NAME] [--seed N] [--autoplay] [--input FILE]\n"
+  return "usage: brenvolt [--headless] [--scene NAME] [--level N] [--seed N] [--autoplay] [--input FILE]\n"
          "                [--seconds S | --until-end] [--store PATH] [--assets DIR]\n"
          "                [--pref KEY=VALUE ...] [--screenshot FILE --at S] [--report FILE]\n"
          "                [--width W --height H] [--log-off] [--gles] [--bot-route quick|career|training]\n"
-         "                [--full-simulation]\n";
+         "                [--full-simulation] [--matches N]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -36,7 +36,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   using Setter = std::function<bool(const std::string&)>;
   const std::map<std::string, Setter> valued = {
       {"--scene", [&](const std::string& v) { o.scene = v; return !v.empty(); }},
+      {"--level", [&](const std::string& v) { int n; return ParseNumber(v, n) && (o.level = n, true); }},
       {"--seed", [&](const std::string& v) { return ParseNumber(v, o.seed); }},
+      {"--matches", [&](const std::string& v) { return ParseNumber(v, o.matches) && o.matches >= 1 && o.matches <= 100000; }},
       {"--bot-route", [&](const std::string& v) { game::MenuBot::Route r; return game::MenuBot::ParseRoute(o.botRoute = v, r); }},
       {"--input", [&](const std::string& v) { o.inputFile = v; return !v.empty(); }},
       {"--seconds", [&](const std::string& v) { double s; return ParsePositiveSeconds(v, s) && (o.seconds = s, true); }},

@@ -9,6 +9,7 @@ namespace app {
 struct Options {
   bool headless = false;
   std::string scene;  ///< empty: the game's first scene
+  std::optional<int> level;  ///< the level or exercise to open directly
   unsigned long long seed = 1;
   bool autoplay = false;
   std::string botRoute = "quick";  ///< quick, career or training
@@ -25,7 +26,8 @@ struct Options {
   int height = 720;
   bool logOff = false;
   bool gles = false;  ///< render on an OpenGL ES 3.0 context, as on a phone
-  bool fullSimulation = false;  ///< headless, compute what only the picture shows too
+  bool fullSimulation = false;
+  int matches = 1;  ///< runs played one after another in one process  ///< headless, compute what only the picture shows too
 };
 
 /// Parses argv. On an error returns nothing and fills error with a one-line message.

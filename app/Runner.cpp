@@ -97,6 +97,18 @@ std::string WriteWholeFile(const std::string& path, const std::string& text) {
   return error;
 }
 
+// One match's outcome for a --matches report: the game's own fields and its length in frames.
+engine::Json MatchSummary(long long frames) {
+  engine::Json game = engine::Json::MakeObject();
+  game::FillReport(game);
+  engine::Json summary = engine::Json::MakeObject();
+  for (const char* key : {"clock", "score", "result", "goals", "stats"}) {
+    if (const engine::Json* value = game.Get(key)) summary.Set(key, *value);
+  }
+  summary.Set("frames", frames);
+  return summary;
+}
+
 }  // namespace
 
 Runner::Runner(Options options, std::string executablePath, Clock::time_point processStart)
@@ -125,6 +137,7 @@ bool Runner::SetUp() {
   AddSystems();
   RegisterDemoScene();
   game::RegisterScenes();
+  if (options_.level) game::OpenLevel(*options_.level, SceneName());
   if (options_.autoplay) game::EnableAutoplay(options_.botRoute);
   if (!options_.inputFile.empty() && !AddTimeline()) return false;
   return engine_->Start(SceneName());
@@ -269,15 +282,32 @@ void Runner::RequestScreenshotWhenDue() {
   render_->RequestScreenshot(options_.screenshotFile);
 }
 
+bool Runner::PlayRuns(int count, const std::function<void()>& afterEach) {
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && !Reload()) return false;
+    Play();
+    afterEach();
+    if (engine_->quitRequested() || StopSignal() != 0) return true;
+  }
+  return true;
+}
+
 int Runner::Run() {
   const auto start = Clock::now();
   if (!SetUp()) return 2;
-  Play();
+  // With --matches, one summary a match; the report's other fields are the last match's.
+  engine::Json matches = engine::Json::MakeArray();
+  long long firstFrame = engine::Time::frameCount;
+  const bool played = PlayRuns(options_.matches, [&] {
+    if (options_.matches > 1) matches.Push(MatchSummary(engine::Time::frameCount - firstFrame));
+    firstFrame = engine::Time::frameCount;
+  });
   const double wallSeconds = MillisecondsSince(start) / 1000.0;
-  return WriteReport(wallSeconds) ? 0 : 1;
+  if (!WriteReport(wallSeconds, std::move(matches))) return 1;
+  return played ? 0 : 1;
 }
 
-bool Runner::WriteReport(double wallSeconds) const {
+bool Runner::WriteReport(double wallSeconds, engine::Json matches) const {
   if (options_.reportFile.empty()) return true;
   engine::Json report = engine::Json::MakeObject();
   report.Set("scene", engine_->scene().name());
@@ -293,6 +323,7 @@ bool Runner::WriteReport(double wallSeconds) const {
   for (const std::string& url : platform::OpenedUrls()) urls.Push(engine::Json(url));
   report.Set("urls", std::move(urls));
   report.Set("store", StoreToJson());
+  if (options_.matches > 1) report.Set("matches", std::move(matches));
   engine::Json realtime = stats_.ToJson(wallSeconds, engine_->profile());
   realtime.Set("startup_ms", engine::Rounded(startupMs_, 1));
   realtime.Set("peak_rss_mb", engine::Rounded(PeakResidentMb(), 1));

@@ -2,9 +2,11 @@
 // Runs the game from its command line: sets up the store, the resources and the engine, plays
 // frames headless or in a window, and writes the report.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/Json.h"
 #include "app/FrameStats.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
@@ -36,6 +38,9 @@ class Runner {
   /// Loads the run's scene anew over the one playing, as a player starting the next match
   /// would; the end condition and the frame figures start over. False for an unknown scene.
   bool Reload();
+  /// Plays `count` runs one after another (Play, then Reload before each next one), calling
+  /// afterEach when each has ended. False when a reload fails.
+  bool PlayRuns(int count, const std::function<void()>& afterEach);
   /// The engine made by SetUp; null before.
   engine::Engine* engine() const { return engine_.get(); }
 
@@ -48,7 +53,7 @@ class Runner {
   double PlaySeconds() const;
   void RequestScreenshotWhenDue();
   bool ShouldStop() const;
-  bool WriteReport(double wallSeconds) const;
+  bool WriteReport(double wallSeconds, engine::Json matches) const;
 
   Options options_;
   std::string executablePath_;

@@ -12,9 +12,13 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/CareerModeScene.h"
 #include "game/scenes/FootballMatchScene.h"
+#include "game/menus/MainMenu.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PreviewScene.h"
 #include "game/scenes/SplashScene.h"
+#include "game/scenes/TrainingScene.h"
+#include "game/training/TrainingBot.h"
+#include "game/training/Training_Mode_Controller.h"
 
 namespace game {
 
@@ -25,6 +29,12 @@ void RegisterScenes() {
   RegisterSplashScene();
   RegisterMainMenuScene();
   RegisterCareerModeScene();
+  RegisterTrainingScene();
+}
+
+void OpenLevel(int level, const std::string& scene) {
+  MainMenu::Selected_Level_No = level;
+  if (scene == names::kTrainingScene) MainMenu::is_Training_Mode = true;
 }
 
 std::string FirstScene() { return names::kSplashScene; }
@@ -45,10 +55,21 @@ engine::Json StatsToJson(const MatchRecorder& recorder) {
   return stats;
 }
 
+// An exercise ends won or failed behind its panel; a match ends at the final whistle.
+engine::Json Result(const CoreGame& core) {
+  if (const Training_Mode_Controller* training = Training_Mode_Controller::instance) {
+    if (!training->HasEnded()) return {};
+    return engine::Json(training->IsWon() ? "win" : "lose");
+  }
+  if (!core.end) return {};
+  return engine::Json(core.score_local > core.score_visiting ? "win" : "lose");
+}
+
 }  // namespace
 
 // A win has ended once its win sequence has paid out; a loss as soon as the lose panel shows.
 bool HasEnded() {
+  if (const Training_Mode_Controller* training = Training_Mode_Controller::instance) return training->HasEnded();
   const CoreGame* core = CoreGame::Instance;
   if (!core || !core->end) return false;
   const bool won = core->score_local > core->score_visiting;
@@ -64,7 +85,7 @@ void FillReport(engine::Json& report) {
   }
   report.Set("clock", core->scorerTime ? engine::Json(core->scorerTime->ClockText()) : engine::Json());
   report.Set("score", engine::Json::Array{core->score_local, core->score_visiting});
-  report.Set("result", core->end ? engine::Json(core->score_local > core->score_visiting ? "win" : "lose") : engine::Json());
+  report.Set("result", Result(*core));
   engine::Json goals = engine::Json::MakeArray();
   if (const MatchRecorder* recorder = MatchRecorder::Instance) {
     for (const auto& goal : recorder->goals()) {
@@ -81,7 +102,11 @@ void FillReport(engine::Json& report) {
 bool EnableAutoplay(const std::string& route) {
   MenuBot::Route parsed;
   if (!MenuBot::ParseRoute(route, parsed)) return false;
-  if (engine::InputSystem* input = engine::InputSystem::Current()) input->AddSource(std::make_shared<MenuBot>(parsed));
+  engine::InputSystem* input = engine::InputSystem::Current();
+  if (!input) return true;
+  input->AddSource(std::make_shared<MenuBot>(parsed));
+  // The exercises are played by their own bot: it reads which controls each one switches on.
+  input->AddSource(std::make_shared<TrainingBot>());
   return true;
 }
 

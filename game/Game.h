@@ -14,6 +14,9 @@ std::string FirstScene();
 bool HasEnded();
 /// Adds the game's fields to the run report: clock, score, result, goals, analytics, ads.
 void FillReport(engine::Json& report);
+/// Chooses the level or exercise the next match or training scene plays, as the level list does;
+/// opening the training scene also sets the training flag.
+void OpenLevel(int level, const std::string& scene);
 /// Lets a bot play the human's side through the touch-input layer and clicks, as a person would:
 /// through the menus along the route ("quick", "career" or "training") and the match itself.
 /// False for an unknown route.

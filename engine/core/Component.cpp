@@ -38,6 +38,7 @@ void Component::RefreshLive() {
   if (live == live_) return;
   live_ = live;
   if (live) {
+    if (!started_) owner_->scene().startsPending_ = true;
     OnEnable();
   } else {
     StopAllRoutines();

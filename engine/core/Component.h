@@ -5,6 +5,7 @@
 // Hook order: at creation Awake, OnEnable; before the component's first frame Start; then each
 // frame: fixed steps (FixedUpdate, physics, trigger and collision callbacks), input, Update,
 // routines and delayed calls, animation and its clip events, LateUpdate, rendering, OnGUI.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -44,10 +45,12 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void OnGUI() {}
+  // The base versions of the per-frame hooks note that the component has none of its own, so the
+  // scene stops calling that hook on it (a component overriding one never calls the base).
+  virtual void FixedUpdate() { unusedHooks_ |= HookBit(Hook::FixedUpdate); }
+  virtual void Update() { unusedHooks_ |= HookBit(Hook::Update); }
+  virtual void LateUpdate() { unusedHooks_ |= HookBit(Hook::LateUpdate); }
+  virtual void OnGUI() { unusedHooks_ |= HookBit(Hook::OnGUI); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   /// The app went to the background (true) or came back (false).
@@ -105,6 +108,10 @@ class Component {
     long long frame;
   };
 
+  enum class Hook : uint8_t { FixedUpdate, Update, LateUpdate, OnGUI };
+  static constexpr int kHookCount = 4;
+  static constexpr uint8_t HookBit(Hook hook) { return static_cast<uint8_t>(1u << static_cast<unsigned>(hook)); }
+
   void RefreshLive();
   void Tick(float gameDelta, float realDelta, long long frame);
 
@@ -114,6 +121,7 @@ class Component {
   bool started_ = false;
   bool live_ = false;
   bool destroyed_ = false;
+  uint8_t unusedHooks_ = 0;  // per-frame hooks found to be the base's empty ones
   std::unordered_map<std::string, std::function<void()>> operations_;
   std::vector<DelayedCall> delayed_;
   std::vector<std::unique_ptr<Routine>> routines_;

@@ -34,12 +34,14 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 
 void Scene::Register(Component& component) {
   components_.push_back(&component);
+  hooksDirty_ = true;
   if (building_) return;  // EndBuild wakes everything in creation order
   if (component.owner_->activeInHierarchy()) Wake(component);
 }
 
 void Scene::Unregister(Component& component) {
   std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
+  hooksDirty_ = true;
 }
 
 void Scene::Wake(Component& component) {
@@ -109,7 +111,22 @@ std::vector<GameObject*> Scene::objects() const {
   return all;
 }
 
+void Scene::RebuildHookLists() {
+  hooksDirty_ = false;
+  for (size_t hook = 0; hook < hookLists_.size(); ++hook) {
+    const uint8_t bit = Component::HookBit(static_cast<Component::Hook>(hook));
+    std::vector<Component*>& list = hookLists_[hook];
+    list.clear();
+    for (Component* c : components_) {
+      if (c && !(c->unusedHooks_ & bit)) list.push_back(c);
+    }
+  }
+}
+
 void Scene::RunStarts() {
+  if (!startsPending_) return;
+  // Cleared first: a component that becomes live during these starts sets it again.
+  startsPending_ = false;
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
@@ -120,7 +137,7 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdate() {
-  ForEachLive([](Component& c) { c.FixedUpdate(); });
+  ForEachWithHook(Component::Hook::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunExtensionsPhysics(float dt) {
@@ -128,7 +145,7 @@ void Scene::RunExtensionsPhysics(float dt) {
 }
 
 void Scene::RunUpdate() {
-  ForEachLive([](Component& c) { c.Update(); });
+  ForEachWithHook(Component::Hook::Update, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunRoutines(float gameDelta, float realDelta, long long frame) {
@@ -144,11 +161,11 @@ void Scene::RunExtensionsAnimate(float dt) {
 }
 
 void Scene::RunLateUpdate() {
-  ForEachLive([](Component& c) { c.LateUpdate(); });
+  ForEachWithHook(Component::Hook::LateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::RunOnGUI() {
-  ForEachLive([](Component& c) { c.OnGUI(); });
+  ForEachWithHook(Component::Hook::OnGUI, [](Component& c) { c.OnGUI(); });
 }
 
 void Scene::NotifyApplicationPause(bool paused) {
@@ -193,6 +210,7 @@ void Scene::FlushDestroyed() {
     }
   }
   std::erase(components_, nullptr);
+  hooksDirty_ = true;
 }
 
 std::vector<std::unique_ptr<GameObject>> Scene::TakeSurvivors() {
@@ -211,6 +229,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<GameObject>> survivors) {
   for (auto& o : survivors) {
     o->scene_ = this;
     for (auto& c : o->components_) components_.push_back(c.get());
+    hooksDirty_ = true;
     objects_.push_back(std::move(o));
   }
 }

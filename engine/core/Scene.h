@@ -1,5 +1,6 @@
 #pragma once
 // A scene owns its objects and runs their components' hooks phase by phase.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -118,12 +119,30 @@ class Scene {
 
  private:
   friend class GameObject;
+  friend class Component;
   void Register(Component& component);
   void Unregister(Component& component);
   void AwakePending(GameObject& object);
   void Wake(Component& component);
   void QueueDestroy(GameObject& object);
   void DestroyNow(Component& component);
+  // Calls f on every started live component that has the hook, in registration order; those that
+  // turn out to have only the base's empty hook leave its list.
+  template <class F>
+  void ForEachWithHook(Component::Hook hook, F&& f) {
+    if (hooksDirty_) RebuildHookLists();
+    const uint8_t bit = Component::HookBit(hook);
+    const std::vector<Component*>& list = hookLists_[static_cast<size_t>(hook)];
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = list[i];
+      if (!c->live_ || !c->started_ || c->destroyed_) continue;
+      f(*c);
+      if (c->unusedHooks_ & bit) hooksDirty_ = true;
+    }
+  }
+  void RebuildHookLists();
+
   template <class F>
   void ForEachLive(F&& f) {
     const size_t n = components_.size();
@@ -140,6 +159,11 @@ class Scene {
   std::vector<Component*> componentDestroyQueue_;
   std::unordered_map<std::type_index, std::unique_ptr<SceneExtension>> extensions_;
   std::vector<SceneExtension*> extensionOrder_;
+  // Components that have each per-frame hook, in registration order; rebuilt when one comes or goes.
+  std::array<std::vector<Component*>, Component::kHookCount> hookLists_;
+  bool hooksDirty_ = true;
+  // Set when a component that has not started becomes live: until then no Start is due.
+  bool startsPending_ = true;
   bool building_ = false;
   bool tearingDown_ = false;
 };

@@ -69,6 +69,9 @@ void UiSystem::LayoutAndPaint(Scene& scene, bool paint) {
 
 void UiSystem::Visit(GameObject& object, const Rect& parent, const Rect& clip, const Walk& walk) {
   if (!object.activeInHierarchy()) return;
+  // A screen kept on at zero scale until it is wanted (a loading screen) is neither drawn nor hit.
+  const Vector3 scale = object.transform().localScale();
+  if (scale.x == 0 || scale.y == 0) return;
   const auto* rt = object.GetComponent<RectTransform>();
   VisitResolved(object, rt ? rt->Resolve(parent, walk.unitScale) : parent, clip, walk);
 }

@@ -15,6 +15,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
+#include "game/training/Training_Mode_Controller.h"
 
 namespace game {
 
@@ -248,6 +249,8 @@ void Ball::Level_win_for_Level_2_Training_Mode() {
 }
 
 void Ball::Level_Failed_Training_Mode() {
+  // The keeper's touch came within the half second after the ball went in: the win stands.
+  if (gameWin) return;
   if (coreGame) {
     SwitchOffMatchControls();
     if (coreGame->Level_failed_Screen) coreGame->Level_failed_Screen->SetActive(true);
@@ -260,9 +263,9 @@ void Ball::SwitchOffMatchControls() {
   if (coreGame->Player_Team_to_Off) coreGame->Player_Team_to_Off->SetActive(false);
 }
 
-// The training controller's coin bars (Level_Cash_Bar, Top_Coins_Bar) are switched off here once
-// the training controller exists.
-void Ball::HideTrainingCoinBars() {}
+void Ball::HideTrainingCoinBars() {
+  if (Training_Mode_Controller::instance) Training_Mode_Controller::instance->HideCoinBars();
+}
 
 void Ball::SetAllPlayersBall() {
   if (!coreGame) return;

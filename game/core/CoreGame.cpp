@@ -30,6 +30,7 @@
 #include "game/menus/interactivesound.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
+#include "game/training/Training_Mode_Controller.h"
 #include "platform/analytics/EngineAnalytics.h"
 
 namespace game {
@@ -334,7 +335,8 @@ void CoreGame::Level_Win() {
     ShowRewardCoins(kLevelWinCoins);
     return;
   }
-  TrainingUnlockLevel();
+  // The result screen's Next stores the unlock: the passing exercise's win never reaches this step.
+  if (Training_Mode_Controller::instance) Training_Mode_Controller::instance->HideCoinBars();
   for (GameObject* star : Win_Stars) SetActiveIfSet(star, true);
   SetActiveIfSet(Control_Input, false);
   SetActiveIfSet(Level_failed_Screen, false);
@@ -343,6 +345,10 @@ void CoreGame::Level_Win() {
 }
 
 void CoreGame::TrainingUnlockLevel() {
+  if (!MainMenu::is_Training_Mode) return;
+  SetActiveIfSet(Player_Team_to_Off, false);
+  SetActiveIfSet(Opponent_Team_to_Off, false);
+  if (Training_Mode_Controller::instance) Training_Mode_Controller::instance->HideCoinBars();
   const int unlocked = Store::GetInt(keys::Unlocked_Levels_Of_Training_Mode);
   if (unlocked < keys::kTrainingExercises) Store::SetInt(keys::Unlocked_Levels_Of_Training_Mode, unlocked + 1);
 }

@@ -32,6 +32,21 @@ inline constexpr const char* kAwayKeeperObject = "GoalKeeper_Opponent";
 inline constexpr const char* kDualJoysticksObject = "DualJoysticks";
 inline constexpr const char* kFifaAudioObject = "fifaaudio";
 inline constexpr const char* kWinPanelObject = "Win_Panel";
+/// The match HUD's canvas and the controls and panels the training scene reuses from it.
+inline constexpr const char* kHudCanvasObject = "HUD";
+inline constexpr const char* kJoystickObject = "JoystickBase";
+inline constexpr const char* kPassButtonObject = "PassButton";
+inline constexpr const char* kShootButtonObject = "ShootButton";
+inline constexpr const char* kPauseButtonObject = "PauseButton";
+/// The target zone of a training exercise (the bot runs at it).
+inline constexpr const char* kTargetZoneObject = "Target_Zone";
+
+// ---- Buttons of the training scene, named after their handlers (the bot presses them)
+inline constexpr const char* kTrainingOkButton = "Training_Ok_Button_Pressed";
+inline constexpr const char* kWinNextButton = "Win_Panel.Next_Button_Pressed";
+inline constexpr const char* kWinHomeButton = "Win_Panel.Home_Button_Pressed";
+inline constexpr const char* kFailRestartButton = "Level_failed_Screen.Restart_Button_Pressed";
+inline constexpr const char* kFailHomeButton = "Level_failed_Screen.Home_Button_Pressed";
 
 // ---- Scene names
 inline constexpr const char* kSplashScene = "Splash";

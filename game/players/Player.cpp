@@ -666,8 +666,10 @@ void Player::TouchBall() {
 // On-screen bars
 
 void Player::OnGUI() {
-  // The result panel stands over the last picture of the match; bars would float on top of it.
+  // The result panel stands over the last picture of the match, and the pause menu, a training
+  // objective or result over a still one (the controls are off then): bars would float on top.
   if (coreGame && coreGame->end) return;
+  if (coreGame && coreGame->Control_Input && !coreGame->Control_Input->activeInHierarchy()) return;
   DrawShotPowerBar();
   DrawStaminaBar();
 }

@@ -64,17 +64,9 @@ using uikit::kGreen;
 using uikit::kPanelColor;
 using uikit::kRed;
 
-struct Built {
-  GameObject* camera = nullptr;
-  CoreGame* core = nullptr;
-  Ball* ball = nullptr;
-  scenekit::Stadium stadium;
-  GameObject* centre = nullptr;
-  MatchRecorder* recorder = nullptr;
-  matchpieces::Keepers keepers;
-};
+using Built = MatchBase;
 
-matchpieces::MatchLinks Links(const Built& built) { return {built.core, built.ball, &built.centre->transform()}; }
+matchpieces::MatchLinks Links(const Built& built) { return built.links(); }
 
 void BuildBall(Scene& scene, Built& built) {
   built.ball = &matchpieces::BuildBall(scene);
@@ -190,17 +182,17 @@ void BuildScoreboard(GameObject& canvas, CoreGame& core, MatchRecorder& recorder
 void BuildControls(GameObject& canvas, CoreGame& core) {
   GameObject& controls = uikit::CreateGroup(canvas, names::kDualJoysticksObject);
   core.Control_Input = &controls;
-  auto& base = uikit::CreatePicture(controls, "JoystickBase", {{0, 0}, {40, 40}, {250, 250}}, UiTexture("joystick_base"),
+  auto& base = uikit::CreatePicture(controls, names::kJoystickObject, {{0, 0}, {40, 40}, {250, 250}}, UiTexture("joystick_base"),
                                     {1, 1, 1, 0.75f});
   base.raycastTarget = true;
   base.gameObject().SetTag(names::kJoystickTag);
   auto& knob = uikit::CreatePicture(base.gameObject(), "JoystickKnob", {{0.5f, 0.5f}, {0, 0}, {110, 110}},
                                     UiTexture("joystick_knob"));
   base.gameObject().AddComponent<Joystick_Script>().knob = knob.gameObject().GetComponent<engine::RectTransform>();
-  auto& pass = uikit::CreateButton(controls, "PassButton", {{1, 0}, {-250, 50}, {150, 150}}, "", kBlue);
+  auto& pass = uikit::CreateButton(controls, names::kPassButtonObject, {{1, 0}, {-250, 50}, {150, 150}}, "", kBlue);
   pass.gameObject().AddComponent<HoldButton>().buttonName = kPassButton;
   uikit::CreatePicture(pass.gameObject(), "PassIcon", {{0.5f, 0.5f}, {0, 0}, {96, 96}}, UiTexture("icon_pass"));
-  auto& shoot = uikit::CreateButton(controls, "ShootButton", {{1, 0}, {-60, 130}, {170, 170}}, "", kRed);
+  auto& shoot = uikit::CreateButton(controls, names::kShootButtonObject, {{1, 0}, {-60, 130}, {170, 170}}, "", kRed);
   uikit::CreatePicture(shoot.gameObject(), "ShootIcon", {{0.5f, 0.5f}, {0, 0}, {110, 110}}, UiTexture("icon_shoot"));
   shoot.gameObject().AddComponent<HoldButton>().buttonName = kShootButton;
 }
@@ -208,7 +200,7 @@ void BuildControls(GameObject& canvas, CoreGame& core) {
 void BuildGameplayButtons(GameObject& canvas, CoreGame& core, GameObject& loadingScreen) {
   GameObject& gameplay = uikit::CreateGroup(canvas, "GamePlayButtons");
   core.gameplay = &gameplay;
-  auto& pause = uikit::CreateButton(gameplay, "PauseButton", {{1, 1}, {-24, -20}, {84, 84}}, "", kPanelColor,
+  auto& pause = uikit::CreateButton(gameplay, names::kPauseButtonObject, {{1, 1}, {-24, -20}, {84, 84}}, "", kPanelColor,
                                     &canvas, "pause");
   uikit::CreatePicture(pause.gameObject(), "PauseIcon", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, UiTexture("icon_pause"));
   auto& home = uikit::CreateButton(gameplay, "HomeButton", {{0, 1}, {24, -20}, {120, 84}}, "MENU", kPanelColor);
@@ -262,7 +254,7 @@ void BuildAudio(Scene& scene, CoreGame& core) {
 }
 
 void BuildHud(Scene& scene, CoreGame& core, MatchRecorder& recorder) {
-  GameObject& canvas = uikit::CreateCanvas(scene, "HUD");
+  GameObject& canvas = uikit::CreateCanvas(scene, names::kHudCanvasObject);
   GameObject& loadingScreen = resultscreen::BuildLoadingScreen(scene);
   BuildScoreboard(canvas, core, recorder);
   BuildControls(canvas, core);
@@ -271,6 +263,15 @@ void BuildHud(Scene& scene, CoreGame& core, MatchRecorder& recorder) {
 }
 
 void Build(Scene& scene) {
+  Built built = BuildMatchBase(scene);
+  BuildTeams(scene, built);
+  matchpieces::BuildGoals(scene, Links(built), built.keepers);
+  BuildCameraZones(scene);
+}
+
+}  // namespace
+
+MatchBase BuildMatchBase(Scene& scene) {
   menukit::EnsureLastingObjects(scene);
   const engine::StadiumLook& look =
       scenekit::Look(engine::Store::GetString(keys::StadiumLook, keys::kDefaultStadiumLook));
@@ -282,14 +283,11 @@ void Build(Scene& scene) {
   BuildBall(scene, built);
   built.core->Ball = built.ball;
   built.camera->GetComponent<MyCamera>()->Ball = built.ball;
-  BuildTeams(scene, built);
-  matchpieces::BuildGoals(scene, Links(built), built.keepers);
-  BuildCameraZones(scene);
   BuildHud(scene, *built.core, *built.recorder);
   BuildAudio(scene, *built.core);
+  built.hud = scene.FindIncludingInactive(names::kHudCanvasObject);
+  return built;
 }
-
-}  // namespace
 
 void RegisterFootballMatchScene() { engine::SceneManager::Register(names::kFootballMatchScene, Build); }
 

@@ -128,7 +128,7 @@ namespace {
 
 engine::Slider& CreateVolumeSlider(engine::GameObject& dialog, const std::string& label, float y,
                                    engine::GameObject& settings, const std::string& operation) {
-  uikit::CreateLabel(dialog, label + "Label", {{0, 1}, {50, y}, {200, 50}}, label, 30).alignment =
+  uikit::CreateLabel(dialog, label + "Label", {{0, 1}, {50, y}, {200, kSmallButtonHeight}}, label, 30).alignment =
       engine::TextAnchor::MiddleLeft;
   engine::GameObject& object = dialog.scene().CreateGameObject("Slider_" + label, &dialog.transform());
   auto& rect = object.AddComponent<engine::RectTransform>();

@@ -15,6 +15,7 @@
 #include "game/match_ui/ResultStatsHUD.h"
 #include "game/match_ui/RunOnEnable.h"
 #include "game/menus/FriendlyMatch.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/buttonmanager1.h"
 #include "game/scenes/UiKit.h"
@@ -80,14 +81,15 @@ ResultStatsHUD& BuildResultPanel(GameObject& canvas, const std::string& name, fl
 }
 
 // A result button named after its panel and handler ("Win_Panel.Next_Button_Pressed").
-engine::Button& ResultButton(GameObject& panel, const std::string& handler, float x, float width,
-                             const std::string& caption, Color color, GameObject& target,
-                             const std::string& operation) {
-  return uikit::CreateButton(panel, panel.name() + "." + handler, {{0.5f, 0}, {x, 36}, {width, kButtonHeight}},
-                             caption, color, &target, operation);
+// Bound to the match's result screen, or left for the training scene to bind (result is null).
+void ResultButton(GameObject& panel, const std::string& handler, float x, float width, const std::string& caption,
+                  Color color, buttonmanager1* result) {
+  auto& button = uikit::CreateButton(panel, panel.name() + "." + handler, {{0.5f, 0}, {x, 36}, {width, kButtonHeight}},
+                                     caption, color, result ? &result->gameObject() : nullptr, handler);
+  if (result) result->Level_Win_Buttons.push_back(&button);
 }
 
-void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, buttonmanager1& result) {
+void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, buttonmanager1* result) {
   GameObject& win = BuildResultPanel(canvas, names::kWinPanelObject, 560, "YOU WIN!", uikit::kGold, core, recorder).gameObject();
   // Training wins show their stars along the panel's top edge.
   for (int i = 0; i < 3; ++i) {
@@ -108,14 +110,14 @@ void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, 
   };
   core.Level_Reward_Coin_Text = coins("Level_Reward_Coin_Text");
   core.Total_Coin_Text = coins("Total_Coin_Text");
-  GameObject& self = result.gameObject();
-  win.AddComponent<FriendlyMatch>();
-  result.Level_Win_Buttons.push_back(
-      &ResultButton(win, "Home_Button_Pressed", -250, 200, "HOME", uikit::kBlue, self, "Home_Button_Pressed"));
-  result.Level_Win_Buttons.push_back(
-      &ResultButton(win, "Play_Again", 0, 250, "PLAY AGAIN", uikit::kBlue, win, "OnClick"));
-  result.Level_Win_Buttons.push_back(
-      &ResultButton(win, "Next_Button_Pressed", 250, 220, "NEXT", uikit::kGreen, self, "Next_Button_Pressed"));
+  ResultButton(win, "Home_Button_Pressed", -250, 200, "HOME", uikit::kBlue, result);
+  ResultButton(win, "Next_Button_Pressed", 250, 220, "NEXT", uikit::kGreen, result);
+  if (result) {  // a friendly after a match; an exercise goes on to the next one
+    win.AddComponent<FriendlyMatch>();
+    auto& again = uikit::CreateButton(win, win.name() + ".Play_Again", {{0.5f, 0}, {0, 36}, {250, kButtonHeight}},
+                                      "PLAY AGAIN", uikit::kBlue, &win, "OnClick");
+    result->Level_Win_Buttons.push_back(&again);
+  }
   core.completepanel = &win;
   // A won match pays its bonus through the controller's win sequence as the panel shows.
   auto& starter = win.AddComponent<RunOnEnable>();
@@ -123,15 +125,12 @@ void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, 
   starter.operation = "wingame1";
 }
 
-void BuildLosePanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, buttonmanager1& result) {
+void BuildLosePanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, buttonmanager1* result) {
   GameObject& lose =
       BuildResultPanel(canvas, "Level_failed_Screen", 500, "YOU LOSE", uikit::kRed, core, recorder).gameObject();
   uikit::CreateLabel(lose, "LoseHint", {{0.5f, 0}, {0, 140}, {600, 44}}, "Win the match to move on", 28, kDimText);
-  GameObject& self = result.gameObject();
-  result.Level_Win_Buttons.push_back(&ResultButton(lose, "Home_Button_Pressed", -150, 240, "HOME", uikit::kBlue, self,
-                                                   "Home_Button_Pressed"));
-  result.Level_Win_Buttons.push_back(&ResultButton(lose, "Restart_Button_Pressed", 150, 240, "RETRY", uikit::kGreen,
-                                                   self, "Restart_Button_Pressed"));
+  ResultButton(lose, "Home_Button_Pressed", -150, 240, "HOME", uikit::kBlue, result);
+  ResultButton(lose, "Restart_Button_Pressed", 150, 240, "RETRY", uikit::kGreen, result);
   core.Level_failed_Screen = &lose;
 }
 
@@ -162,10 +161,13 @@ GameObject& BuildLoadingScreen(engine::Scene& scene) {
 }
 
 void Build(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, GameObject& loadingScreen) {
-  GameObject& object = canvas.scene().CreateGameObject("ResultScreen");
-  auto& result = object.AddComponent<buttonmanager1>();
-  result.Loading_Screen = &loadingScreen;
   core.Level_Reward_Coins = kLevelRewardCoins;
+  // The training scene brings the training half of the result screen and binds the buttons to it.
+  buttonmanager1* result = nullptr;
+  if (!MainMenu::is_Training_Mode) {
+    result = &canvas.scene().CreateGameObject("ResultScreen").AddComponent<buttonmanager1>();
+    result->Loading_Screen = &loadingScreen;
+  }
   BuildWinPanel(canvas, core, recorder, result);
   BuildLosePanel(canvas, core, recorder, result);
 }

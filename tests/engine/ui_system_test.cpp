@@ -140,6 +140,20 @@ TEST_F(UiTest, APanelOverTheButtonsMiddleTakesTheClickByName) {
   EXPECT_EQ(presses(), 1);
 }
 
+TEST_F(UiTest, ACoverAtZeroScaleLetsTheTapThroughUntilItIsScaledUp) {
+  auto& cover = engine_.scene().CreateGameObject("Cover", &Object("Canvas").transform());
+  cover.AddComponent<RectTransform>().Stretch();
+  cover.AddComponent<Image>().color = Color(0, 0, 0, 1);
+  cover.transform().SetLocalScale(Vector3(0));
+  engine_.Step();
+  Tap(Centre("Play"), Centre("Play"));
+  EXPECT_EQ(presses(), 1);
+  cover.transform().SetLocalScale(Vector3(1));
+  engine_.Step();
+  Tap(Centre("Play"), Centre("Play"));
+  EXPECT_EQ(presses(), 1);
+}
+
 TEST_F(UiTest, ClickByNameLogsWhyItCannotClick) {
   Log::SetCapture(5);
   EXPECT_FALSE(ui_->ClickByName("Nowhere"));

@@ -33,6 +33,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Goal.h"
@@ -224,6 +225,16 @@ class MatchTest : public testing::Test {
     ASSERT_TRUE(engine_->Start(kMatchSceneName));
   }
 
+  /// Loads a scene the game registers, built by the game's own builder, with the UI system a
+  /// click by name goes through.
+  void LoadGameScene(const std::string& name, unsigned long long seed = 7) {
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, seed});
+    input = &engine_->AddSystem(std::make_unique<engine::InputSystem>());
+    ui = &engine_->AddSystem(std::make_unique<engine::UiSystem>(1280, 720));
+    ASSERT_TRUE(engine_->Start(name));
+  }
+
   /// Runs frames of 1/60 s.
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine_->Step();
@@ -248,6 +259,7 @@ class MatchTest : public testing::Test {
       std::make_shared<platform::RecordingEngineAnalytics>();
   std::shared_ptr<platform::RecordingLeaderboard> leaderboard = std::make_shared<platform::RecordingLeaderboard>();
   engine::InputSystem* input = nullptr;
+  engine::UiSystem* ui = nullptr;  ///< set by LoadGameScene
   MatchScene match;
 
  private:

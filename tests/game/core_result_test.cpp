@@ -66,21 +66,31 @@ TEST(Counts, ChangesStayWithinZeroAndTheTopOfTheRange) {
   engine::Store::DeleteKey(game::keys::Total_Coins);
 }
 
-TEST_F(CoreResultTest, TrainingWinRaisesTheCountUpToFiveAndSlowsTheGame) {
+// The result screen's Next stores a training unlock; the win step only shows and slows.
+TEST_F(CoreResultTest, TrainingWinLeavesTheCountToNextAndSlowsTheGame) {
   game::MainMenu::is_Training_Mode = true;
-  for (int stored : {2, 5}) {
-    engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, stored);
-    engine::Store::SetInt(game::keys::Total_Coins, 0);
-    Load();
-    Step();
-    match.core->Level_Win();
-    EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), std::min(stored + 1, 5));
-    EXPECT_EQ(engine::Store::GetInt(game::keys::Total_Coins), 0);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.01f);
-    EXPECT_FALSE(match.core->IsWin);
-    for (auto* star : match.core->Win_Stars) EXPECT_TRUE(star->activeSelf());
-    EXPECT_FALSE(match.core->Control_Input->activeSelf());
-    engine::Time::timeScale = 1;
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 2);
+  Load();
+  Step();
+  match.core->Level_Win();
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), 2);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Total_Coins), 0);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.01f);
+  EXPECT_FALSE(match.core->IsWin);
+  for (auto* star : match.core->Win_Stars) EXPECT_TRUE(star->activeSelf());
+  EXPECT_FALSE(match.core->Control_Input->activeSelf());
+  engine::Time::timeScale = 1;
+}
+
+TEST_F(CoreResultTest, TrainingUnlockRaisesTheCountUpToFiveInTrainingOnly) {
+  for (const bool training : {false, true}) {
+    for (int stored : {2, 5}) {
+      game::MainMenu::is_Training_Mode = training;
+      engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, stored);
+      Load();
+      match.core->TrainingUnlockLevel();
+      EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), training ? std::min(stored + 1, 5) : stored);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/Loading.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/Splash_Screen.h"
 #include "game/menus/StoreKeys.h"
 #include "platform/BuildSettings.h"
 
@@ -76,6 +77,34 @@ TEST_F(SplashFlow, LoadingPercentagesFollowTheBarsOwnCount) {
   EXPECT_EQ(std::vector<std::string>(shown.end() - 3, shown.end()), (std::vector<std::string>(3, "100%")));
   for (const char* never : {"97%", "98%", "99%"}) EXPECT_EQ(std::count(shown.begin(), shown.end(), never), 0) << never;
   EXPECT_EQ(scene().name(), names::kMainMenuScene);
+}
+
+// The splash controller without a bar, on a scene of its two screens: the notice on a first
+// launch; the main menu 4 s of game time after OK, or after the start once consent is stored.
+TEST_F(SplashFlow, SplashScreenWaitsFourSecondsAfterConsent) {
+  engine::SceneManager::Register("BareSplash", [](engine::Scene& s) {
+    auto& splash = s.CreateGameObject("Splash").AddComponent<game::Splash_Screen>();
+    splash.Privacy_Screen = &s.CreateGameObject("Privacy_Screen");
+    splash.Loading_screen = &s.CreateGameObject("Loading_screen");
+  });
+  for (const bool consented : {false, true}) {
+    Load("BareSplash");
+    Step();
+    EXPECT_EQ(Store::GetInt(keys::SetPrivacy), consented ? 1 : 0);
+    EXPECT_EQ(Object("Privacy_Screen").activeSelf(), !consented);
+    EXPECT_EQ(Object("Loading_screen").activeSelf(), consented);
+    double okAt = 0;
+    if (!consented) {
+      RunFor(2);
+      EXPECT_EQ(scene().name(), "BareSplash") << "no consent, no way on";
+      Component<game::Splash_Screen>("Splash").Ok_Button_Pressed();
+      EXPECT_EQ(Store::GetInt(keys::SetPrivacy), 1);
+      EXPECT_TRUE(Object("Loading_screen").activeSelf());
+      okAt = engine::Time::time;
+    }
+    ASSERT_TRUE(RunUntilScene(names::kMainMenuScene, 6));
+    EXPECT_NEAR(notes->loads.back().gameSeconds - okAt, game::Splash_Screen::kLoadingSeconds, 1.5 / 60);
+  }
 }
 
 class MainMenuFlow : public MenuTest {
