@@ -1,7 +1,7 @@
 #include "app/PointerBridge.h"
 
 #include "engine/input/Input.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 
 namespace app {
 

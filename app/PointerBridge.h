@@ -6,19 +6,19 @@
 #include "engine/core/Math.h"
 
 namespace engine {
-class UiSystem;
+class CanvasSystem;
 }
 
 namespace app {
 
 class PointerBridge : public engine::EngineSystem {
  public:
-  explicit PointerBridge(engine::UiSystem& ui) : ui_(ui) {}
+  explicit PointerBridge(engine::CanvasSystem& ui) : ui_(ui) {}
   /// Runs after the input system has sampled and before the UI handles pointers.
   void SampleInput() override;
 
  private:
-  engine::UiSystem& ui_;
+  engine::CanvasSystem& ui_;
   std::map<long long, engine::Vector2> last_;
 };
 

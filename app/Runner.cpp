@@ -30,8 +30,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Store.h"
-#include "engine/ui/GuiSystem.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/UiDrawSystem.h"
 #include "game/Game.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/browser/Browser.h"
@@ -187,17 +187,17 @@ void Runner::AddSystems() {
   platform::Browser::Set(headless_ ? nullptr : std::make_shared<platform::SystemBrowser>());
   auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
   input.SetScreenSize(engine::Screen::width, engine::Screen::height);
-  ui_ = &engine_->AddSystem(std::make_unique<engine::UiSystem>(engine::Screen::width, engine::Screen::height));
+  ui_ = &engine_->AddSystem(std::make_unique<engine::CanvasSystem>(engine::Screen::width, engine::Screen::height));
   engine_->AddSystem(std::make_unique<PointerBridge>(*ui_));
   const auto audio = headless_ ? engine::AudioOutput::Silent : engine::AudioOutput::Device;
   engine_->AddSystem(std::make_unique<engine::AudioSystem>(audio));
   if (headless_) {
-    engine_->AddSystem(std::make_unique<engine::GuiSystem>());
+    engine_->AddSystem(std::make_unique<engine::UiDrawSystem>());
     return;
   }
   engine::Window& w = *window;
   render_ = &engine_->AddSystem(std::make_unique<engine::RenderSystem>(std::move(window)));
-  engine::UiSystem* ui = ui_;
+  engine::CanvasSystem* ui = ui_;
   w.AddEventHandler([&input, ui](const SDL_Event& event) {
     input.HandleSdlEvent(event);
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -206,7 +206,7 @@ void Runner::AddSystems() {
     }
   });
   engine_->AddSystem(
-      std::make_unique<engine::GuiSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts"));
+      std::make_unique<engine::UiDrawSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts"));
 }
 
 bool Runner::AddTimeline() {
@@ -217,7 +217,7 @@ bool Runner::AddTimeline() {
     return false;
   }
   engine::InputTimeline timeline = engine::ParseInputTimeline(*text, options_.inputFile);
-  engine::UiSystem* ui = ui_;
+  engine::CanvasSystem* ui = ui_;
   engine::InputSystem::Current()->AddSource(std::make_shared<engine::ScriptedInput>(
       std::move(timeline.events), [ui](const std::string& name) { ui->ClickByName(name); }));
   return true;

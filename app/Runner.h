@@ -13,7 +13,7 @@
 
 namespace engine {
 class RenderSystem;
-class UiSystem;
+class CanvasSystem;
 }
 
 namespace app {
@@ -62,7 +62,7 @@ class Runner {
   double playStartTime_ = 0;  // unscaled clock at the last scene load
   std::unique_ptr<engine::Engine> engine_;
   FrameStats stats_;
-  engine::UiSystem* ui_ = nullptr;
+  engine::CanvasSystem* ui_ = nullptr;
   engine::RenderSystem* render_ = nullptr;
   SceneLog* sceneLog_ = nullptr;
   bool headless_ = true;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextParsing.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {

@@ -29,6 +29,9 @@ inline constexpr Vector3 kVectorRight{1, 0, 0};
 inline constexpr Vector3 kVectorForward{0, 0, 1};
 inline constexpr Quaternion kIdentity{1, 0, 0, 0};
 
+/// One of the three axes of a frame; its value indexes a Vector3.
+enum class Axis { X, Y, Z };
+
 /// Rotation from Euler angles in degrees (z, then x, then y).
 Quaternion EulerToQuaternion(Vector3 degrees);
 /// Euler angles in degrees of a rotation, each in [0, 360).

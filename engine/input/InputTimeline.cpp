@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextParsing.h"
 
 namespace engine {
 namespace {

@@ -14,7 +14,7 @@ namespace {
 
 float MaxAbs(Vector3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 
-Vector3 Axis(int axis) {
+Vector3 UnitAlong(int axis) {
   Vector3 a{0};
   a[axis] = 1;
   return a;
@@ -94,7 +94,7 @@ Bounds SphereCollider::bounds() const {
 // ---- Capsule
 
 ScaledCapsule Scaled(const CapsuleCollider& capsule, Vector3 scale) {
-  const int axis = capsule.direction();
+  const int axis = static_cast<int>(capsule.direction());
   const Vector3 s = glm::abs(scale);
   const float cross = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
   const float radius = capsule.radius() * cross;
@@ -102,8 +102,7 @@ ScaledCapsule Scaled(const CapsuleCollider& capsule, Vector3 scale) {
   return {capsule.center() * scale, axis, radius, segment};
 }
 
-void CapsuleCollider::SetDirection(int axis) {
-  axis = std::clamp(axis, 0, 2);
+void CapsuleCollider::SetDirection(Axis axis) {
   if (axis == direction_) return;
   direction_ = axis;
   ShapeChanged();
@@ -130,7 +129,7 @@ void CapsuleCollider::SetCenter(Vector3 c) {
 Bounds CapsuleCollider::bounds() const {
   const Transform& t = transform();
   const ScaledCapsule c = Scaled(*this, t.lossyScale());
-  const Vector3 axis = t.rotation() * Axis(c.axis);
+  const Vector3 axis = t.rotation() * UnitAlong(c.axis);
   return {WorldCenter(t, c.center), glm::abs(axis) * (c.segment / 2) + Vector3(c.radius)};
 }
 

@@ -71,10 +71,9 @@ class SphereCollider : public Collider {
 /// A capsule along one of the object's axes; may be resized every step (the world rebuilds it).
 class CapsuleCollider : public Collider {
  public:
-  /// 0 along x, 1 along y, 2 along z (of the object's own frame).
-  int direction() const { return direction_; }
-  /// Sets the axis: 0 x, 1 y, 2 z; other values are clamped into that range.
-  void SetDirection(int axis);
+  /// The axis of the object's own frame the capsule lies along.
+  Axis direction() const { return direction_; }
+  void SetDirection(Axis axis);
   float radius() const { return radius_; }
   /// Radius of the caps and the body.
   void SetRadius(float r);
@@ -88,7 +87,7 @@ class CapsuleCollider : public Collider {
   Bounds bounds() const override;
 
  private:
-  int direction_ = 1;
+  Axis direction_ = Axis::Y;
   float radius_ = 0.5f;
   float height_ = 2;
   Vector3 center_{0};

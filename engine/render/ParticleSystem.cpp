@@ -76,7 +76,9 @@ void ParticleSystem::BuildQuads(const Camera& camera) {
   mesh_.uvs.resize(n * 4);
   mesh_.colors.resize(n * 4);
   mesh_.normals.resize(n * 4);
-  // Indices only change with the count's high-water mark.
+  // The index list follows the count: an index past the vertices makes the whole mesh undrawable.
+  // Quads already listed keep their indices, so only a rising count writes new ones.
+  mesh_.indices.resize(std::min(mesh_.indices.size(), n * 6));
   for (size_t i = mesh_.indices.size() / 6; i < n; ++i) {
     const auto v = static_cast<uint32_t>(i * 4);
     mesh_.indices.insert(mesh_.indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});

@@ -1,6 +1,6 @@
 #pragma once
 // This frame's 2D drawing: every GUI call and every UI element adds commands here, in painting
-// order. The GUI system turns them into Dear ImGui draw calls; headless runs keep the list for
+// order. UiDrawSystem turns them into Dear ImGui draw calls; headless runs keep the list for
 // tests and draw nothing. Coordinates are screen pixels with the origin at the top-left, y down.
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "engine/core/Text.h"
+#include "engine/core/TextParsing.h"
 #include "engine/resources/Resources.h"
 
 namespace game {

@@ -12,10 +12,20 @@ using engine::Input;
 using engine::Pointer;
 using engine::Vector2;
 
+namespace {
+
+// Inside the unit circle, as a stick can lean.
+Vector2 InCircle(Vector2 v) { return glm::length(v) > 1 ? glm::normalize(v) : v; }
+
+}  // namespace
+
 void Joystick_Script::Update() {
   const engine::Rect base = BaseRect();
   if (!held()) TakeNewFinger(base);
-  if (!held()) return;
+  if (!held()) {
+    ShowOtherInput(base);
+    return;
+  }
   const auto& pointers = Input::GetPointers();
   const auto finger = std::find_if(pointers.begin(), pointers.end(), [&](const Pointer& p) { return p.id == fingerId_; });
   if (finger == pointers.end() || finger->releasedThisFrame) {
@@ -47,9 +57,15 @@ void Joystick_Script::TakeNewFinger(const engine::Rect& base) {
 void Joystick_Script::Follow(Vector2 point, const engine::Rect& base) {
   const Vector2 reach = base.size() * 0.5f * movementRange;
   if (reach.x <= 0 || reach.y <= 0) return;
-  Vector2 v = (point - base.center()) / reach;
-  if (glm::length(v) > 1) v = glm::normalize(v);
+  const Vector2 v = InCircle((point - base.center()) / reach);
   Publish(v, v * reach, base);
+}
+
+// With no finger on it, the knob leans as the keyboard or a gamepad steers, so every way of
+// running shows on the one stick.
+void Joystick_Script::ShowOtherInput(const engine::Rect& base) {
+  const Vector2 reach = base.size() * 0.5f * movementRange;
+  PlaceKnob(InCircle({Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")}) * reach, base);
 }
 
 void Joystick_Script::Release() {
@@ -61,6 +77,10 @@ void Joystick_Script::Publish(Vector2 v, Vector2 knobPixels, const engine::Rect&
   value_ = v;
   Input::SetVirtualAxis("Horizontal", v.x);
   Input::SetVirtualAxis("Vertical", v.y);
+  PlaceKnob(knobPixels, base);
+}
+
+void Joystick_Script::PlaceKnob(Vector2 knobPixels, const engine::Rect& base) {
   if (!knob) return;
   // The knob is placed in canvas units: undo the canvas scale the base was laid out at.
   const auto* own = gameObject().GetComponent<engine::RectTransform>();

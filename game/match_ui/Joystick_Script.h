@@ -2,7 +2,8 @@
 // The on-screen stick, on the object tagged "joystick". A finger that goes down inside the stick's
 // base drives the axes "Horizontal" and "Vertical" (-1..1, right and up positive) while it stays
 // down, wherever it slides; the knob follows it within the base. Lifting it puts the axes back to
-// 0. Other fingers (the pass and shoot buttons) are left alone.
+// 0. Other fingers (the pass and shoot buttons) are left alone. With no finger on it, the knob
+// shows where the keyboard or a gamepad steers.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
@@ -35,6 +36,8 @@ class Joystick_Script : public engine::Component {
   void TakeNewFinger(const engine::Rect& base);
   void Follow(engine::Vector2 point, const engine::Rect& base);
   void Release();
+  void ShowOtherInput(const engine::Rect& base);
+  void PlaceKnob(engine::Vector2 knobPixels, const engine::Rect& base);
   void Publish(engine::Vector2 value, engine::Vector2 knobPixels, const engine::Rect& base);
 
   long long fingerId_ = kNoFinger;

@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 #include "game/core/Names.h"
 
 namespace game {
@@ -70,7 +70,7 @@ void MenuBot::Sample(engine::InputFrame& frame) {
   player_.Sample(frame);
   if (now < nextLook_) return;
   nextLook_ = now + kLookSeconds;
-  auto* ui = engine->GetSystem<engine::UiSystem>();
+  auto* ui = engine->GetSystem<engine::CanvasSystem>();
   if (!ui) return;
   for (const std::string& button : Buttons(route_, scene)) {
     if (pressed_.contains(button) || !ui->Clickable(button)) continue;

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void BackKey::Update() {
 
 void BackKey::Press(const std::string& button) {
   engine::Engine* engine = engine::Engine::Current();
-  if (auto* ui = engine ? engine->GetSystem<engine::UiSystem>() : nullptr) ui->ClickByName(button);
+  if (auto* ui = engine ? engine->GetSystem<engine::CanvasSystem>() : nullptr) ui->ClickByName(button);
 }
 
 }  // namespace game

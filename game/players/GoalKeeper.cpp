@@ -324,7 +324,7 @@ void GoalKeeper::Dive() {
   const bool low = state == State::JUMP_LEFT_RASO || state == State::JUMP_RIGHT_RASO;
   const bool left = state == State::JUMP_LEFT || state == State::JUMP_LEFT_RASO;
   if (capsuleCollider) {
-    capsuleCollider->SetDirection(0);
+    capsuleCollider->SetDirection(engine::Axis::X);
     if (low) capsuleCollider->SetCenter(Vector3(0));
   }
   const char* clip = DiveClip(state);
@@ -350,7 +350,7 @@ void GoalKeeper::Dive() {
     Play("rest");
     state = State::STOLE_BALL;
   }
-  if (capsuleCollider) capsuleCollider->SetDirection(1);
+  if (capsuleCollider) capsuleCollider->SetDirection(engine::Axis::Y);
   despeje = false;
 }
 
@@ -420,7 +420,7 @@ void GoalKeeper::StopSmoke() {
 
 void GoalKeeper::StandCapsule() {
   if (!capsuleCollider) return;
-  capsuleCollider->SetDirection(1);
+  capsuleCollider->SetDirection(engine::Axis::Y);
   capsuleCollider->SetCenter(kStandingCentre);
 }
 

@@ -11,7 +11,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/models/Primitives.h"
-#include "engine/render/models/StadiumModel.h"
 #include "engine/resources/Assets.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
@@ -43,6 +42,7 @@
 #include "game/scenes/ResultScreen.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/models/StadiumModel.h"
 
 namespace game {
 namespace {
@@ -113,7 +113,7 @@ void BuildCameraZones(Scene& scene) {
   zone(names::kZoneCenterTag, -6, kHalfWidth + 3);
 }
 
-void BuildCamera(Scene& scene, Built& built, const engine::StadiumLook& look) {
+void BuildCamera(Scene& scene, Built& built, const StadiumLook& look) {
   engine::Camera& camera = scenekit::CreateCamera(scene, names::kInGameObject, look);
   built.camera = &camera.gameObject();
   camera.transform().SetPosition({10, 10, -10});
@@ -273,8 +273,7 @@ void Build(Scene& scene) {
 
 MatchBase BuildMatchBase(Scene& scene) {
   menukit::EnsureLastingObjects(scene);
-  const engine::StadiumLook& look =
-      scenekit::Look(engine::Store::GetString(keys::StadiumLook, keys::kDefaultStadiumLook));
+  const StadiumLook& look = scenekit::Look(engine::Store::GetString(keys::StadiumLook, keys::kDefaultStadiumLook));
   Built built;
   BuildCamera(scene, built, look);
   scenekit::CreateSun(scene, look);

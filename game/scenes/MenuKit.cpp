@@ -36,7 +36,7 @@ engine::GameObject& CreateMenuScene(engine::Scene& scene, const std::string& loo
 }
 
 engine::GameObject& CreateBackdrop(engine::Scene& scene, const std::string& lookName) {
-  const engine::StadiumLook& look = scenekit::Look(lookName);
+  const StadiumLook& look = scenekit::Look(lookName);
   engine::Camera& camera = scenekit::CreateCamera(scene, "BackdropCamera", look);
   camera.gameObject().AddComponent<BackdropOrbit>();
   scenekit::CreateSun(scene, look);

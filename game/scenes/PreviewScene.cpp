@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "engine/render/models/StadiumModel.h"
+#include "game/scenes/models/StadiumModel.h"
 #include "engine/resources/Assets.h"
 #include "game/core/Names.h"
 #include "game/scenes/ClipCycler.h"
@@ -32,7 +32,7 @@ constexpr scenekit::Kit kKeeperKit = {{{0.1f, 0.65f, 0.3f},
                                        {0.45f, 0.3f, 0.15f}}};
 
 void Build(engine::Scene& scene) {
-  const engine::StadiumLook& look = scenekit::Look("Day");
+  const StadiumLook& look = scenekit::Look("Day");
   engine::Camera& camera = scenekit::CreateCamera(scene, "PreviewCamera", look);
   camera.transform().SetPosition({0.3f, 1.6f, -27.2f});
   camera.transform().LookAt(engine::Vector3(0, 1.0f, -31.5f));

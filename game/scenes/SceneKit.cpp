@@ -12,10 +12,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/models/BallModel.h"
-#include "engine/render/models/GoalModel.h"
+#include "game/scenes/models/BallModel.h"
+#include "game/scenes/models/GoalModel.h"
 #include "engine/render/models/HumanoidModel.h"
-#include "engine/render/models/StadiumModel.h"
+#include "game/scenes/models/StadiumModel.h"
 #include "engine/resources/Assets.h"
 #include "game/core/Names.h"
 
@@ -25,7 +25,7 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-std::shared_ptr<engine::Material> MakeMaterial(const engine::PartMaterial& part) {
+std::shared_ptr<engine::Material> MakeMaterial(const PartMaterial& part) {
   auto material = std::make_shared<engine::Material>(part.shader);
   material->SetColor(part.color);
   if (part.textureSize > 0) {
@@ -70,8 +70,8 @@ void AddDust(GameObject& humanoid) {
   particles.playOnAwake = false;
 }
 
-engine::GoalSize GoalSize() {
-  engine::GoalSize size;
+GoalSize MatchGoalSize() {
+  GoalSize size;
   size.width = kGoalWidth;
   size.height = kGoalHeight;
   return size;
@@ -79,12 +79,12 @@ engine::GoalSize GoalSize() {
 
 }  // namespace
 
-const engine::StadiumLook& Look(const std::string& name) {
-  if (const engine::StadiumLook* look = engine::FindStadiumLook(name)) return *look;
-  return engine::StadiumLooks().front();
+const StadiumLook& Look(const std::string& name) {
+  if (const StadiumLook* look = FindStadiumLook(name)) return *look;
+  return StadiumLooks().front();
 }
 
-engine::Camera& CreateCamera(Scene& scene, const std::string& name, const engine::StadiumLook& look) {
+engine::Camera& CreateCamera(Scene& scene, const std::string& name, const StadiumLook& look) {
   GameObject& object = scene.CreateGameObject(name);
   object.SetTag(names::kMainCameraTag);
   auto& camera = object.AddComponent<engine::Camera>();
@@ -94,7 +94,7 @@ engine::Camera& CreateCamera(Scene& scene, const std::string& name, const engine
   return camera;
 }
 
-void CreateSun(Scene& scene, const engine::StadiumLook& look) {
+void CreateSun(Scene& scene, const StadiumLook& look) {
   GameObject& sun = scene.CreateGameObject("Sun");
   sun.transform().SetRotation(engine::LookRotation(look.lightDirection));
   auto& light = sun.AddComponent<engine::Light>();
@@ -102,16 +102,16 @@ void CreateSun(Scene& scene, const engine::StadiumLook& look) {
   light.ambientColor = look.ambient;
 }
 
-Stadium CreateStadium(Scene& scene, const engine::StadiumLook& look) {
+Stadium CreateStadium(Scene& scene, const StadiumLook& look) {
   Stadium stadium;
   stadium.root = &scene.CreateGameObject("Stadium");
-  for (engine::StadiumPart& part : engine::BuildStadium(look, kPitchLength, kPitchWidth, GoalSize())) {
+  for (StadiumPart& part : BuildStadium(look, kPitchLength, kPitchWidth, MatchGoalSize())) {
     GameObject& object = scene.CreateGameObject(part.name, &stadium.root->transform());
     object.transform().SetLocalPosition(part.position);
     object.transform().SetLocalEulerAngles({0, part.yawDegrees, 0});
     object.AddComponent<engine::MeshFilter>(part.mesh);
     std::vector<std::shared_ptr<engine::Material>> materials;
-    for (const engine::PartMaterial& m : part.materials) materials.push_back(MakeMaterial(m));
+    for (const PartMaterial& m : part.materials) materials.push_back(MakeMaterial(m));
     object.AddComponent<engine::MeshRenderer>().SetSharedMaterials(std::move(materials));
     if (part.name == "GoalSouth") stadium.goalSouth = &object;
     if (part.name == "GoalNorth") stadium.goalNorth = &object;
@@ -155,12 +155,12 @@ void DressHumanoid(GameObject& humanoid, const Kit& kit, std::shared_ptr<engine:
 }
 
 void AddBallLooks(GameObject& ball) {
-  ball.AddComponent<engine::MeshFilter>(engine::BuildBall());
+  ball.AddComponent<engine::MeshFilter>(BuildBall());
   auto material = std::make_shared<engine::Material>("Specular");
   material->SetColor(engine::Color::White());
   material->SetColor("_SpecColor", {0.6f, 0.6f, 0.6f, 1});
   material->SetFloat("_Shininess", 24);
-  material->SetMainTexture(engine::Texture::FromPixels(256, 256, engine::BuildBallTexturePixels(256), "Ball"));
+  material->SetMainTexture(engine::Texture::FromPixels(256, 256, BuildBallTexturePixels(256), "Ball"));
   ball.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
 }
 

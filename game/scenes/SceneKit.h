@@ -12,8 +12,11 @@
 namespace engine {
 class Camera;
 class Texture;
-struct StadiumLook;
 }  // namespace engine
+
+namespace game {
+struct StadiumLook;
+}  // namespace game
 
 namespace game::scenekit {
 
@@ -30,12 +33,12 @@ inline constexpr float kGoalHeight = 2.6f;
 using Kit = std::array<engine::Color, 8>;
 
 /// The look of a stadium by name ("Day", "Night", "Sunset", "Snow"); the first for an unknown name.
-const engine::StadiumLook& Look(const std::string& name);
+const StadiumLook& Look(const std::string& name);
 
 /// The main camera object, tagged "MainCamera", with the look's sky as its clear colour.
-engine::Camera& CreateCamera(engine::Scene& scene, const std::string& name, const engine::StadiumLook& look);
+engine::Camera& CreateCamera(engine::Scene& scene, const std::string& name, const StadiumLook& look);
 /// The directional light of the look.
-void CreateSun(engine::Scene& scene, const engine::StadiumLook& look);
+void CreateSun(engine::Scene& scene, const StadiumLook& look);
 
 struct Stadium {
   engine::GameObject* root = nullptr;
@@ -43,7 +46,7 @@ struct Stadium {
   engine::GameObject* goalNorth = nullptr;  ///< at z = +length/2, mouth toward -z
 };
 /// Pitch, goals, boards and stands, drawn only (the match scene adds the colliders).
-Stadium CreateStadium(engine::Scene& scene, const engine::StadiumLook& look);
+Stadium CreateStadium(engine::Scene& scene, const StadiumLook& look);
 
 /// A player or keeper model: the bone rig, a skinned mesh with eight "Kit" materials, an
 /// Animation holding its own copies of every game clip, a stopped dust trail and a blob shadow.

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Names.h"
@@ -53,7 +53,7 @@ void TrainingBot::PressAfterReading(const char* button) {
   }
   if (engine::Time::unscaledTime - panelSince_ < kReadSeconds) return;
   panel_ = nullptr;
-  if (auto* ui = engine->GetSystem<engine::UiSystem>()) ui->ClickByName(button);
+  if (auto* ui = engine->GetSystem<engine::CanvasSystem>()) ui->ClickByName(button);
 }
 
 void TrainingBot::Sample(engine::InputFrame& frame) {

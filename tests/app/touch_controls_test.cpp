@@ -19,8 +19,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 #include "game/Game.h"
 #include "game/match_ui/Shoot.h"
 
@@ -42,7 +42,7 @@ class TouchControls : public ::testing::Test {
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 2});
     input_ = &engine_->AddSystem(std::make_unique<engine::InputSystem>());
     input_->SetScreenSize(kWidth, kHeight);
-    auto& ui = engine_->AddSystem(std::make_unique<engine::UiSystem>(kWidth, kHeight));
+    auto& ui = engine_->AddSystem(std::make_unique<engine::CanvasSystem>(kWidth, kHeight));
     engine_->AddSystem(std::make_unique<app::PointerBridge>(ui));
     engine_->AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioOutput::Silent));
     game::RegisterScenes();

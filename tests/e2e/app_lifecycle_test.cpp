@@ -20,8 +20,8 @@
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
-#include "engine/ui/GuiSystem.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/UiDrawSystem.h"
 #include "game/Game.h"
 
 namespace {
@@ -94,11 +94,11 @@ class ContextLoss : public ::testing::Test {
     ASSERT_TRUE(window);
     engine::Window& w = *window;
     engine_->AddSystem(std::make_unique<engine::InputSystem>());
-    engine_->AddSystem(std::make_unique<engine::UiSystem>(engine::Screen::width, engine::Screen::height));
+    engine_->AddSystem(std::make_unique<engine::CanvasSystem>(engine::Screen::width, engine::Screen::height));
     engine_->AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioOutput::Silent));
     render_ = &engine_->AddSystem(std::make_unique<engine::RenderSystem>(std::move(window)));
     engine_->AddSystem(
-        std::make_unique<engine::GuiSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts"));
+        std::make_unique<engine::UiDrawSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts"));
     game::RegisterScenes();
     ASSERT_TRUE(engine_->Start("Football_Match"));
   }

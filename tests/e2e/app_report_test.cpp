@@ -104,6 +104,8 @@ TEST(WindowedMatch, ScreenshotShowsThePitchAndTheHud) {
   const std::string png = e2e::ReadFile(shot);
   ASSERT_GT(png.size(), 20000u) << "a real picture compresses to more than a blank one";
   EXPECT_EQ(png.substr(1, 3), "PNG");
+  // The players' dust trails are the mesh that changes size every frame.
+  EXPECT_EQ(e2e::ReadFile(dir / "log.txt").find("not drawn"), std::string::npos) << "every mesh of the match draws";
 }
 
 }  // namespace

@@ -21,8 +21,8 @@
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
-#include "engine/ui/GuiSystem.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/UiDrawSystem.h"
 #include "game/Game.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Names.h"
@@ -41,7 +41,7 @@ constexpr int kFrameLimit = 60 * 60 * 3;
 // would take minutes, and the pictures in between are never looked at.
 class DrawOnDemand : public engine::EngineSystem {
  public:
-  DrawOnDemand(std::unique_ptr<engine::RenderSystem> render, std::unique_ptr<engine::GuiSystem> gui)
+  DrawOnDemand(std::unique_ptr<engine::RenderSystem> render, std::unique_ptr<engine::UiDrawSystem> gui)
       : render_(std::move(render)), gui_(std::move(gui)) {}
   void Photograph(const std::string& path) {
     render_->RequestScreenshot(path);
@@ -63,7 +63,7 @@ class DrawOnDemand : public engine::EngineSystem {
  private:
   // Declared so that the GUI goes first, while the window it draws into still exists.
   std::unique_ptr<engine::RenderSystem> render_;
-  std::unique_ptr<engine::GuiSystem> gui_;
+  std::unique_ptr<engine::UiDrawSystem> gui_;
   bool draw_ = false;
 };
 
@@ -84,9 +84,9 @@ class MatchMoments : public ::testing::Test {
     engine::Window& w = *window;
     auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
     input.SetScreenSize(engine::Screen::width, engine::Screen::height);
-    engine_->AddSystem(std::make_unique<engine::UiSystem>(engine::Screen::width, engine::Screen::height));
+    engine_->AddSystem(std::make_unique<engine::CanvasSystem>(engine::Screen::width, engine::Screen::height));
     engine_->AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioOutput::Silent));
-    auto gui = std::make_unique<engine::GuiSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts");
+    auto gui = std::make_unique<engine::UiDrawSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts");
     camera_ = &engine_->AddSystem(
         std::make_unique<DrawOnDemand>(std::make_unique<engine::RenderSystem>(std::move(window)), std::move(gui)));
     game::RegisterScenes();

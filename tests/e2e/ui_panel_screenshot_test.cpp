@@ -14,13 +14,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/GUI.h"
-#include "engine/ui/GuiSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiDrawSystem.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -142,8 +142,8 @@ TEST(UiScreenshot, SamplePanelDrawsThroughImGui) {
     SceneManager::Register("UiScreenshot", BuildPanel);
     Engine engine;
     engine.AddSystem(std::make_unique<ClearSystem>());
-    auto& ui = engine.AddSystem(std::make_unique<UiSystem>(kWidth, kHeight));
-    engine.AddSystem(std::make_unique<GuiSystem>(window, context, BRENVOLT_SOURCE_ASSETS "/Fonts"));
+    auto& ui = engine.AddSystem(std::make_unique<CanvasSystem>(kWidth, kHeight));
+    engine.AddSystem(std::make_unique<UiDrawSystem>(window, context, BRENVOLT_SOURCE_ASSETS "/Fonts"));
     ASSERT_TRUE(engine.Start("UiScreenshot"));
     engine.Step();
     const Vector2 career = engine.scene().Find("Career")->GetComponent<RectTransform>()->screenRect().center();

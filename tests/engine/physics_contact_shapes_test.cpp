@@ -13,6 +13,7 @@
 
 namespace {
 
+using engine::Axis;
 using engine::BoxCollider;
 using engine::CapsuleCollider;
 using engine::Collision;
@@ -43,14 +44,14 @@ GameObject& Block(engine::Scene& scene, Vector3 position, Vector3 size, Vector3 
 }
 
 // An upright player-like capsule, feet at its origin; falls unless held by code.
-GameObject& Capsule(engine::Scene& scene, Vector3 position, int direction = 1) {
+GameObject& Capsule(engine::Scene& scene, Vector3 position, Axis direction = Axis::Y) {
   GameObject& player = scene.CreateGameObject("Capsule");
   player.transform().SetPosition(position);
   auto& capsule = player.AddComponent<CapsuleCollider>();
   capsule.SetRadius(0.35f);
   capsule.SetHeight(1.8f);
   capsule.SetDirection(direction);
-  capsule.SetCenter(direction == 1 ? Vector3(0, 0.9f, 0) : Vector3(0, 0.35f, 0));
+  capsule.SetCenter(direction == Axis::Y ? Vector3(0, 0.9f, 0) : Vector3(0, 0.35f, 0));
   auto& body = player.AddComponent<Rigidbody>();
   body.freezeRotation = true;
   body.mass = 70;
@@ -62,7 +63,7 @@ struct RestCase {
   const char* name;
   Vector3 start;           // capsule origin, dropped from a little above the box; its lowest
                            // point always lies over the face, its body may reach past an edge
-  int direction;           // capsule axis
+  Axis direction;          // capsule axis
   Vector3 blockEuler;      // the box turned so that another of its faces is on top
   bool capsuleFirst;       // which object enters the world first (Bullet's pair order)
 };
@@ -93,12 +94,12 @@ TEST_P(CapsuleOnBox, RestsOnTheTopFaceWithAnUpwardNormal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, CapsuleOnBox,
-    ::testing::Values(RestCase{"Centre", {0, 0.2f, 0}, 1, {0, 0, 0}, true},
-                      RestCase{"CentreBoxFirst", {0, 0.2f, 0}, 1, {0, 0, 0}, false},
-                      RestCase{"NearTheEdge", {1.6f, 0.2f, -1.6f}, 1, {0, 0, 0}, true},
-                      RestCase{"AcrossTheEdge", {1.9f, 0.2f, 0}, 1, {0, 0, 0}, false},
-                      RestCase{"Lying", {0, 0.2f, 0}, 0, {0, 0, 0}, true},
-                      RestCase{"BoxTurnedOnItsSide", {0.5f, 0.2f, 0}, 1, {0, 0, 90}, false}),
+    ::testing::Values(RestCase{"Centre", {0, 0.2f, 0}, Axis::Y, {0, 0, 0}, true},
+                      RestCase{"CentreBoxFirst", {0, 0.2f, 0}, Axis::Y, {0, 0, 0}, false},
+                      RestCase{"NearTheEdge", {1.6f, 0.2f, -1.6f}, Axis::Y, {0, 0, 0}, true},
+                      RestCase{"AcrossTheEdge", {1.9f, 0.2f, 0}, Axis::Y, {0, 0, 0}, false},
+                      RestCase{"Lying", {0, 0.2f, 0}, Axis::X, {0, 0, 0}, true},
+                      RestCase{"BoxTurnedOnItsSide", {0.5f, 0.2f, 0}, Axis::Y, {0, 0, 90}, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct OverlapCase {
@@ -124,7 +125,7 @@ TEST_P(TriggerOverlap, EntersOnlyWhenTheShapesOverlapAndExitsWhenMovedAway) {
     auto& capsule = shape.AddComponent<CapsuleCollider>();
     capsule.SetRadius(0.3f);
     capsule.SetHeight(2);
-    capsule.SetDirection(0);  // lying along x: reaches 1 unit either side
+    capsule.SetDirection(Axis::X);  // lying along x: reaches 1 unit either side
   } else {
     shape.AddComponent<SphereCollider>().SetRadius(0.5f);
   }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
@@ -67,6 +68,35 @@ TEST_F(Particles, ParticlesStayInTheWorldWhileTheEmitterMovesOn) {
   const Vector3 p = system_.particles().front().position;
   EXPECT_NEAR(p.x, 0, 1e-5f);
   EXPECT_LT(p.y, -1.0f);
+}
+
+TEST(ParticleMesh, EveryIndexPointsAtAVertexAsTheCountRisesAndFalls) {
+  Engine engine;
+  const Camera& camera = engine.scene().CreateGameObject("Camera").AddComponent<Camera>();
+  auto& system = engine.scene().CreateGameObject("Runner").AddComponent<ParticleSystem>();
+  system.Stop();
+  system.startLifetime = 1;
+  // Particles emitted, seconds run after, particles then alive: a burst, a few after it has died
+  // out, a larger one, and the few gone again.
+  struct Step {
+    int emit;
+    double run;
+    int alive;
+  };
+  for (const Step step : {Step{40, 0.5, 40}, Step{5, 0.6, 5}, Step{60, 0.1, 65}, Step{0, 0.35, 60}}) {
+    system.Emit(step.emit);
+    engine.RunFor(step.run);
+    ASSERT_EQ(system.particleCount(), step.alive);
+    DrawCall draw;
+    ASSERT_TRUE(system.PrepareDraw(camera, draw));
+    const Mesh& mesh = *draw.mesh;
+    const auto vertices = static_cast<size_t>(step.alive) * 4;
+    SCOPED_TRACE(testing::Message() << step.alive << " particles");
+    ASSERT_EQ(mesh.positions.size(), vertices);
+    EXPECT_EQ(mesh.indices.size(), static_cast<size_t>(step.alive) * 6);
+    EXPECT_EQ(mesh.subMeshes.at(0).indexCount, mesh.indices.size()) << "the whole index list is drawn";
+    for (const uint32_t index : mesh.indices) ASSERT_LT(index, vertices);
+  }
 }
 
 }  // namespace

@@ -32,8 +32,8 @@
 #include "engine/resources/Assets.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "game/core/Ball.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Goal.h"
@@ -231,7 +231,7 @@ class MatchTest : public testing::Test {
     engine_.reset();
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, seed});
     input = &engine_->AddSystem(std::make_unique<engine::InputSystem>());
-    ui = &engine_->AddSystem(std::make_unique<engine::UiSystem>(1280, 720));
+    ui = &engine_->AddSystem(std::make_unique<engine::CanvasSystem>(1280, 720));
     ASSERT_TRUE(engine_->Start(name));
   }
 
@@ -259,7 +259,7 @@ class MatchTest : public testing::Test {
       std::make_shared<platform::RecordingEngineAnalytics>();
   std::shared_ptr<platform::RecordingLeaderboard> leaderboard = std::make_shared<platform::RecordingLeaderboard>();
   engine::InputSystem* input = nullptr;
-  engine::UiSystem* ui = nullptr;  ///< set by LoadGameScene
+  engine::CanvasSystem* ui = nullptr;  ///< set by LoadGameScene
   MatchScene match;
 
  private:

@@ -32,8 +32,8 @@
 #include "engine/resources/Assets.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 #include "game/Game.h"
 #include "game/core/Names.h"
 #include "game/menus/MainMenu.h"
@@ -94,7 +94,7 @@ class MenuTest : public testing::Test {
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, seed});
     notes = &engine_->AddSystem(std::make_unique<LoadNotes>());
     input = &engine_->AddSystem(std::make_unique<engine::InputSystem>());
-    ui = &engine_->AddSystem(std::make_unique<engine::UiSystem>(width, height));
+    ui = &engine_->AddSystem(std::make_unique<engine::CanvasSystem>(width, height));
     ASSERT_TRUE(engine_->Start(scene));
   }
 
@@ -153,7 +153,7 @@ class MenuTest : public testing::Test {
   std::shared_ptr<platform::RecordingAnalytics> analytics = std::make_shared<platform::RecordingAnalytics>();
   std::shared_ptr<platform::RecordingBrowser> browser = std::make_shared<platform::RecordingBrowser>();
   engine::InputSystem* input = nullptr;
-  engine::UiSystem* ui = nullptr;
+  engine::CanvasSystem* ui = nullptr;
   LoadNotes* notes = nullptr;
 
  private:

@@ -1,4 +1,5 @@
 // The touch controls: what the stick and the pass and shoot buttons put into the ball's fields.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
@@ -206,6 +207,25 @@ TEST_F(Stick, FingerDownOutsideTheBaseIsNotTheStick) {
   Step(3);
   EXPECT_FALSE(stick->held());
   EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+}
+
+// The knob shows the keyboard's (or a gamepad's) steering when no finger holds the stick, and
+// leaves the axes to them.
+TEST_F(Stick, KnobLeansWithTheKeyboardWhenNoFingerIsOnIt) {
+  const auto key = [&](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = SDL_SCANCODE_RIGHT;
+    input->HandleSdlEvent(e);
+  };
+  key(SDL_KEYDOWN);
+  Step(2);
+  EXPECT_NEAR(stick->knob->anchoredPosition.x, 50, 1e-4f);
+  EXPECT_NEAR(stick->knob->anchoredPosition.y, 0, 1e-4f);
+  EXPECT_NEAR(Input::GetAxis("Horizontal"), 1, 1e-5f) << "the stick adds nothing of its own";
+  key(SDL_KEYUP);
+  Step(2);
+  EXPECT_EQ(stick->knob->anchoredPosition, engine::Vector2(0, 0));
 }
 
 TEST_F(Stick, BallFindsTheStickByItsTag) {

@@ -146,7 +146,7 @@ TEST_F(KeeperTest, DiveRunsToTheEndOfItsClip) {
     Step();
     // The capsule lies along the dive.
     if (keeper->state == KeeperState::JUMP_RIGHT) {
-      EXPECT_EQ(keeper->gameObject().GetComponent<engine::CapsuleCollider>()->direction(), 0);
+      EXPECT_EQ(keeper->gameObject().GetComponent<engine::CapsuleCollider>()->direction(), engine::Axis::X);
     }
   }
   EXPECT_EQ(KeeperAudio().clip, keeper->hitGround);
@@ -156,7 +156,7 @@ TEST_F(KeeperTest, DiveRunsToTheEndOfItsClip) {
   area->transform().SetPosition(keeper->transform().position());
   Step();
   EXPECT_EQ(keeper->state, KeeperState::STOLE_BALL);
-  EXPECT_EQ(keeper->gameObject().GetComponent<engine::CapsuleCollider>()->direction(), 1);
+  EXPECT_EQ(keeper->gameObject().GetComponent<engine::CapsuleCollider>()->direction(), engine::Axis::Y);
 }
 
 TEST_F(KeeperTest, DiveThatTouchedTheBallEndsHoldingIt) {

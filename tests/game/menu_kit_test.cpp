@@ -7,8 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 #include "game/scenes/MenuKit.h"
 
 namespace {
@@ -39,7 +39,7 @@ TEST_P(MenuKitLayout, BigButtonsAreFullTouchTargetsOnScreenAndApart) {
   const ScreenSize size = GetParam();
   engine::SceneManager::Register("MenuKitTest", BuildKitScene);
   engine::Engine engine;
-  auto& ui = engine.AddSystem(std::make_unique<engine::UiSystem>(size.width, size.height));
+  auto& ui = engine.AddSystem(std::make_unique<engine::CanvasSystem>(size.width, size.height));
   ASSERT_TRUE(engine.Start("MenuKitTest"));
   ui.Layout(engine.scene());
 

@@ -1,4 +1,4 @@
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,24 +40,24 @@ Rect ControlRect(const Selectable& control) {
 
 }  // namespace
 
-UiSystem::UiSystem(int screenWidth, int screenHeight) { SetScreenSize(screenWidth, screenHeight); }
+CanvasSystem::CanvasSystem(int screenWidth, int screenHeight) { SetScreenSize(screenWidth, screenHeight); }
 
-void UiSystem::SetScreenSize(int width, int height) {
+void CanvasSystem::SetScreenSize(int width, int height) {
   screen_ = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
 }
 
-void UiSystem::PointerDown(int id, float x, float y) { events_.push_back({PointerEvent::Kind::Down, id, {x, y}}); }
-void UiSystem::PointerMove(int id, float x, float y) { events_.push_back({PointerEvent::Kind::Move, id, {x, y}}); }
-void UiSystem::PointerUp(int id, float x, float y) { events_.push_back({PointerEvent::Kind::Up, id, {x, y}}); }
+void CanvasSystem::PointerDown(int id, float x, float y) { events_.push_back({PointerEvent::Kind::Down, id, {x, y}}); }
+void CanvasSystem::PointerMove(int id, float x, float y) { events_.push_back({PointerEvent::Kind::Move, id, {x, y}}); }
+void CanvasSystem::PointerUp(int id, float x, float y) { events_.push_back({PointerEvent::Kind::Up, id, {x, y}}); }
 
 // ---- Layout and painting
 
-void UiSystem::Layout(Scene& scene) { LayoutAndPaint(scene, false); }
+void CanvasSystem::Layout(Scene& scene) { LayoutAndPaint(scene, false); }
 
 // The layout always runs: scripted clicks and the click rule need every rectangle.
-void UiSystem::Render(Scene& scene) { LayoutAndPaint(scene, Engine::ComputesUnseen()); }
+void CanvasSystem::Render(Scene& scene) { LayoutAndPaint(scene, Engine::ComputesUnseen()); }
 
-void UiSystem::LayoutAndPaint(Scene& scene, bool paint) {
+void CanvasSystem::LayoutAndPaint(Scene& scene, bool paint) {
   hits_.clear();
   const Rect full{0, 0, screen_.x, screen_.y};
   for (Canvas* canvas : RootCanvasesInOrder(scene)) {
@@ -67,7 +67,7 @@ void UiSystem::LayoutAndPaint(Scene& scene, bool paint) {
   }
 }
 
-void UiSystem::Visit(GameObject& object, const Rect& parent, const Rect& clip, const Walk& walk) {
+void CanvasSystem::Visit(GameObject& object, const Rect& parent, const Rect& clip, const Walk& walk) {
   if (!object.activeInHierarchy()) return;
   // A screen kept on at zero scale until it is wanted (a loading screen) is neither drawn nor hit.
   const Vector3 scale = object.transform().localScale();
@@ -76,7 +76,7 @@ void UiSystem::Visit(GameObject& object, const Rect& parent, const Rect& clip, c
   VisitResolved(object, rt ? rt->Resolve(parent, walk.unitScale) : parent, clip, walk);
 }
 
-void UiSystem::VisitResolved(GameObject& object, const Rect& rect, const Rect& clip, const Walk& walk) {
+void CanvasSystem::VisitResolved(GameObject& object, const Rect& rect, const Rect& clip, const Walk& walk) {
   if (auto* rt = object.GetComponent<RectTransform>()) rt->SetScreenRect(rect);
   const Rect drawn = rect.FlippedY(screen_.y);
   const auto* control = object.GetComponent<Selectable>();
@@ -101,7 +101,7 @@ void UiSystem::VisitResolved(GameObject& object, const Rect& rect, const Rect& c
 
 // ---- Hit testing
 
-UiElement* UiSystem::ElementAt(Vector2 point) const {
+UiElement* CanvasSystem::ElementAt(Vector2 point) const {
   for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
     if (it->rect.width > 0 && it->rect.height > 0 && it->rect.Contains(point) && UiElement::IsLive(it->element)) {
       return it->element;
@@ -110,14 +110,14 @@ UiElement* UiSystem::ElementAt(Vector2 point) const {
   return nullptr;
 }
 
-Selectable* UiSystem::ControlAt(Vector2 point) const {
+Selectable* CanvasSystem::ControlAt(Vector2 point) const {
   UiElement* hit = ElementAt(point);
   return hit ? hit->gameObject().GetComponentInParent<Selectable>() : nullptr;
 }
 
 // ---- Pointers
 
-void UiSystem::SampleInput() {
+void CanvasSystem::SampleInput() {
   if (events_.empty()) return;
   Engine* engine = Engine::Current();
   if (!engine) return;
@@ -127,7 +127,7 @@ void UiSystem::SampleInput() {
   for (const PointerEvent& e : events) Handle(e);
 }
 
-void UiSystem::Handle(const PointerEvent& event) {
+void CanvasSystem::Handle(const PointerEvent& event) {
   auto held = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.id == event.id; });
   if (event.kind == PointerEvent::Kind::Down) {
     if (held != held_.end()) held_.erase(held);  // a lost release: start over
@@ -145,7 +145,7 @@ void UiSystem::Handle(const PointerEvent& event) {
   held_.erase(held);
 }
 
-void UiSystem::Down(int id, Vector2 point) {
+void CanvasSystem::Down(int id, Vector2 point) {
   Held held{.id = id, .start = point, .last = point};
   UiElement* hit = ElementAt(point);
   if (!hit) return;
@@ -162,7 +162,7 @@ void UiSystem::Down(int id, Vector2 point) {
   held_.push_back(held);
 }
 
-void UiSystem::Move(Held& held, Vector2 point) {
+void CanvasSystem::Move(Held& held, Vector2 point) {
   const Vector2 previous = held.last;
   held.last = point;
   if (held.scrolling) {
@@ -184,14 +184,14 @@ void UiSystem::Move(Held& held, Vector2 point) {
   if (held.control) held.control->SetPressed(ControlAt(point) == held.control);
 }
 
-void UiSystem::Up(const Held& held, Vector2 point) {
+void CanvasSystem::Up(const Held& held, Vector2 point) {
   Selectable* control = held.control;
   if (!control) return;
   control->SetPressed(false);
   if (control->IsInteractable() && ControlAt(point) == control) control->OnClick();
 }
 
-void UiSystem::SceneLoaded(Scene& scene) {
+void CanvasSystem::SceneLoaded(Scene& scene) {
   held_.clear();
   hits_.clear();
   // Canvases carried over from the last scene are live here too.
@@ -203,7 +203,7 @@ void UiSystem::SceneLoaded(Scene& scene) {
 
 // ---- Clicks by name
 
-Selectable* UiSystem::Clickable(std::string_view objectName, std::string* whyNot) {
+Selectable* CanvasSystem::Clickable(std::string_view objectName, std::string* whyNot) {
   auto refuse = [&](const char* reason) -> Selectable* {
     if (whyNot) *whyNot = reason;
     return nullptr;
@@ -225,7 +225,7 @@ Selectable* UiSystem::Clickable(std::string_view objectName, std::string* whyNot
   return control;
 }
 
-bool UiSystem::ClickByName(std::string_view objectName) {
+bool CanvasSystem::ClickByName(std::string_view objectName) {
   std::string whyNot;
   Selectable* control = Clickable(objectName, &whyNot);
   if (!control) {

@@ -1,4 +1,4 @@
-#include "engine/ui/GuiSystem.h"
+#include "engine/ui/UiDrawSystem.h"
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
@@ -87,7 +87,7 @@ float AlignOffset(float free, int column) { return column == 0 ? 0 : (column == 
 
 }  // namespace
 
-struct GuiSystem::ImGuiState {
+struct UiDrawSystem::ImGuiState {
   FontSet regular;
   FontSet bold;
 
@@ -129,9 +129,9 @@ struct GuiSystem::ImGuiState {
   }
 };
 
-GuiSystem::GuiSystem() = default;
+UiDrawSystem::UiDrawSystem() = default;
 
-GuiSystem::GuiSystem(SDL_Window* window, void* glContext, const std::string& fontFolder) : imgui_(std::make_unique<ImGuiState>()) {
+UiDrawSystem::UiDrawSystem(SDL_Window* window, void* glContext, const std::string& fontFolder) : imgui_(std::make_unique<ImGuiState>()) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -142,25 +142,25 @@ GuiSystem::GuiSystem(SDL_Window* window, void* glContext, const std::string& fon
   ImGui_ImplOpenGL3_Init(gl::ShaderVersion());
 }
 
-GuiSystem::~GuiSystem() {
+UiDrawSystem::~UiDrawSystem() {
   if (!imgui_) return;
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
 }
 
-void GuiSystem::GraphicsContextLost() {
+void UiDrawSystem::GraphicsContextLost() {
   if (imgui_) ImGui_ImplOpenGL3_Shutdown();
 }
 
-void GuiSystem::GraphicsContextMade() {
+void UiDrawSystem::GraphicsContextMade() {
   if (imgui_) ImGui_ImplOpenGL3_Init(gl::ShaderVersion());
 }
 
-void GuiSystem::EndGUI() {
+void UiDrawSystem::EndGUI() {
   if (!imgui_) return;
-  // One ImGui frame holds the whole 2D layer; it starts here so the order in which the UI and
-  // GUI systems were added does not matter.
+  // One ImGui frame holds the whole 2D layer; it starts here so the order in which the canvas and
+  // draw systems were added does not matter.
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();

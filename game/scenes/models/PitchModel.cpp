@@ -1,11 +1,17 @@
-#include "engine/render/models/PitchModel.h"
+#include "game/scenes/models/PitchModel.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/render/models/MeshBuilder.h"
 
-namespace engine {
+namespace game {
+
+using engine::Color;
+using engine::Mesh;
+using engine::MeshBuilder;
+using engine::Vector2;
+using engine::kVectorUp;
 
 namespace {
 
@@ -116,4 +122,4 @@ std::shared_ptr<Mesh> BuildPitch(float length, float width, const PitchColors& c
   return b.Finish();
 }
 
-}  // namespace engine
+}  // namespace game

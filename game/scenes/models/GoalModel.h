@@ -7,7 +7,7 @@
 
 #include "engine/render/Mesh.h"
 
-namespace engine {
+namespace game {
 
 /// Goal measurements in metres: the clear mouth between the posts and under the bar.
 /// About a real goal at two thirds of its size, kept a little taller than a player.
@@ -27,9 +27,9 @@ inline constexpr float kNetCellSize = 0.15f;
 
 /// Goal frame (slot 0) and double-sided net panels (slot 1: sides, back and roof).
 /// A new mesh each call.
-std::shared_ptr<Mesh> BuildGoal(const GoalSize& size = {});
+std::shared_ptr<engine::Mesh> BuildGoal(const GoalSize& size = {});
 /// One net cell: white cords along two edges on a clear background, size × size RGBA bytes,
 /// rows from v = 0 upward. Tiles seamlessly. The caller owns them.
 std::vector<uint8_t> BuildNetTexturePixels(int size = 32);
 
-}  // namespace engine
+}  // namespace game

@@ -15,7 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 
 namespace engine {
 namespace {
@@ -58,7 +58,7 @@ class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SceneManager::Register("UiTest", BuildMenu);
-    ui_ = &engine_.AddSystem(std::make_unique<UiSystem>(1280, 720));
+    ui_ = &engine_.AddSystem(std::make_unique<CanvasSystem>(1280, 720));
     ASSERT_TRUE(engine_.Start("UiTest"));
     engine_.Step();
   }
@@ -73,7 +73,7 @@ class UiTest : public ::testing::Test {
   }
 
   Engine engine_;
-  UiSystem* ui_ = nullptr;
+  CanvasSystem* ui_ = nullptr;
 };
 
 TEST_F(UiTest, TapOnAButtonRunsItsBindingOnce) {
@@ -293,7 +293,7 @@ class UiControlsTest : public UiTest {
  protected:
   void SetUp() override {
     SceneManager::Register("Settings", BuildSettings);
-    ui_ = &engine_.AddSystem(std::make_unique<UiSystem>(1920, 1080));
+    ui_ = &engine_.AddSystem(std::make_unique<CanvasSystem>(1920, 1080));
     ASSERT_TRUE(engine_.Start("Settings"));
     engine_.Step();
   }

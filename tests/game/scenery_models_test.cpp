@@ -4,13 +4,14 @@
 #include <numbers>
 #include <set>
 
-#include "engine/render/models/BallModel.h"
-#include "engine/render/models/GoalModel.h"
-#include "engine/render/models/PitchModel.h"
-#include "engine/render/models/StadiumModel.h"
-#include "models_mesh_check.h"
+#include "engine/models_mesh_check.h"
+#include "game/scenes/models/BallModel.h"
+#include "game/scenes/models/GoalModel.h"
+#include "game/scenes/models/PitchModel.h"
+#include "game/scenes/models/StadiumModel.h"
 
 using namespace engine;
+using namespace game;
 using models_test::Bounds;
 
 namespace {

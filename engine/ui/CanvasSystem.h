@@ -1,6 +1,6 @@
 #pragma once
-// Lays out the scene's canvases every frame, feeds pointers to their controls and paints them
-// into the frame's draw list (drawn by the GUI system when there is a window).
+// The retained UI: lays out the scene's canvases every frame, feeds pointers to their controls and paints them
+// into the frame's draw list (drawn by UiDrawSystem when there is a window).
 //
 // Pointers: pixels, origin bottom-left (as the touch-input layer reports them). The topmost
 // element under a pointer that catches pointers decides: if it is, or lies inside, an interactable
@@ -22,10 +22,10 @@ class Selectable;
 class UiElement;
 class UiPainter;
 
-class UiSystem : public EngineSystem {
+class CanvasSystem : public EngineSystem {
  public:
   /// Screen size in pixels; the app keeps it current with SetScreenSize.
-  explicit UiSystem(int screenWidth = 1280, int screenHeight = 720);
+  explicit CanvasSystem(int screenWidth = 1280, int screenHeight = 720);
 
   void SetScreenSize(int width, int height);
   Vector2 screenSize() const { return screen_; }

@@ -1,4 +1,4 @@
-#include "engine/render/models/BallModel.h"
+#include "game/scenes/models/BallModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,12 @@
 
 #include "engine/render/models/Primitives.h"
 
-namespace engine {
+namespace game {
+
+using engine::BuildSphere;
+using engine::Mesh;
+using engine::SphereDirectionFromUv;
+using engine::Vector3;
 
 namespace {
 
@@ -95,4 +100,4 @@ std::vector<uint8_t> BuildBallTexturePixels(int size) {
   return it->second;
 }
 
-}  // namespace engine
+}  // namespace game

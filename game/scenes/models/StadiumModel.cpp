@@ -1,11 +1,18 @@
-#include "engine/render/models/StadiumModel.h"
+#include "game/scenes/models/StadiumModel.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/render/models/MeshBuilder.h"
 
-namespace engine {
+namespace game {
+
+using engine::Color;
+using engine::Mesh;
+using engine::MeshBuilder;
+using engine::Vector3;
+using engine::kVectorRight;
+using engine::kVectorUp;
 
 namespace {
 
@@ -197,4 +204,4 @@ std::vector<StadiumPart> BuildStadium(const StadiumLook& look, float pitchLength
   return parts;
 }
 
-}  // namespace engine
+}  // namespace game

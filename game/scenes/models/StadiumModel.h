@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
-#include "engine/render/models/GoalModel.h"
-#include "engine/render/models/PitchModel.h"
+#include "game/scenes/models/GoalModel.h"
+#include "game/scenes/models/PitchModel.h"
 
-namespace engine {
+namespace game {
 
 /// Shaders the stadium parts ask for: lit diffuse (texture × colour × vertex colour) and its
 /// alpha-blended form.
@@ -26,15 +26,15 @@ inline constexpr size_t kBoardSlotCount = 4;
 /// Colours and light of one stadium.
 struct StadiumLook {
   std::string name;
-  Color sky;             ///< the camera's clear colour
-  Color ambient;         ///< ambient light
-  Color light;           ///< directional light colour
-  Vector3 lightDirection;  ///< unit direction the light travels (from the sun toward the ground)
+  engine::Color sky;             ///< the camera's clear colour
+  engine::Color ambient;         ///< ambient light
+  engine::Color light;           ///< directional light colour
+  engine::Vector3 lightDirection;  ///< unit direction the light travels (from the sun toward the ground)
   PitchColors grass;
-  Color lines;
-  Color stands;          ///< concrete of the terraces
-  std::array<Color, 4> crowd;  ///< shirt colours the spectators are drawn from
-  std::array<Color, kBoardSlotCount> boards;
+  engine::Color lines;
+  engine::Color stands;          ///< concrete of the terraces
+  std::array<engine::Color, 4> crowd;  ///< shirt colours the spectators are drawn from
+  std::array<engine::Color, kBoardSlotCount> boards;
 };
 
 /// The stadium looks, "Day", "Night", "Sunset" and "Snow"; the list lives for the whole run.
@@ -45,7 +45,7 @@ const StadiumLook* FindStadiumLook(std::string_view name);
 /// One material of a part: shader name, colour and an optional square RGBA texture.
 struct PartMaterial {
   std::string shader;
-  Color color = Color::White();
+  engine::Color color = engine::Color::White();
   int textureSize = 0;                ///< 0: no texture
   std::vector<uint8_t> texturePixels; ///< textureSize² × 4 bytes, rows from v = 0 upward
   bool textureRepeat = false;         ///< wrap instead of clamp
@@ -54,21 +54,21 @@ struct PartMaterial {
 /// A piece of the stadium: its mesh, where it stands, and one material per submesh.
 struct StadiumPart {
   std::string name;
-  std::shared_ptr<Mesh> mesh;
-  Vector3 position{0};
+  std::shared_ptr<engine::Mesh> mesh;
+  engine::Vector3 position{0};
   float yawDegrees = 0;  ///< turn about +y
   std::vector<PartMaterial> materials;
 };
 
 /// Advertising boards around a length × width pitch: a ring of panels standing on the border,
 /// each panel in one of kBoardSlotCount slots. A new mesh each call.
-std::shared_ptr<Mesh> BuildBoards(float pitchLength, float pitchWidth);
+std::shared_ptr<engine::Mesh> BuildBoards(float pitchLength, float pitchWidth);
 /// Stepped stands along the four sides beyond the border, with a crowd of coloured blocks
 /// (slot 0 terraces, slot 1 crowd in vertex colours). The same inputs give the same crowd.
-std::shared_ptr<Mesh> BuildStands(float pitchLength, float pitchWidth, const std::array<Color, 4>& crowd);
+std::shared_ptr<engine::Mesh> BuildStands(float pitchLength, float pitchWidth, const std::array<engine::Color, 4>& crowd);
 /// The whole stadium in one look: "Pitch", "GoalSouth" (at z = -length / 2, opening toward +z),
 /// "GoalNorth" (at +length / 2, turned to face -z), "Boards" and "Stands". The caller owns them.
 std::vector<StadiumPart> BuildStadium(const StadiumLook& look, float pitchLength, float pitchWidth,
                                       const GoalSize& goal = {});
 
-}  // namespace engine
+}  // namespace game

@@ -5,7 +5,7 @@
 
 #include "engine/render/Mesh.h"
 
-namespace engine {
+namespace game {
 
 /// Where the markings go, in metres, for a pitch of a given size: a real pitch's proportions
 /// scaled by length / 105 (widths capped to fit the pitch).
@@ -25,9 +25,9 @@ struct PitchMarkings {
 
 /// Grass and line colours; the grass is drawn with vertex colours under a white material.
 struct PitchColors {
-  Color stripeLight{0.33f, 0.62f, 0.25f};
-  Color stripeDark{0.28f, 0.55f, 0.21f};
-  Color border{0.22f, 0.45f, 0.18f};
+  engine::Color stripeLight{0.33f, 0.62f, 0.25f};
+  engine::Color stripeDark{0.28f, 0.55f, 0.21f};
+  engine::Color border{0.22f, 0.45f, 0.18f};
 };
 
 /// Material slots of the pitch mesh.
@@ -40,6 +40,6 @@ inline constexpr float kPitchLineHeight = 0.015f;
 PitchMarkings PitchMarkingsFor(float length, float width);
 /// Grass (slot 0: `stripes` bands across the length, then the border) and markings (slot 1).
 /// A new mesh each call.
-std::shared_ptr<Mesh> BuildPitch(float length, float width, const PitchColors& colors = {}, int stripes = 12);
+std::shared_ptr<engine::Mesh> BuildPitch(float length, float width, const PitchColors& colors = {}, int stripes = 12);
 
-}  // namespace engine
+}  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// Draws the frame's 2D commands (UiDrawList) with Dear ImGui over the rendered scene. Built with
-// the window and its OpenGL context for a windowed run, or with nothing for a headless one (the
-// commands are then only kept for tests).
+// Draws the frame's 2D commands (UiDrawList: the immediate-mode GUI's and the canvases') with Dear ImGui
+// over the rendered scene. Built with the window and its OpenGL context for a windowed run, or with
+// nothing for a headless one (the commands are then only kept for tests).
 #include <memory>
 #include <string>
 
@@ -11,17 +11,17 @@ struct SDL_Window;
 
 namespace engine {
 
-class GuiSystem : public EngineSystem {
+class UiDrawSystem : public EngineSystem {
  public:
   /// Headless: nothing is drawn.
-  GuiSystem();
+  UiDrawSystem();
   /// Windowed: draws into the window's GL context (3.3 core or ES 3.0) with the fonts DejaVuSans.ttf and
   /// DejaVuSans-Bold.ttf of fontFolder (the resources folder's "Fonts"); a missing font falls back
   /// to ImGui's built-in one, with a log line.
-  GuiSystem(SDL_Window* window, void* glContext, const std::string& fontFolder);
-  ~GuiSystem() override;
-  GuiSystem(const GuiSystem&) = delete;
-  GuiSystem& operator=(const GuiSystem&) = delete;
+  UiDrawSystem(SDL_Window* window, void* glContext, const std::string& fontFolder);
+  ~UiDrawSystem() override;
+  UiDrawSystem(const UiDrawSystem&) = delete;
+  UiDrawSystem& operator=(const UiDrawSystem&) = delete;
 
   /// True when it draws into a window.
   bool drawing() const { return imgui_ != nullptr; }

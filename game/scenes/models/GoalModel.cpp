@@ -1,11 +1,16 @@
-#include "engine/render/models/GoalModel.h"
+#include "game/scenes/models/GoalModel.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/render/models/MeshBuilder.h"
 
-namespace engine {
+namespace game {
+
+using engine::Mesh;
+using engine::MeshBuilder;
+using engine::Vector2;
+using engine::Vector3;
 
 namespace {
 constexpr int kPostSides = 12;
@@ -58,4 +63,4 @@ std::vector<uint8_t> BuildNetTexturePixels(int size) {
   return pixels;
 }
 
-}  // namespace engine
+}  // namespace game
