@@ -118,13 +118,13 @@ void BuildBall(engine::Scene& scene) {
   engine::GameObject& ball = scene.CreateGameObject("Ball");
   ball.transform().SetPosition({0, 0.16f, 0});
   auto& body = ball.AddComponent<engine::Rigidbody>();
-  body.mass = 0.45f;
-  body.drag = 0.35f;
-  body.angularDrag = 0.6f;
+  body.SetMass(0.45f);
+  body.SetDrag(0.35f);
+  body.SetAngularDrag(0.6f);
   auto& sphere = ball.AddComponent<engine::SphereCollider>();
   sphere.SetRadius(0.16f);
-  sphere.bounciness = 0.55f;
-  sphere.friction = 0.4f;
+  sphere.SetBounciness(0.55f);
+  sphere.SetFriction(0.4f);
   ball.AddComponent<Kicker>();
 }
 
@@ -143,10 +143,10 @@ void BuildPlayers(engine::Scene& scene) {
     capsule.SetHeight(1.8f);
     capsule.SetCenter({0, 0.9f, 0});
     auto& body = player.AddComponent<engine::Rigidbody>();
-    body.mass = 70;
-    body.useGravity = false;
-    body.freezeRotation = true;
-    body.drag = 8;
+    body.SetMass(70);
+    body.SetUseGravity(false);
+    body.SetFreezeRotation(true);
+    body.SetDrag(8);
     auto& runner = player.AddComponent<Runner>();
     const float column = static_cast<float>(i % 4) - 1.5f, row = static_cast<float>(i / 4) - 1;
     runner.centre = {column * 10, 0, row * 20};

@@ -13,8 +13,10 @@
 #include "game/scenes/CareerModeScene.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/menus/MainMenu.h"
+#include "game/scenes/KitShowroom.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PreviewScene.h"
+#include "game/scenes/SelectTeamsScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/TrainingScene.h"
 #include "game/training/TrainingBot.h"
@@ -29,6 +31,8 @@ void RegisterScenes() {
   RegisterSplashScene();
   RegisterMainMenuScene();
   RegisterCareerModeScene();
+  AddKitShowroomToMainMenu();
+  RegisterSelectTeamsScene();
   RegisterTrainingScene();
 }
 

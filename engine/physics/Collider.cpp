@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeGeometry.h"
 
@@ -43,7 +44,7 @@ bool Bounds::Contains(Vector3 p) const {
 Collider::~Collider() {
   PhysicsWorld* world = scene().FindExtension<PhysicsWorld>();
   if (!world) return;
-  if (native_) world->RemoveCollider(*this);
+  if (entry_) world->RemoveCollider(*this);
   world->Forget(*this);
 }
 
@@ -61,11 +62,25 @@ Rigidbody* Collider::attachedRigidbody() const {
 void Collider::OnEnable() { scene().Extension<PhysicsWorld>().AddCollider(*this); }
 
 void Collider::OnDisable() {
-  if (!native_) return;
+  if (!entry_) return;
   if (PhysicsWorld* world = scene().FindExtension<PhysicsWorld>()) world->RemoveCollider(*this);
 }
 
-void Collider::ShapeChanged() { ++shapeVersion_; }
+void Collider::SetBounciness(float bounciness) {
+  if (bounciness == bounciness_) return;
+  bounciness_ = bounciness;
+  if (entry_) entry_->materialChanged = true;
+}
+
+void Collider::SetFriction(float friction) {
+  if (friction == friction_) return;
+  friction_ = friction;
+  if (entry_) entry_->materialChanged = true;
+}
+
+void Collider::ShapeChanged() {
+  if (entry_) entry_->shapeChanged = true;
+}
 
 // ---- Sphere
 

@@ -8,6 +8,10 @@ namespace engine {
 
 class Rigidbody;
 
+namespace physics {
+struct ColliderEntry;
+}  // namespace physics
+
 /// Bounds in world space.
 struct Bounds {
   Vector3 center{0};
@@ -30,26 +34,28 @@ class Collider : public Component {
   Rigidbody* attachedRigidbody() const;
   /// Axis-aligned world bounds of the shape.
   virtual Bounds bounds() const = 0;
-  /// Bounciness 0..1 and friction of the surface.
-  float bounciness = 0;
-  float friction = 0.5f;
+  /// Bounciness 0..1 of the surface; two surfaces meet with the average of theirs.
+  float bounciness() const { return bounciness_; }
+  void SetBounciness(float bounciness);
+  /// Friction of the surface; two surfaces meet with the average of theirs.
+  float friction() const { return friction_; }
+  void SetFriction(float friction);
 
   void OnEnable() override;
   void OnDisable() override;
 
-  /// Internal: the world rebuilds the shape when this changes.
-  unsigned shapeVersion() const { return shapeVersion_; }
-  /// Internal handle for the physics world; null while the collider is not in a world.
-  void* native() const { return native_; }
-  void SetNative(void* entry) { native_ = entry; }
-
  protected:
+  // Flags the collider's entry, so the world rebuilds its object's shapes before the next step.
   void ShapeChanged();
 
  private:
+  friend class PhysicsWorld;
+
   bool isTrigger_ = false;
-  unsigned shapeVersion_ = 0;
-  void* native_ = nullptr;
+  float bounciness_ = 0;
+  float friction_ = 0.5f;
+  // The world's record of the collider; null while it is not in a world.
+  physics::ColliderEntry* entry_ = nullptr;
 };
 
 /// A sphere; its radius scales with the largest absolute scale of the transform.

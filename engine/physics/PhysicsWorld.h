@@ -55,8 +55,8 @@ class PhysicsWorld : public SceneExtension {
   void AddBody(Rigidbody& body);
   /// Takes a body out; its colliders stay as static ones.
   void RemoveBody(Rigidbody& body);
-  /// The body's kinematic flag changed; rebuilds it.
-  void BodyChanged(Rigidbody& body);
+  /// The body's kinematic flag changed; rebuilds it now.
+  void KinematicChanged(Rigidbody& body);
   /// Drops every ignore rule that names the collider (it is going away).
   void Forget(const Collider& collider);
 

@@ -6,11 +6,18 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {
 namespace {
 
-btRigidBody* Native(const Rigidbody& rb) { return static_cast<btRigidBody*>(rb.native()); }
+// Sets a field; true when its value changed.
+template <class T>
+bool Assign(T& field, T value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
 
 // The world inertia tensor (zero along locked or massless axes).
 btMatrix3x3 WorldInertia(const btRigidBody& body) {
@@ -23,14 +30,14 @@ btMatrix3x3 WorldInertia(const btRigidBody& body) {
 }  // namespace
 
 Rigidbody::~Rigidbody() {
-  if (!native_) return;
+  if (!entry_) return;
   if (PhysicsWorld* world = scene().FindExtension<PhysicsWorld>()) world->RemoveBody(*this);
 }
 
 void Rigidbody::OnEnable() { scene().Extension<PhysicsWorld>().AddBody(*this); }
 
 void Rigidbody::OnDisable() {
-  if (!native_) return;
+  if (!entry_) return;
   pendingVelocity_ = velocity();
   pendingAngular_ = angularVelocity();
   if (PhysicsWorld* world = scene().FindExtension<PhysicsWorld>()) world->RemoveBody(*this);
@@ -39,72 +46,88 @@ void Rigidbody::OnDisable() {
 void Rigidbody::SetKinematic(bool kinematic) {
   if (kinematic == isKinematic_) return;
   isKinematic_ = kinematic;
-  if (native_) scene().Extension<PhysicsWorld>().BodyChanged(*this);
+  // A kinematic body is another kind of Bullet object, rebuilt at once: a move in the same frame
+  // then starts from where the body was when it switched.
+  if (entry_) scene().Extension<PhysicsWorld>().KinematicChanged(*this);
+}
+
+void Rigidbody::SettingsChanged() {
+  if (entry_) entry_->settingsChanged = true;
+}
+
+void Rigidbody::SetMass(float mass) {
+  if (Assign(mass_, mass)) SettingsChanged();
+}
+
+void Rigidbody::SetDrag(float drag) {
+  if (Assign(drag_, drag)) SettingsChanged();
+}
+
+void Rigidbody::SetAngularDrag(float drag) {
+  if (Assign(angularDrag_, drag)) SettingsChanged();
+}
+
+void Rigidbody::SetUseGravity(bool use) {
+  if (Assign(useGravity_, use)) SettingsChanged();
+}
+
+void Rigidbody::SetFreezeRotation(bool freeze) {
+  if (Assign(freezeRotation_, freeze)) SettingsChanged();
 }
 
 Vector3 Rigidbody::velocity() const {
   // A kinematic body moves only where code puts it: the velocity Bullet derives from those moves
   // (to push what it meets) is not its own, so it reads as still.
   if (isKinematic_) return Vector3(0);
-  return native_ ? FromBullet(Native(*this)->getLinearVelocity()) : pendingVelocity_;
+  return entry_ ? FromBullet(entry_->body->getLinearVelocity()) : pendingVelocity_;
 }
 
 void Rigidbody::SetVelocity(Vector3 v) {
-  if (!native_) {
+  if (!entry_) {
     pendingVelocity_ = v;
     return;
   }
-  Native(*this)->setLinearVelocity(ToBullet(v));
-  Native(*this)->activate(true);
+  entry_->body->setLinearVelocity(ToBullet(v));
+  entry_->body->activate(true);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-  return native_ ? FromBullet(Native(*this)->getAngularVelocity()) : pendingAngular_;
+  return entry_ ? FromBullet(entry_->body->getAngularVelocity()) : pendingAngular_;
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 w) {
-  if (!native_) {
+  if (!entry_) {
     pendingAngular_ = w;
     return;
   }
-  Native(*this)->setAngularVelocity(ToBullet(w) * Native(*this)->getAngularFactor());
-  Native(*this)->activate(true);
+  entry_->body->setAngularVelocity(ToBullet(w) * entry_->body->getAngularFactor());
+  entry_->body->activate(true);
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   if (isKinematic_) return;
-  const float m = std::max(mass, 1e-6f);
+  const float m = std::max(mass_, 1e-6f);
   switch (mode) {
     case ForceMode::Force:
     case ForceMode::Acceleration:
       // Bullet keeps forces until the end of the next step and integrates them with 1/mass.
-      if (!native_) return;
-      Native(*this)->applyCentralForce(ToBullet(mode == ForceMode::Force ? force : force * m));
-      Native(*this)->activate(true);
+      if (!entry_) return;
+      entry_->body->applyCentralForce(ToBullet(mode == ForceMode::Force ? force : force * m));
+      entry_->body->activate(true);
       return;
-    case ForceMode::Impulse:
-      SetVelocity(velocity() + force / m);
-      return;
-    case ForceMode::VelocityChange:
-      SetVelocity(velocity() + force);
-      return;
+    case ForceMode::Impulse: SetVelocity(velocity() + force / m); return;
+    case ForceMode::VelocityChange: SetVelocity(velocity() + force); return;
   }
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
-  if (isKinematic_ || !native_) return;
-  btRigidBody& body = *Native(*this);
+  if (isKinematic_ || !entry_) return;
+  btRigidBody& body = *entry_->body;
   const btVector3 t = ToBullet(torque);
   switch (mode) {
-    case ForceMode::Force:
-      body.applyTorque(t);
-      break;
-    case ForceMode::Acceleration:
-      body.applyTorque(WorldInertia(body) * t);
-      break;
-    case ForceMode::Impulse:
-      body.applyTorqueImpulse(t);
-      break;
+    case ForceMode::Force: body.applyTorque(t); break;
+    case ForceMode::Acceleration: body.applyTorque(WorldInertia(body) * t); break;
+    case ForceMode::Impulse: body.applyTorqueImpulse(t); break;
     case ForceMode::VelocityChange:
       body.setAngularVelocity(body.getAngularVelocity() + t * body.getAngularFactor());
       break;
@@ -113,18 +136,18 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
 }
 
 void Rigidbody::Sleep() {
-  if (!native_ || isKinematic_) return;
-  btRigidBody& body = *Native(*this);
+  if (!entry_ || isKinematic_) return;
+  btRigidBody& body = *entry_->body;
   body.setLinearVelocity(btVector3(0, 0, 0));
   body.setAngularVelocity(btVector3(0, 0, 0));
   body.setActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {
-  if (native_) Native(*this)->activate(true);
+  if (entry_) entry_->body->activate(true);
 }
 
-bool Rigidbody::IsSleeping() const { return native_ && Native(*this)->getActivationState() == ISLAND_SLEEPING; }
+bool Rigidbody::IsSleeping() const { return entry_ && entry_->body->getActivationState() == ISLAND_SLEEPING; }
 
 void Rigidbody::MovePosition(Vector3 p) { transform().SetPosition(p); }
 

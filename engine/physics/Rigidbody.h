@@ -1,11 +1,15 @@
 #pragma once
 // A dynamic (or kinematic) body simulated by Bullet. Its colliders are those on its object.
 // Writes to the object's transform by code are pushed into Bullet before each step; a dynamic
-// body's pose is written back after it.
+// body's pose is written back after it. Settings take effect at the next step.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace engine {
+
+namespace physics {
+struct BodyEntry;
+}  // namespace physics
 
 enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 
@@ -13,18 +17,27 @@ class Rigidbody : public Component {
  public:
   ~Rigidbody() override;
 
-  float mass = 1;
-  /// Linear and angular damping per second (0 none).
-  float drag = 0;
-  float angularDrag = 0.05f;
-  bool useGravity = true;
+  /// Kilograms.
+  float mass() const { return mass_; }
+  void SetMass(float mass);
+  /// Linear damping per second (0 none).
+  float drag() const { return drag_; }
+  void SetDrag(float drag);
+  /// Angular damping per second (0 none).
+  float angularDrag() const { return angularDrag_; }
+  void SetAngularDrag(float drag);
+  /// Whether the world's gravity pulls the body.
+  bool useGravity() const { return useGravity_; }
+  void SetUseGravity(bool use);
+  /// Locks rotation on all axes (upright characters).
+  bool freezeRotation() const { return freezeRotation_; }
+  void SetFreezeRotation(bool freeze);
   /// Kinematic bodies are moved by code only and push dynamic ones.
   bool isKinematic() const { return isKinematic_; }
   /// Switches between kinematic and dynamic; allowed at any time.
   void SetKinematic(bool kinematic);
-  /// Locks rotation on all axes (upright characters).
-  bool freezeRotation = false;
   /// Fastest spin, radians per second, whatever torques or contacts ask; 0 or below: no limit.
+  /// Read at every step.
   float maxAngularVelocity = 7;
 
   /// Units per second, world space.
@@ -55,17 +68,21 @@ class Rigidbody : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  /// Internal handle for the physics world (its btRigidBody); null while not in a world.
-  void* native() const { return native_; }
-  void SetNative(void* body) { native_ = body; }
-  /// Internal: velocities kept while the body is out of the world, applied when it enters.
-  Vector3 pendingVelocity() const { return pendingVelocity_; }
-  Vector3 pendingAngularVelocity() const { return pendingAngular_; }
-
  private:
+  friend class PhysicsWorld;
+
+  // Flags the body's entry, so the world applies the settings before its next step.
+  void SettingsChanged();
+
+  float mass_ = 1;
+  float drag_ = 0;
+  float angularDrag_ = 0.05f;
+  bool useGravity_ = true;
+  bool freezeRotation_ = false;
   bool isKinematic_ = false;
-  void* native_ = nullptr;
-  // Requests made before the body exists in the world, applied when it is added.
+  // The world's record of the body; null while it is not in a world.
+  physics::BodyEntry* entry_ = nullptr;
+  // Velocities asked for while the body is out of the world, applied when it enters.
   Vector3 pendingVelocity_{0};
   Vector3 pendingAngular_{0};
 };

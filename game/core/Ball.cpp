@@ -249,8 +249,6 @@ void Ball::Level_win_for_Level_2_Training_Mode() {
 }
 
 void Ball::Level_Failed_Training_Mode() {
-  // The keeper's touch came within the half second after the ball went in: the win stands.
-  if (gameWin) return;
   if (coreGame) {
     SwitchOffMatchControls();
     if (coreGame->Level_failed_Screen) coreGame->Level_failed_Screen->SetActive(true);

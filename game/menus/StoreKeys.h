@@ -49,9 +49,6 @@ inline constexpr const char* Visit = "Visit";
 inline constexpr const char* CupTeam = "CupTeam";
 /// Written "Yes" when a friendly match starts; nothing reads it.
 inline constexpr const char* NeverPlayed = "NeverPlayed";
-/// The look of the match's stadium by name ("Day", "Night", "Sunset", "Snow"), read by the match
-/// scene. A plain key beside the composed "Stadium" + N ones, which never collide with it.
-inline constexpr const char* StadiumLook = "Stadium";
 
 // ---- Values the readers compare with
 inline constexpr const char* kEasy = "Easy";
@@ -70,7 +67,6 @@ inline constexpr int kTrainingExercises = 5;
 inline constexpr const char* kDefaultDifficulty = kMedium;
 inline constexpr const char* kDefaultLocalTeam = "EEUU";
 inline constexpr const char* kDefaultVisitTeam = "Germany";
-inline constexpr const char* kDefaultStadiumLook = "Day";
 
 /// A composed key: the prefix followed by the number in decimal ("Stadium" + 3 = "Stadium3").
 inline std::string Composed(const char* prefix, int number) { return prefix + std::to_string(number); }

@@ -33,6 +33,7 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/match_ui/Shoot.h"
 #include "game/match_ui/campositionsetting.h"
+#include "game/menus/Stadiums.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/interactivesound.h"
 #include "game/players/GoalKeeper.h"
@@ -273,7 +274,7 @@ void Build(Scene& scene) {
 
 MatchBase BuildMatchBase(Scene& scene) {
   menukit::EnsureLastingObjects(scene);
-  const StadiumLook& look = scenekit::Look(engine::Store::GetString(keys::StadiumLook, keys::kDefaultStadiumLook));
+  const StadiumLook& look = scenekit::Look(stadiums::SelectedLook());
   Built built;
   BuildCamera(scene, built, look);
   scenekit::CreateSun(scene, look);

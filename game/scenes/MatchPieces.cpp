@@ -70,7 +70,7 @@ void BuildScenery(Scene& scene) {
   StaticBox(scene, "Ground", names::kUntaggedTag, {0, -0.5f, 0},
             {scenekit::kPitchWidth + 30, 1, scenekit::kPitchLength + 30}, &root)
       .GetComponent<engine::BoxCollider>()
-      ->friction = 0.6f;
+      ->SetFriction(0.6f);
   const float boardX = kHalfWidth + 2.5f, boardZ = kHalfLength + 3.5f;
   // Boards face the pitch, so their springs throw the ball back into play. Their walls reach far
   // above the painted boards: an unseen fence, or a lofted clearance would land in the stands
@@ -106,13 +106,13 @@ game::Ball& BuildBall(Scene& scene) {
   object.SetTag(names::kBallTag);
   object.transform().SetPosition({0, kBallRadius, 0});
   auto& body = object.AddComponent<engine::Rigidbody>();
-  body.mass = 2.5f;  // heavy enough that the nets' and boards' rebound impulse stays playable
-  body.drag = 0.35f;
-  body.angularDrag = 0.6f;
+  body.SetMass(2.5f);  // heavy enough that the nets' and boards' rebound impulse stays playable
+  body.SetDrag(0.35f);
+  body.SetAngularDrag(0.6f);
   auto& sphere = object.AddComponent<engine::SphereCollider>();
   sphere.SetRadius(kBallRadius);
-  sphere.bounciness = 0.55f;
-  sphere.friction = 0.4f;
+  sphere.SetBounciness(0.55f);
+  sphere.SetFriction(0.4f);
   AddSound(object, "ball_kick");
   object.AddComponent<AudioPause>().is_sound = true;
   GameObject& looks = scene.CreateGameObject("BallMesh", &object.transform());
@@ -135,10 +135,10 @@ GameObject& CreateActor(Scene& scene, const std::string& name, const std::string
   capsule.SetHeight(shape.height);
   capsule.SetCenter({0, shape.height / 2, 0});
   auto& body = object.AddComponent<engine::Rigidbody>();
-  body.mass = shape.mass;
-  body.useGravity = false;
-  body.freezeRotation = true;
-  body.drag = 8;
+  body.SetMass(shape.mass);
+  body.SetUseGravity(false);
+  body.SetFreezeRotation(true);
+  body.SetDrag(8);
   body.SetKinematic(goalkeeper);
   AddSound(object, "");
   return object;

@@ -16,9 +16,10 @@ void Training_Mode_Goal::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Training_Mode_Goal::Task_Done() {
-  // A keeper touch already failed the exercise: the ball that went on into the goal wins nothing.
+  // A keeper touch came first: its fail is due, and the ball that went on in wins nothing.
   Training_Mode_Controller* training = Training_Mode_Controller::instance;
   if (training && training->IsFailed()) return;
+  if (Ball::Instance && Ball::Instance->IsInvoking("Level_Failed_Training_Mode")) return;
   if (Ball::Instance) Ball::Instance->gameWin = true;
   if (CoreGame* core = CoreGame::Instance) {
     if (core->completepanel) {

@@ -71,8 +71,9 @@ TEST(AppLifecycle, BackgroundShowsThePausePanelInAWindow) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   const auto dir = e2e::TempFolder("background-window");
   const fs::path shot = dir / "paused.png";
+  // The run ends once the picture is taken, however slow the frames (the sanitizer build).
   const std::string report =
-      Play(dir, "window", "1 app:background\n", "--seconds 2.5 --at 2 --screenshot '" + shot.string() + "'");
+      Play(dir, "window", "1 app:background\n", "--at 2 --screenshot '" + shot.string() + "'");
   EXPECT_EQ(Field(report, "paused"), "true") << report;
   const e2e::Picture picture = e2e::LoadRgb(shot);
   ASSERT_TRUE(picture);

@@ -53,8 +53,8 @@ GameObject& Capsule(engine::Scene& scene, Vector3 position, Axis direction = Axi
   capsule.SetDirection(direction);
   capsule.SetCenter(direction == Axis::Y ? Vector3(0, 0.9f, 0) : Vector3(0, 0.35f, 0));
   auto& body = player.AddComponent<Rigidbody>();
-  body.freezeRotation = true;
-  body.mass = 70;
+  body.SetFreezeRotation(true);
+  body.SetMass(70);
   player.AddComponent<Touches>();
   return player;
 }

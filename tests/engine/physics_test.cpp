@@ -127,8 +127,8 @@ TEST_F(Physics, BallOnFloorEntersOnceStaysWhileRestingExitsWhenLifted) {
 TEST_F(Physics, BouncingBallLeavesTheFloorBetweenContacts) {
   GameObject& floor = Floor();
   GameObject& ball = Ball({0, 3, 0});
-  ball.GetComponent<SphereCollider>()->bounciness = 0.9f;
-  floor.GetComponent<BoxCollider>()->bounciness = 0.9f;
+  ball.GetComponent<SphereCollider>()->SetBounciness(0.9f);
+  floor.GetComponent<BoxCollider>()->SetBounciness(0.9f);
   ContactLog& log = Log(ball);
 
   ASSERT_TRUE(RunUntil([&] { return log.collisionExit > 0; }, 2));
@@ -149,8 +149,8 @@ class SurfaceCombination : public Physics, public testing::WithParamInterface<Su
 TEST_P(SurfaceCombination, BounceIsTheAverageOfBothSurfaces) {
   GameObject& floor = Floor();
   GameObject& ball = Ball({0, 3, 0});
-  ball.GetComponent<SphereCollider>()->bounciness = GetParam().ball;
-  floor.GetComponent<BoxCollider>()->bounciness = GetParam().floor;
+  ball.GetComponent<SphereCollider>()->SetBounciness(GetParam().ball);
+  floor.GetComponent<BoxCollider>()->SetBounciness(GetParam().floor);
   float impact = 0;
   ASSERT_TRUE(RunUntil([&] {
     impact = std::min(impact, Body(ball).velocity().y);
@@ -164,9 +164,9 @@ TEST_P(SurfaceCombination, BounceIsTheAverageOfBothSurfaces) {
 TEST_P(SurfaceCombination, SlidingFrictionIsTheAverageOfBothSurfaces) {
   GameObject& floor = Floor();
   GameObject& crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
-  crate.AddComponent<Rigidbody>().freezeRotation = true;
-  crate.GetComponent<BoxCollider>()->friction = GetParam().ball;
-  floor.GetComponent<BoxCollider>()->friction = GetParam().floor;
+  crate.AddComponent<Rigidbody>().SetFreezeRotation(true);
+  crate.GetComponent<BoxCollider>()->SetFriction(GetParam().ball);
+  floor.GetComponent<BoxCollider>()->SetFriction(GetParam().floor);
   RunSeconds(0.2);  // settled on the floor
   Body(crate).SetVelocity({6, 0, 0});
   RunSeconds(0.5);
@@ -219,7 +219,7 @@ TEST_F(Physics, ObjectSwitchedOffInsideItsOwnTriggerCallbackLeavesCleanly) {
   GameObject& zone = Box("Zone", {3, 0, 0}, {2, 2, 2});
   zone.GetComponent<BoxCollider>()->SetTrigger(true);
   GameObject& ball = Ball({0, 0, 0});
-  Body(ball).useGravity = false;
+  Body(ball).SetUseGravity(false);
   Body(ball).SetVelocity({10, 0, 0});
   Log(ball).deactivateOnTrigger = true;
 
@@ -270,7 +270,7 @@ TEST_F(Physics, BallHittingACapsuleReportsOnBothWithNormalsAndImpactSpeed) {
   player.AddComponent<Rigidbody>().SetKinematic(true);
   player.AddComponent<ContactLog>();
   GameObject& ball = Ball({0, 0, 0}, 0.2f);
-  Body(ball).useGravity = false;
+  Body(ball).SetUseGravity(false);
   Body(ball).SetVelocity({10, 0, 0});
 
   ASSERT_TRUE(RunUntil([&] { return Log(player).collisionEnter > 0; }, 1));
@@ -295,7 +295,7 @@ TEST_F(Physics, KinematicBodyMovedByCodePushesADynamicOne) {
   GameObject& pusher = Box("Pusher", {0, 0, 0}, {1, 1, 1});
   pusher.AddComponent<Rigidbody>().SetKinematic(true);
   GameObject& ball = Ball({1.5f, 0, 0});
-  Body(ball).useGravity = false;
+  Body(ball).SetUseGravity(false);
 
   for (int frame = 0; frame < 60; ++frame) {
     pusher.transform().SetPosition({3.0f * (frame + 1) / 60.0f, 0, 0});
@@ -379,8 +379,8 @@ class AddForceModes : public Physics, public ::testing::WithParamInterface<Force
 TEST_P(AddForceModes, VelocityAfterOneStep) {
   GameObject& ball = Ball({0, 0, 0});
   Rigidbody& body = Body(ball);
-  body.mass = 2;
-  body.useGravity = false;
+  body.SetMass(2);
+  body.SetUseGravity(false);
   engine.Step(0.02f);  // the body is in the world and has settled its mass
   body.AddForce({10, 0, 0}, GetParam().mode);
   engine.Step(0.02f);
@@ -401,7 +401,7 @@ TEST_F(Physics, HugeTorqueOnARestingBallStaysWithinTheSpinLimit) {
   Floor();
   GameObject& ball = Ball({0, 0.16f, 0}, 0.16f);
   Rigidbody& body = Body(ball);
-  body.mass = 2.5f;
+  body.SetMass(2.5f);
   RunSeconds(0.5);
   body.SetVelocity({0, 0, 10});
   body.AddTorque({8e6f, -8e6f, 8e6f});

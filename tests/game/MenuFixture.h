@@ -14,6 +14,9 @@
 //     Click("ON_Setting_Panel");
 //     EXPECT_TRUE(Object("Setting_Panel").activeSelf());
 //   }
+//
+// Tap presses a button as a finger would: a press and a release at the centre of where it is
+// drawn, so a panel or lock lying over it takes the touch instead.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -120,12 +123,15 @@ class MenuTest : public testing::Test {
     ui->Layout(scene());
     engine::GameObject* object = Find(name);
     if (!object) return false;
-    const engine::Vector2 at = object->GetComponent<engine::RectTransform>()->screenRect().center();
+    TapAt(object->GetComponent<engine::RectTransform>()->screenRect().center());
+    return true;
+  }
+  /// Presses and releases a finger at a point (pixels, origin bottom-left), a frame each.
+  void TapAt(engine::Vector2 at) {
     ui->PointerDown(1, at.x, at.y);
     Step();
     ui->PointerUp(1, at.x, at.y);
     Step();
-    return true;
   }
 
   engine::Engine& engine() { return *engine_; }

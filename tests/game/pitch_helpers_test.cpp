@@ -49,7 +49,7 @@ TEST_F(KeeperTest, ReboundColliderThrowsTheBallBackAlongMinusForward) {
     ballBody->SetVelocity(start);
     spring.OnCollisionEnter(BallContact());
     const Vector3 change = ballBody->velocity() - start;
-    EXPECT_NEAR(change.x, -25 / ballBody->mass, 1e-3f);
+    EXPECT_NEAR(change.x, -25 / ballBody->mass(), 1e-3f);
     EXPECT_NEAR(change.z, 0, 1e-3f);
   }
 

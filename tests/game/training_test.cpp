@@ -207,6 +207,20 @@ TEST_F(TrainingTest, AKeeperTouchFailsTheLastExerciseBeforeItsWinAndNotAfter) {
   EXPECT_TRUE(training->IsWon());
 }
 
+TEST_F(TrainingTest, ABallThatGoesInAfterTheKeepersTouchWinsNothing) {
+  LoadExercise(5);
+  PressOk();
+  RunFor(0.1);
+  ShootBallAt(core().GoalKeeper_Opponent->transform().position() + Vector3(0, 0.9f, 0));
+  const int before = ball().player_collider;
+  while (ball().player_collider == before && engine::Time::time < 5) Step();
+  MoveBall(Zone());  // in at once: its win would be due before the touch's fail
+  RunFor(1);
+  EXPECT_TRUE(training->IsFailed());
+  EXPECT_FALSE(training->IsWon());
+  EXPECT_FALSE(On(core().completepanel));
+}
+
 // ---- The result screen
 
 struct UnlockCase {
