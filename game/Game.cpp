@@ -10,6 +10,7 @@
 #include "game/match_ui/MenuBot.h"
 #include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScorerTimeHUD.h"
+#include "game/scenes/CareerModeScene.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/menus/MainMenu.h"
 #include "game/scenes/KitShowroom.h"
@@ -29,6 +30,7 @@ void RegisterScenes() {
   RegisterFootballMatchScene();
   RegisterSplashScene();
   RegisterMainMenuScene();
+  RegisterCareerModeScene();
   AddKitShowroomToMainMenu();
   RegisterSelectTeamsScene();
   RegisterTrainingScene();

@@ -27,6 +27,7 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/StoreKeys.h"
+#include "game/menus/interactivesound.h"
 #include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
@@ -326,6 +327,7 @@ void CoreGame::Level_Win() {
     completepanel = panel;
     completepanel->transform().SetLocalScale(engine::Vector3(1));
   }
+  if (interactivesound::Instance) interactivesound::Instance->Play_Win_Music();
   SetActiveIfSet(Player_Team_to_Off, false);
   SetActiveIfSet(Opponent_Team_to_Off, false);
   if (!MainMenu::is_Training_Mode) {

@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/core/CoreGame.h"
+#include "game/menus/MenuInterstitial.h"
+#include "game/menus/interactivesound.h"
 
 namespace game {
 
@@ -37,6 +39,7 @@ bool PauseScript::MatchOver() { return CoreGame::Instance && CoreGame::Instance-
 
 void PauseScript::pause() {
   if (!paused && MatchOver()) return;
+  interactivesound::ClickIfPresent();
   paused = !paused;
   if (!paused) {
     engine::Time::timeScale = 1;
@@ -47,7 +50,7 @@ void PauseScript::pause() {
   }
   // The menu waits 0.1 s of game time, which still runs at this point.
   Invoke("Showpanels", 0.1f);
-  if (showInterstitialAd) showInterstitialAd();
+  MenuInterstitial::ShowIfPresent();
 }
 
 void PauseScript::Showpanels() {

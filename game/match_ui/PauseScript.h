@@ -1,10 +1,9 @@
 #pragma once
 // Pause for the match: the "Pause" button, the back key or the on-screen button toggles it. Pausing
 // shows the pause menu after 0.1 s, hides the match groups and stops game time; resuming undoes it.
-// Going to the background pauses at once and coming back leaves it paused. Once the match has
-// ended, its result panel is up and pausing does nothing.
-#include <functional>
-
+// Pausing also asks for an interstitial advert (MenuInterstitial). Going to the background pauses
+// at once and coming back leaves it paused. Once the match has ended, its result panel is up and
+// pausing does nothing.
 #include "engine/core/Component.h"
 
 namespace game {
@@ -17,9 +16,6 @@ class PauseScript : public engine::Component, public engine::LiveInstance<PauseS
   engine::GameObject* Control_Input = nullptr;
   engine::GameObject* Score_Bar_Img = nullptr;
   bool paused = false;
-
-  /// Shows an interstitial advert when the game pauses; set by the ad manager while it lives.
-  static inline std::function<void()> showInterstitialAd;
 
   void Awake() override;
   void Start() override;

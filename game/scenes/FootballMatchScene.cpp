@@ -29,16 +29,18 @@
 #include "game/match_ui/Joystick_Script.h"
 #include "game/match_ui/MyCamera.h"
 #include "game/match_ui/PauseScript.h"
-#include "game/match_ui/RunOnEnable.h"
 #include "game/match_ui/ScoreHUD.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/match_ui/Shoot.h"
 #include "game/match_ui/campositionsetting.h"
 #include "game/menus/Stadiums.h"
 #include "game/menus/StoreKeys.h"
+#include "game/menus/interactivesound.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/scenes/MatchPieces.h"
+#include "game/scenes/MenuKit.h"
+#include "game/scenes/ResultScreen.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/models/StadiumModel.h"
@@ -58,11 +60,7 @@ using matchpieces::kHalfLength;
 using matchpieces::kHalfWidth;
 using matchpieces::Sound;
 
-// Coins a won career level pays from the result screen, by level.
-const std::vector<int> kLevelRewardCoins = {100, 150, 200, 250, 300, 350, 400, 450, 500, 600};
-
 using uikit::kBlue;
-using uikit::kGold;
 using uikit::kGreen;
 using uikit::kPanelColor;
 using uikit::kRed;
@@ -124,7 +122,6 @@ void BuildCamera(Scene& scene, Built& built, const StadiumLook& look) {
   AddSound(*built.camera, "final_whistle");
   built.core = &built.camera->AddComponent<CoreGame>();
   built.core->finalSound = Sound("final_whistle");
-  built.core->Level_Reward_Coins = kLevelRewardCoins;
   auto& follow = built.camera->AddComponent<MyCamera>();
   follow.targetOffsetPos = {10, 10, -10};
   follow.coreGame = built.core;
@@ -150,27 +147,26 @@ void BuildCamera(Scene& scene, Built& built, const StadiumLook& look) {
 
 std::shared_ptr<engine::Texture> UiTexture(const std::string& name) { return engine::LoadTexture("Textures/UI/" + name); }
 
-// The shield picture of a stored team, for the HUD ("EEUU" and "Germany" before any choice).
-std::shared_ptr<engine::Texture> Shield(const std::string& key, const std::string& fallback) {
-  return engine::LoadTexture("Textures/Shields/" + engine::Store::GetString(key, fallback));
-}
-
 void BuildScoreboard(GameObject& canvas, CoreGame& core, MatchRecorder& recorder) {
   GameObject& card = uikit::CreateGroup(canvas, "Score_Card");
   core.Score_Card = &card;
   core.scorecbaord = &card;
-  auto& bar = uikit::CreatePanel(card, "Score_Bar_Img", {{0.5f, 1}, {0, -18}, {470, 64}}, kPanelColor, 22);
+  auto& bar = uikit::CreatePanel(card, "Score_Bar_Img", {{0.5f, 1}, {0, -18}, {600, 64}}, kPanelColor, 22);
   core.Score_Bar_Img = &bar.gameObject();
   GameObject& home = uikit::CreateGroup(bar.gameObject(), "HomeTeamBadge");
   core.Player_Team_to_Off = &home;
-  core.spriteShieldLocal = &uikit::CreatePicture(home, "ShieldLocal", {{0, 0.5f}, {14, 0}, {48, 48}},
-                                                 Shield(keys::Local, keys::kDefaultLocalTeam));
-  uikit::CreateLabel(home, "HomeName", {{0, 0.5f}, {70, 0}, {110, 40}}, "HOME", 24);
+  core.spriteShieldLocal = &uikit::CreatePicture(home, "ShieldLocal", {{0, 0.5f}, {12, 0}, {48, 48}},
+                                                 resultscreen::TeamShield(keys::Local, keys::kDefaultLocalTeam));
+  uikit::CreateLabel(home, "HomeName", {{0, 0.5f}, {66, 0}, {166, 40}},
+                     resultscreen::TeamLabel(keys::Local, keys::kDefaultLocalTeam), 24)
+      .alignment = engine::TextAnchor::MiddleLeft;
   GameObject& away = uikit::CreateGroup(bar.gameObject(), "AwayTeamBadge");
   core.Opponent_Team_to_Off = &away;
-  core.spriteShieldVisit = &uikit::CreatePicture(away, "ShieldVisit", {{1, 0.5f}, {-14, 0}, {48, 48}},
-                                                 Shield(keys::Visit, keys::kDefaultVisitTeam));
-  uikit::CreateLabel(away, "AwayName", {{1, 0.5f}, {-70, 0}, {110, 40}}, "AWAY", 24);
+  core.spriteShieldVisit = &uikit::CreatePicture(away, "ShieldVisit", {{1, 0.5f}, {-12, 0}, {48, 48}},
+                                                 resultscreen::TeamShield(keys::Visit, keys::kDefaultVisitTeam));
+  uikit::CreateLabel(away, "AwayName", {{1, 0.5f}, {-66, 0}, {166, 40}},
+                     resultscreen::TeamLabel(keys::Visit, keys::kDefaultVisitTeam), 24)
+      .alignment = engine::TextAnchor::MiddleRight;
   uikit::CreateLabel(bar.gameObject(), "Score", {{0.5f, 0.5f}, {0, 0}, {120, 56}}, "0  0", 40)
       .gameObject()
       .AddComponent<ScoreHUD>()
@@ -202,14 +198,14 @@ void BuildControls(GameObject& canvas, CoreGame& core) {
   shoot.gameObject().AddComponent<HoldButton>().buttonName = kShootButton;
 }
 
-void BuildGameplayButtons(GameObject& canvas, CoreGame& core) {
+void BuildGameplayButtons(GameObject& canvas, CoreGame& core, GameObject& loadingScreen) {
   GameObject& gameplay = uikit::CreateGroup(canvas, "GamePlayButtons");
   core.gameplay = &gameplay;
   auto& pause = uikit::CreateButton(gameplay, names::kPauseButtonObject, {{1, 1}, {-24, -20}, {84, 84}}, "", kPanelColor,
                                     &canvas, "pause");
   uikit::CreatePicture(pause.gameObject(), "PauseIcon", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, UiTexture("icon_pause"));
   auto& home = uikit::CreateButton(gameplay, "HomeButton", {{0, 1}, {24, -20}, {120, 84}}, "MENU", kPanelColor);
-  home.gameObject().AddComponent<HomeButtonHUD>();
+  home.gameObject().AddComponent<HomeButtonHUD>().Loading_Screen = &loadingScreen;
   home.onClick.AddBinding(home.gameObject(), "OnClick");
 }
 
@@ -220,7 +216,7 @@ GameObject& Banner(GameObject& canvas, const std::string& name, const std::strin
   return banner.gameObject();
 }
 
-void BuildPanels(GameObject& canvas, CoreGame& core) {
+void BuildPanels(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, GameObject& loadingScreen) {
   core.Level_time_Text = &uikit::CreateLabel(canvas, "Level_time_Text", {{0.5f, 0.72f}, {0, 0}, {700, 70}}, "", 44);
   core.User_Goal_Img = &Banner(canvas, "User_Goal_Img", "GOAL!", kGreen);
   core.Opponent_Goal_Img = &Banner(canvas, "Opponent_Goal_Img", "GOAL...", kRed);
@@ -231,7 +227,7 @@ void BuildPanels(GameObject& canvas, CoreGame& core) {
   uikit::CreateButton(pauseMenu, "ResumeButton", {{0.5f, 0.5f}, {0, 10}, {320, 90}}, "RESUME", kGreen, &canvas,
                       "pause");
   auto& menu = uikit::CreateButton(pauseMenu, "PauseHomeButton", {{0.5f, 0}, {0, 50}, {320, 90}}, "MENU", kBlue);
-  menu.gameObject().AddComponent<HomeButtonHUD>();
+  menu.gameObject().AddComponent<HomeButtonHUD>().Loading_Screen = &loadingScreen;
   menu.onClick.AddBinding(menu.gameObject(), "OnClick");
   pauseMenu.SetActive(false);
   auto& pause = canvas.AddComponent<PauseScript>();
@@ -241,57 +237,30 @@ void BuildPanels(GameObject& canvas, CoreGame& core) {
   pause.Control_Input = core.Control_Input;
   pause.Score_Bar_Img = core.Score_Bar_Img;
 
-  GameObject& win =
-      uikit::CreatePanel(canvas, names::kWinPanelObject, {{0.5f, 0.5f}, {0, 0}, {640, 500}}, kPanelColor, 44)
-          .gameObject();
-  uikit::CreateLabel(win, "WinTitle", {{0.5f, 1}, {0, -30}, {560, 80}}, "YOU WIN!", 64, kGold);
-  for (int i = 0; i < 3; ++i) {
-    auto& star = uikit::CreatePicture(win, "Star" + std::to_string(i + 1), {{0.5f, 1}, {(i - 1) * 120.0f, -150}, {100, 100}},
-                                      UiTexture("star"));
-    star.gameObject().SetActive(false);
-    core.Win_Stars.push_back(&star.gameObject());
-  }
-  core.Cash_Icon = &uikit::CreatePicture(win, "Cash_Icon", {{0.5f, 0.5f}, {-90, -20}, {64, 64}}, UiTexture("coin")).gameObject();
-  core.Level_Reward_Coin_Text = &uikit::CreateLabel(win, "Level_Reward_Coin_Text", {{0.5f, 0.5f}, {30, -20}, {200, 64}}, "", 48, kGold);
-  core.Total_Coin_Text = &uikit::CreateLabel(win, "Total_Coin_Text", {{0.5f, 0.5f}, {0, -80}, {400, 44}}, "", 28);
-  uikit::CreateButton(win, "NextButton", {{0.5f, 0}, {-150, 40}, {260, 86}}, "NEXT", kGreen);
-  uikit::CreateButton(win, "WinHomeButton", {{0.5f, 0}, {150, 40}, {260, 86}}, "MENU", kBlue);
-  win.SetActive(false);
-  core.completepanel = &win;
-  // A won match, career or quick, pays its bonus through the controller's win sequence.
-  auto& starter = win.AddComponent<RunOnEnable>();
-  starter.target = &core.gameObject();
-  starter.operation = "wingame1";
-
-  GameObject& lose = uikit::CreatePanel(canvas, "Level_failed_Screen", {{0.5f, 0.5f}, {0, 0}, {640, 440}}, kPanelColor, 44)
-                         .gameObject();
-  uikit::CreateLabel(lose, "LoseTitle", {{0.5f, 1}, {0, -40}, {560, 80}}, "YOU LOSE", 64, kRed);
-  uikit::CreateLabel(lose, "LoseHint", {{0.5f, 0.5f}, {0, 10}, {560, 60}}, "Win the match to move on", 30);
-  uikit::CreateButton(lose, "RestartButton", {{0.5f, 0}, {-150, 40}, {260, 86}}, "RETRY", kGreen);
-  uikit::CreateButton(lose, "LoseHomeButton", {{0.5f, 0}, {150, 40}, {260, 86}}, "MENU", kBlue);
-  lose.SetActive(false);
-  core.Level_failed_Screen = &lose;
+  resultscreen::Build(canvas, core, recorder, loadingScreen);
 }
 
+// The crowd, and the interface sound whose own clip is the win music (so it follows the music volume).
 void BuildAudio(Scene& scene, CoreGame& core) {
   GameObject& crowd = scene.CreateGameObject(names::kFifaAudioObject);
   // The crowd is the match's music bed: it and the win music follow the music volume.
   AddSound(crowd, "crowd_loop", true, true);
   crowd.AddComponent<AudioPause>().is_music = true;
   core.fifaaudio = &crowd;
-  GameObject& win = scene.CreateGameObject("WinAudio");
-  AddSound(win, "win_music", false, true);
-  win.AddComponent<AudioPause>().is_music = true;
-  win.SetActive(false);
-  core.winaudio = &win;
+  GameObject& interface = scene.CreateGameObject("interactivesound");
+  AddSound(interface, "win_music");
+  interface.AddComponent<AudioPause>().is_music = true;
+  auto& sound = interface.AddComponent<interactivesound>();
+  sound.clicksound = Sound("click");
 }
 
 void BuildHud(Scene& scene, CoreGame& core, MatchRecorder& recorder) {
   GameObject& canvas = uikit::CreateCanvas(scene, names::kHudCanvasObject);
+  GameObject& loadingScreen = resultscreen::BuildLoadingScreen(scene);
   BuildScoreboard(canvas, core, recorder);
   BuildControls(canvas, core);
-  BuildGameplayButtons(canvas, core);
-  BuildPanels(canvas, core);
+  BuildGameplayButtons(canvas, core, loadingScreen);
+  BuildPanels(canvas, core, recorder, loadingScreen);
 }
 
 void Build(Scene& scene) {
@@ -304,6 +273,7 @@ void Build(Scene& scene) {
 }  // namespace
 
 MatchBase BuildMatchBase(Scene& scene) {
+  menukit::EnsureLastingObjects(scene);
   const StadiumLook& look = scenekit::Look(stadiums::SelectedLook());
   Built built;
   BuildCamera(scene, built, look);

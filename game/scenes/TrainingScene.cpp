@@ -255,24 +255,22 @@ GameObject* Child(GameObject& parent, const std::string& name) {
   return found ? &found->gameObject() : nullptr;
 }
 
-// Names the result buttons after their handlers and binds them to the training result screen.
+// Binds the result buttons, named after their handlers, to the training result screen.
 void BindResultButtons(GameObject& canvas, CoreGame& core, TrainingResultScreen& result) {
   struct Binding {
     GameObject* panel;
-    const char* child;
     const char* name;
     const char* operation;
   };
   const Binding bindings[] = {
-      {core.completepanel, "NextButton", names::kWinNextButton, "Next_Button_Pressed"},
-      {core.completepanel, "WinHomeButton", names::kWinHomeButton, "Home_Button_Pressed"},
-      {core.Level_failed_Screen, "RestartButton", names::kFailRestartButton, "Restart_Button_Pressed"},
-      {core.Level_failed_Screen, "LoseHomeButton", names::kFailHomeButton, "Home_Button_Pressed"},
+      {core.completepanel, names::kWinNextButton, "Next_Button_Pressed"},
+      {core.completepanel, names::kWinHomeButton, "Home_Button_Pressed"},
+      {core.Level_failed_Screen, names::kFailRestartButton, "Restart_Button_Pressed"},
+      {core.Level_failed_Screen, names::kFailHomeButton, "Home_Button_Pressed"},
   };
   for (const Binding& b : bindings) {
-    GameObject* button = b.panel ? Child(*b.panel, b.child) : nullptr;
+    GameObject* button = b.panel ? Child(*b.panel, b.name) : nullptr;
     if (!button) continue;
-    button->SetName(b.name);
     button->GetComponent<engine::Button>()->onClick.AddBinding(result.gameObject(), b.operation);
     result.Level_Win_Buttons.push_back(button);
   }

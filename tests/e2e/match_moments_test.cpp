@@ -168,8 +168,10 @@ bool BannerGreen(const unsigned char* p) {
 bool TitleGold(const unsigned char* p) { return p[0] > 200 && p[1] > 150 && p[1] < 235 && p[2] < 110; }
 
 TEST_F(MatchMoments, GoalCelebrationKeeperDiveAndWinPanelAreDrawn) {
-  float goalSeconds = 0, endSeconds = 0;
-  for (int frame = 0; frame < kFrameLimit && endSeconds < 1.5f; ++frame) {
+  float goalSeconds = 0;
+  // The win is photographed in the frame after it has paid, before the menu bot can leave the
+  // result screen (its buttons open in that frame).
+  for (int frame = 0; frame < kFrameLimit && !game::HasEnded(); ++frame) {
     engine_->Step();
     const game::CoreGame* core = game::CoreGame::Instance;
     ASSERT_NE(core, nullptr);
@@ -179,9 +181,8 @@ TEST_F(MatchMoments, GoalCelebrationKeeperDiveAndWinPanelAreDrawn) {
       const auto* k = keeper ? keeper->GetComponent<GoalKeeper>() : nullptr;
       if (k && MidDive(*k) && core->state == game::CoreGame::InGameState::PLAYING) Shoot("dive");
     }
-    if (game::HasEnded()) endSeconds += 1.0f / 60;
-    if (endSeconds > 1.0f) Shoot("win", core->completepanel);
   }
+  Shoot("win", game::CoreGame::Instance->completepanel);
   engine_->Step();  // the last request is written at the end of this frame
   ASSERT_TRUE(game::HasEnded());
   EXPECT_GT(game::CoreGame::Instance->score_local, game::CoreGame::Instance->score_visiting);

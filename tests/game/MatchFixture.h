@@ -39,6 +39,7 @@
 #include "game/core/Goal.h"
 #include "game/core/Names.h"
 #include "game/match_ui/PauseScript.h"
+#include "game/menus/MenuInterstitial.h"
 #include "game/match_ui/ScoreHUD.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/MainMenu.h"
@@ -204,7 +205,7 @@ class MatchTest : public testing::Test {
   void TearDown() override {
     engine_.reset();
     engine::Time::timeScale = 1;
-    game::PauseScript::showInterstitialAd = nullptr;
+    game::MenuInterstitial::show = nullptr;
     platform::EngineAnalytics::Set(nullptr);
     platform::Leaderboard::Set(nullptr);
     engine::Resources::SetRoot("");

@@ -1,13 +1,14 @@
 // The match clock, the score text, pause and resume, the home button.
 #include <gtest/gtest.h>
 
-#include "tests/game/MatchFixture.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/Names.h"
 #include "game/match_ui/HomeButtonHUD.h"
 #include "game/match_ui/PauseResumeHUD.h"
 #include "game/menus/StoreKeys.h"
+#include "tests/game/MatchFixture.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(HudTest, ScoreShowsBothSidesWithTwoSpaces) {
 
 TEST_F(HudTest, PauseButtonFreezesTheGameAndResumes) {
   int adverts = 0;
-  game::PauseScript::showInterstitialAd = [&] { ++adverts; };
+  game::MenuInterstitial::show = [&] { ++adverts; };
   Load();
   Step();
   input->SetVirtualButton("Pause", true);
@@ -113,21 +114,28 @@ TEST_F(HudTest, PauseToggleButtonFlipsTheTimeScaleOnly) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
 }
 
-TEST_F(HudTest, HomeButtonAsksForTheMainMenuAfterOneSecondAndPlayGoesOn) {
+TEST_F(HudTest, HomeButtonLeavesForTheMainMenuAfterOneSecondWithoutEndingTheMatch) {
+  if (!engine::SceneManager::IsRegistered(game::names::kMainMenuScene)) engine::SceneManager::Register(game::names::kMainMenuScene, [](engine::Scene&) {});
+  engine::Store::SetInt(game::keys::Total_Coins, 0);
   Load();
+  engine::GameObject& loading = scene().CreateGameObject("Loading_Screen");
+  loading.SetActive(false);
   auto& home = scene().CreateGameObject("HomeButton").AddComponent<game::HomeButtonHUD>();
+  home.Loading_Screen = &loading;
   Step();
   engine::Time::timeScale = 0;
   home.OnClick();
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+  EXPECT_TRUE(loading.activeSelf());
+  // Full time passes behind the loading screen: no result, no win bonus.
+  match.core->score_local = 1;
+  match.clock->timeMatch = 31 * 60;
   RunFor(0.9);
-  EXPECT_EQ(engine::Log::Captured().find(game::names::kMainMenuScene), std::string::npos);
-  RunFor(0.2);
-  EXPECT_NE(engine::Log::Captured().find(game::names::kMainMenuScene),
-            std::string::npos);  // no such scene here: refused
   EXPECT_EQ(scene().name(), game_test::kMatchSceneName);
-  Step(5);
-  EXPECT_EQ(match.core->state, State::PLAYING);
+  EXPECT_FALSE(match.core->end);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Total_Coins), 0);
+  RunFor(0.2);
+  EXPECT_EQ(scene().name(), game::names::kMainMenuScene);
 }
 
 }  // namespace

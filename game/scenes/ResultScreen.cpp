@@ -1,0 +1,175 @@
+#include "game/scenes/ResultScreen.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/render/Texture.h"
+#include "engine/resources/Assets.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/CoreGame.h"
+#include "game/core/MatchRecorder.h"
+#include "game/core/Names.h"
+#include "game/match_ui/ResultStatsHUD.h"
+#include "game/match_ui/RunOnEnable.h"
+#include "game/menus/FriendlyMatch.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/StoreKeys.h"
+#include "game/menus/buttonmanager1.h"
+#include "game/scenes/UiKit.h"
+
+namespace game::resultscreen {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using uikit::Place;
+
+constexpr Color kInsetColor{0.02f, 0.04f, 0.09f, 0.55f};
+constexpr Color kDimText{0.75f, 0.8f, 0.9f, 1};
+constexpr float kPanelWidth = 760;
+constexpr float kButtonHeight = 86;
+
+std::shared_ptr<engine::Texture> UiTexture(const std::string& name) {
+  return engine::LoadTexture("Textures/UI/" + name);
+}
+
+// The row of both teams and the final score under a panel's title.
+void BuildScoreRow(GameObject& panel, ResultStatsHUD& stats) {
+  const auto side = [&](const char* key, const char* fallback, float sign) {
+    uikit::CreatePicture(panel, panel.name() + "." + key + "Shield", {{0.5f, 1}, {sign * 310, -125}, {64, 64}},
+                         TeamShield(key, fallback));
+    uikit::CreateLabel(panel, panel.name() + "." + key + "Name", {{0.5f, 1}, {sign * 180, -125}, {190, 56}},
+                       TeamLabel(key, fallback), 28);
+  };
+  side(keys::Local, keys::kDefaultLocalTeam, -1);
+  side(keys::Visit, keys::kDefaultVisitTeam, 1);
+  stats.score = &uikit::CreateLabel(panel, panel.name() + ".Score", {{0.5f, 1}, {0, -125}, {140, 64}}, "", 52);
+}
+
+// Shots and possession, home on the left, away on the right.
+void BuildFigures(GameObject& panel, ResultStatsHUD& stats) {
+  GameObject& inset = uikit::CreatePanel(panel, panel.name() + ".Figures", {{0.5f, 1}, {0, -185}, {560, 112}}, kInsetColor, 18)
+                          .gameObject();
+  const auto row = [&](const std::string& figure, const std::string& caption, float y, engine::Text*& home,
+                        engine::Text*& away) {
+    const std::string name = panel.name() + "." + figure;
+    uikit::CreateLabel(inset, name + " Caption", {{0.5f, 1}, {0, y}, {260, 48}}, caption, 24, kDimText);
+    home = &uikit::CreateLabel(inset, name + " Home", {{0.5f, 1}, {-200, y}, {120, 48}}, "", 32);
+    away = &uikit::CreateLabel(inset, name + " Away", {{0.5f, 1}, {200, y}, {120, 48}}, "", 32);
+  };
+  row("Shots", "SHOTS", -6, stats.homeShots, stats.awayShots);
+  row("Possession", "POSSESSION", -58, stats.homePossession, stats.awayPossession);
+}
+
+ResultStatsHUD& BuildResultPanel(GameObject& canvas, const std::string& name, float height, const std::string& title,
+                                 Color titleColor, CoreGame& core, MatchRecorder& recorder) {
+  GameObject& panel =
+      uikit::CreatePanel(canvas, name, {{0.5f, 0.5f}, {0, 0}, {kPanelWidth, height}}, uikit::kPanelColor, 44)
+          .gameObject();
+  auto& heading = uikit::CreateLabel(panel, name + ".Title", {{0.5f, 1}, {0, -28}, {600, 80}}, title, 64, titleColor);
+  auto& stats = panel.AddComponent<ResultStatsHUD>();
+  stats.title = &heading;
+  stats.coreGame = &core;
+  stats.recorder = &recorder;
+  BuildScoreRow(panel, stats);
+  BuildFigures(panel, stats);
+  panel.SetActive(false);
+  return stats;
+}
+
+// A result button named after its panel and handler ("Win_Panel.Next_Button_Pressed").
+// Bound to the match's result screen, or left for the training scene to bind (result is null).
+void ResultButton(GameObject& panel, const std::string& handler, float x, float width, const std::string& caption,
+                  Color color, buttonmanager1* result) {
+  auto& button = uikit::CreateButton(panel, panel.name() + "." + handler, {{0.5f, 0}, {x, 36}, {width, kButtonHeight}},
+                                     caption, color, result ? &result->gameObject() : nullptr, handler);
+  if (result) result->Level_Win_Buttons.push_back(&button);
+}
+
+void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, buttonmanager1* result) {
+  GameObject& win = BuildResultPanel(canvas, names::kWinPanelObject, 560, "YOU WIN!", uikit::kGold, core, recorder).gameObject();
+  // Training wins show their stars along the panel's top edge.
+  for (int i = 0; i < 3; ++i) {
+    const float size = i == 1 ? 112.0f : 88.0f;
+    auto& star = uikit::CreatePicture(win, "Star" + std::to_string(i + 1),
+                                      {{0.5f, 1}, {(i - 1) * 110.0f, i == 1 ? 56.0f : 36.0f}, {size, size}},
+                                      UiTexture("star"));
+    star.gameObject().SetActive(false);
+    core.Win_Stars.push_back(&star.gameObject());
+  }
+  core.Cash_Icon = &uikit::CreatePicture(win, "Cash_Icon", {{0.5f, 0}, {-55, 170}, {60, 60}}, UiTexture("coin"))
+                        .gameObject();
+  // The reward and, after Next, the new balance share one place: one is emptied as the other shows.
+  const auto coins = [&](const std::string& name) {
+    auto& text = uikit::CreateLabel(win, name, {{0.5f, 0}, {87, 170}, {200, 64}}, "", 50, uikit::kGold);
+    text.alignment = engine::TextAnchor::MiddleLeft;
+    return &text;
+  };
+  core.Level_Reward_Coin_Text = coins("Level_Reward_Coin_Text");
+  core.Total_Coin_Text = coins("Total_Coin_Text");
+  ResultButton(win, "Home_Button_Pressed", -250, 200, "HOME", uikit::kBlue, result);
+  ResultButton(win, "Next_Button_Pressed", 250, 220, "NEXT", uikit::kGreen, result);
+  if (result) {  // a friendly after a match; an exercise goes on to the next one
+    win.AddComponent<FriendlyMatch>();
+    auto& again = uikit::CreateButton(win, win.name() + ".Play_Again", {{0.5f, 0}, {0, 36}, {250, kButtonHeight}},
+                                      "PLAY AGAIN", uikit::kBlue, &win, "OnClick");
+    result->Level_Win_Buttons.push_back(&again);
+  }
+  core.completepanel = &win;
+  // A won match pays its bonus through the controller's win sequence as the panel shows.
+  auto& starter = win.AddComponent<RunOnEnable>();
+  starter.target = &core.gameObject();
+  starter.operation = "wingame1";
+}
+
+void BuildLosePanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, buttonmanager1* result) {
+  GameObject& lose =
+      BuildResultPanel(canvas, "Level_failed_Screen", 500, "YOU LOSE", uikit::kRed, core, recorder).gameObject();
+  uikit::CreateLabel(lose, "LoseHint", {{0.5f, 0}, {0, 140}, {600, 44}}, "Win the match to move on", 28, kDimText);
+  ResultButton(lose, "Home_Button_Pressed", -150, 240, "HOME", uikit::kBlue, result);
+  ResultButton(lose, "Restart_Button_Pressed", 150, 240, "RETRY", uikit::kGreen, result);
+  core.Level_failed_Screen = &lose;
+}
+
+}  // namespace
+
+// Rising by 50 to level 5, then by 100, and 1000 for the last level.
+const std::vector<int> kLevelRewardCoins = {0, 100, 150, 200, 250, 300, 400, 500, 600, 800, 1000};
+
+std::string TeamLabel(const char* key, const char* fallback) {
+  std::string name = engine::Store::GetString(key, fallback);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+  return name;
+}
+
+std::shared_ptr<engine::Texture> TeamShield(const char* key, const char* fallback) {
+  return engine::LoadTexture("Textures/Shields/" + engine::Store::GetString(key, fallback));
+}
+
+GameObject& BuildLoadingScreen(engine::Scene& scene) {
+  constexpr int kAboveEverything = 100;
+  GameObject& canvas = uikit::CreateCanvas(scene, "LoadingCanvas", kAboveEverything);
+  GameObject& screen = uikit::CreateGroup(canvas, "Loading_Screen");
+  auto& fill = uikit::CreatePanel(screen, "LoadingFill", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0.04f, 0.06f, 0.12f, 1}, 0);
+  fill.shadow = false;
+  uikit::CreateLabel(screen, "LoadingText", {{0.5f, 0.5f}, {0, 0}, {600, 80}}, "LOADING...", 48);
+  screen.SetActive(false);
+  return screen;
+}
+
+void Build(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, GameObject& loadingScreen) {
+  core.Level_Reward_Coins = kLevelRewardCoins;
+  // The training scene brings the training half of the result screen and binds the buttons to it.
+  buttonmanager1* result = nullptr;
+  if (!MainMenu::is_Training_Mode) {
+    result = &canvas.scene().CreateGameObject("ResultScreen").AddComponent<buttonmanager1>();
+    result->Loading_Screen = &loadingScreen;
+  }
+  BuildWinPanel(canvas, core, recorder, result);
+  BuildLosePanel(canvas, core, recorder, result);
+}
+
+}  // namespace game::resultscreen
