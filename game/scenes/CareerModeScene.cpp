@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/Names.h"
+#include "game/menus/BackKey.h"
 #include "game/menus/Career_Mode.h"
 #include "game/menus/Level_Selection.h"
 #include "game/menus/MainMenu.h"
@@ -196,6 +197,9 @@ void Build(engine::Scene& scene) {
   career.Setting_Panel =
       &menukit::CreateSettingsPanel(canvas, "Setting_Panel", canvas, "Close_Setting_Panel", "Close_Setting_Panel");
   career.Loading_Screen = &resultscreen::BuildLoadingScreen(scene);
+  auto& back = canvas.AddComponent<BackKey>();
+  back.panels = {{career.Setting_Panel, "Close_Setting_Panel"}};
+  back.backButton = "Career_Mode.Back_Button_Pressed";
 }
 
 }  // namespace

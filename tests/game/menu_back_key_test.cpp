@@ -84,3 +84,30 @@ TEST_F(TeamsBackKey, ClosesTheStadiumPanelThenGoesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the career screen the back key closes the settings panel, then goes back to the main menu.
+class CareerBackKey : public game_test::MenuTest {};
+
+TEST_F(CareerBackKey, ClosesTheSettingsThenGoesBack) {
+  Load(game::names::kCareerModeScene);
+  auto keys = std::make_shared<HeldKeys>();
+  input->AddSource(keys);
+  Step(5);
+  ASSERT_TRUE(Click("Open_Setting_Panel"));
+  Step(3);
+  ASSERT_TRUE(Object("Setting_Panel").activeInHierarchy());
+  const auto pressBack = [&] {
+    keys->keys = {engine::KeyCode::Back};
+    Step();
+    keys->keys.clear();
+    Step(3);
+  };
+  pressBack();
+  EXPECT_FALSE(Object("Setting_Panel").activeInHierarchy());
+  pressBack();
+  EXPECT_TRUE(RunUntilScene(game::names::kMainMenuScene, 6));
+}
+
+}  // namespace
