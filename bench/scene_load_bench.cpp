@@ -53,5 +53,8 @@ void SceneLoad(benchmark::State& state, const char* scene) {
 BENCHMARK_CAPTURE(SceneLoad, Football_Match, "Football_Match")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneLoad, Splash, "Splash")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneLoad, MainMenu, "MainMenu")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, Career_Mode, "Career_Mode")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, SelectTeams, "SelectTeams")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, Training_Gameplay, "Training_Gameplay")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
