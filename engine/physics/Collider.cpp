@@ -49,9 +49,7 @@ Collider::~Collider() {
 }
 
 void Collider::SetTrigger(bool trigger) {
-  if (trigger == isTrigger_) return;
-  isTrigger_ = trigger;
-  ShapeChanged();
+  if (physics::Assign(isTrigger_, trigger)) ShapeChanged();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -67,14 +65,14 @@ void Collider::OnDisable() {
 }
 
 void Collider::SetBounciness(float bounciness) {
-  if (bounciness == bounciness_) return;
-  bounciness_ = bounciness;
-  if (entry_) entry_->materialChanged = true;
+  if (physics::Assign(bounciness_, bounciness)) MaterialChanged();
 }
 
 void Collider::SetFriction(float friction) {
-  if (friction == friction_) return;
-  friction_ = friction;
+  if (physics::Assign(friction_, friction)) MaterialChanged();
+}
+
+void Collider::MaterialChanged() {
   if (entry_) entry_->materialChanged = true;
 }
 

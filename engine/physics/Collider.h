@@ -50,6 +50,8 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  // Flags the entry, so the world gives the object its new friction and bounciness.
+  void MaterialChanged();
 
   bool isTrigger_ = false;
   float bounciness_ = 0;

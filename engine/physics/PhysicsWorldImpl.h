@@ -26,6 +26,14 @@ namespace physics {
 
 struct BodyEntry;
 
+/// Sets a setting of a body or collider; true when its value changed (the caller then flags it).
+template <class T>
+bool Assign(T& field, T value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+
 // A collider in the world. Its component raises the change flags; the world acts on them before
 // the next step, so several changes in one frame cost one rebuild.
 struct ColliderEntry {

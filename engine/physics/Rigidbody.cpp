@@ -9,15 +9,9 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {
-namespace {
+using physics::Assign;
 
-// Sets a field; true when its value changed.
-template <class T>
-bool Assign(T& field, T value) {
-  if (field == value) return false;
-  field = value;
-  return true;
-}
+namespace {
 
 // The world inertia tensor (zero along locked or massless axes).
 btMatrix3x3 WorldInertia(const btRigidBody& body) {
