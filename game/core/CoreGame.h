@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "game/core/ActorStates.h"
+#include "game/core/SceneObjects.h"
 
 namespace engine {
 class AudioClip;
@@ -27,11 +28,6 @@ class GoalKeeper;
 class Player;
 class ScorerTimeHUD;
 struct TeamPlayerEntry;
-
-/// Switches a scene object on or off; an unset reference is left alone.
-inline void SetActiveIfSet(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame> {
  public:

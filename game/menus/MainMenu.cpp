@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Counts.h"
 #include "game/core/Names.h"
+#include "game/core/SceneObjects.h"
 #include "game/menus/SceneFlow.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/interactivesound.h"
@@ -28,17 +29,13 @@ void Tint(engine::GameObject* button, engine::Color color) {
   if (auto* image = button->GetComponent<engine::Image>()) image->color = color;
 }
 
-void Show(engine::GameObject* panel, bool shown) {
-  if (panel) panel->SetActive(shown);
-}
-
 void ClickThenShow(engine::GameObject* panel, bool shown) {
   interactivesound::ClickIfPresent();
-  Show(panel, shown);
+  SetActiveIfSet(panel, shown);
 }
 
 void HideThenClick(engine::GameObject* panel) {
-  Show(panel, false);
+  SetActiveIfSet(panel, false);
   interactivesound::ClickIfPresent();
 }
 
@@ -93,7 +90,7 @@ void MainMenu::EnterMode(const char* scene, bool storesFriendly) {
   is_Training_Mode = false;
   interactivesound::ClickIfPresent();
   if (!TrainingFinished()) {
-    Show(Warning_Panel, true);
+    SetActiveIfSet(Warning_Panel, true);
     return;
   }
   if (storesFriendly) engine::Store::SetString(keys::KindCompetition, keys::kFriendly);
@@ -120,7 +117,7 @@ void MainMenu::Training_Mode_Button_Pressed() {
 
 void MainMenu::Close_Warning_Panel() { LoadScene(names::kCareerModeScene); }
 void MainMenu::Close_Warning() { LoadScene(names::kSelectTeamsScene); }
-void MainMenu::Back() { Show(Warning_Panel, false); }
+void MainMenu::Back() { SetActiveIfSet(Warning_Panel, false); }
 
 // The show handlers click first; the hide handlers hide first and click after.
 void MainMenu::ON_Setting_Panel() { ClickThenShow(Setting_Panel, true); }

@@ -6,14 +6,12 @@
 #include "engine/store/Store.h"
 #include "game/core/Names.h"
 #include "game/menus/MenuInterstitial.h"
-#include "game/menus/Panels.h"
+#include "game/core/SceneObjects.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/interactivesound.h"
 
 namespace game {
 namespace {
-
-using panels::SetShown;
 
 std::string StadiumKey(int stadium_no) { return keys::Composed(keys::StadiumPrefix, stadium_no); }
 
@@ -40,9 +38,9 @@ void Stadium_Selection::Start() {
 
 void Stadium_Selection::OnEnable() {
   engine::Store::SetInt(StadiumKey(kFreeStadium), 1);
-  SetShown(Next_Button, false);
-  for (size_t i = 0; i < Locked_Imgs.size(); ++i) SetShown(Locked_Imgs[i], !Owned(static_cast<int>(i)));
-  for (engine::GameObject* glow : Glow_Imgs) SetShown(glow, false);
+  SetActiveIfSet(Next_Button, false);
+  for (size_t i = 0; i < Locked_Imgs.size(); ++i) SetActiveIfSet(Locked_Imgs[i], !Owned(static_cast<int>(i)));
+  for (engine::GameObject* glow : Glow_Imgs) SetActiveIfSet(glow, false);
 }
 
 bool Stadium_Selection::ValidStadium(int stadium_no) const {
@@ -55,8 +53,8 @@ void Stadium_Selection::Select_stadium(int stadium_no) {
   interactivesound::ClickIfPresent();
   if (!ValidStadium(stadium_no)) return;
   engine::Store::SetInt(keys::Selected_Stadium, stadium_no);
-  for (engine::GameObject* glow : Glow_Imgs) SetShown(glow, false);
-  SetShown(Glow_Imgs[stadium_no], true);
+  for (engine::GameObject* glow : Glow_Imgs) SetActiveIfSet(glow, false);
+  SetActiveIfSet(Glow_Imgs[stadium_no], true);
   Invoke("Next_Button_Pressed", kChoiceSeconds);
   adson();
 }
@@ -66,17 +64,17 @@ void Stadium_Selection::Buy_Stadium(int buy_no) {
   if (!ValidStadium(buy_no)) return;
   const int coins = engine::Store::GetInt(keys::Total_Coins);
   if (coins < Stadium_Prices[buy_no]) {
-    SetShown(InSufficient_Coins_Panel, true);
+    SetActiveIfSet(InSufficient_Coins_Panel, true);
     engine::Log::Info("NOT ENOUGH COINS");
     return;
   }
-  SetShown(Locked_Imgs[buy_no], false);
+  SetActiveIfSet(Locked_Imgs[buy_no], false);
   engine::Store::SetInt(StadiumKey(buy_no), 1);
   engine::Store::SetInt(keys::Total_Coins, coins - Stadium_Prices[buy_no]);
 }
 
 void Stadium_Selection::Next_Button_Pressed() {
-  SetShown(Loading_Screen, true);
+  SetActiveIfSet(Loading_Screen, true);
   gameObject().SetActive(false);
   // Delayed calls keep counting while the panel is hidden, so the load still comes.
   Invoke("Load_Next_Scene", kLoadingSeconds);
@@ -88,13 +86,13 @@ void Stadium_Selection::Load_Next_Scene() {
 
 void Stadium_Selection::Close_InSufficient_Coins_Panel() {
   interactivesound::ClickIfPresent();
-  SetShown(InSufficient_Coins_Panel, false);
+  SetActiveIfSet(InSufficient_Coins_Panel, false);
 }
 
 void Stadium_Selection::Back_Button_Pressed() {
   interactivesound::ClickIfPresent();
   gameObject().SetActive(false);
-  SetShown(Previous_Panel, true);
+  SetActiveIfSet(Previous_Panel, true);
 }
 
 void Stadium_Selection::adson() { MenuInterstitial::ShowIfPresent(); }

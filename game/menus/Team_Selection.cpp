@@ -8,15 +8,13 @@
 #include "engine/ui/Text.h"
 #include "game/core/Names.h"
 #include "game/menus/MenuInterstitial.h"
-#include "game/menus/Panels.h"
+#include "game/core/SceneObjects.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/TeamNames.h"
 #include "game/menus/interactivesound.h"
 
 namespace game {
 namespace {
-
-using panels::SetShown;
 
 void ShowSprite(engine::Image* image, const std::vector<Team_Selection::Sprite>& sprites, int index) {
   if (image && index >= 0 && index < static_cast<int>(sprites.size())) image->texture = sprites[index];
@@ -70,7 +68,7 @@ void Team_Selection::Off_Opponent_Team_Animated_Scroller() {
   const bool clash = shieldSprites[Opponent_Team_No] == StoredPlayerTeam();
   ShowOpponent(clash ? Opponent_Team_No + 1 : Opponent_Team_No);
   TeamSelection_Next_Button->SetActive(true);
-  SetShown(TeamSelection_Change_Button, false);
+  SetActiveIfSet(TeamSelection_Change_Button, false);
 }
 
 void Team_Selection::TeamSelection_Next_Button_Pressed() {
@@ -87,12 +85,12 @@ void Team_Selection::Back_Button_Pressed() {
 
 void Team_Selection::Open_Setting_Panel() {
   interactivesound::ClickIfPresent();
-  SetShown(Setting_Panel, true);
+  SetActiveIfSet(Setting_Panel, true);
 }
 
 void Team_Selection::Close_Setting_Panel() {
   interactivesound::ClickIfPresent();
-  SetShown(Setting_Panel, false);
+  SetActiveIfSet(Setting_Panel, false);
 }
 
 void Team_Selection::Open_Change_Team_Panel() {
@@ -105,13 +103,13 @@ void Team_Selection::Change_Your_Team_by_Int(int team_no) {
   interactivesound::ClickIfPresent();
   if (team_no < 0 || team_no >= static_cast<int>(shieldSprites.size())) return;
   for (size_t i = 0; i < Glow_Imgs.size(); ++i) {
-    SetShown(Glow_Imgs[i], false);
-    if (i < Players_Name_List.size()) SetShown(Players_Name_List[i], false);
+    SetActiveIfSet(Glow_Imgs[i], false);
+    if (i < Players_Name_List.size()) SetActiveIfSet(Players_Name_List[i], false);
   }
-  if (team_no < static_cast<int>(Glow_Imgs.size())) SetShown(Glow_Imgs[team_no], true);
-  if (team_no < static_cast<int>(Players_Name_List.size())) SetShown(Players_Name_List[team_no], true);
+  if (team_no < static_cast<int>(Glow_Imgs.size())) SetActiveIfSet(Glow_Imgs[team_no], true);
+  if (team_no < static_cast<int>(Players_Name_List.size())) SetActiveIfSet(Players_Name_List[team_no], true);
   ShowYourTeam(team_no);
-  SetShown(Change_Team_Next_Button, true);
+  SetActiveIfSet(Change_Team_Next_Button, true);
 }
 
 void Team_Selection::Change_Your_Team_by_String(const std::string& team_name) {
@@ -128,7 +126,7 @@ void Team_Selection::Change_Team_Next_Button_Pressed() {
     const int next = Opponent_Team_No + 1;
     ShowOpponent(shieldSprites[next] == StoredPlayerTeam() ? Opponent_Team_No : next);
   }
-  SetShown(TeamSelection_Change_Button, false);
+  SetActiveIfSet(TeamSelection_Change_Button, false);
   TeamSelection_Next_Button->SetActive(true);
   Team_Selection_Panel->SetActive(true);
 }
@@ -137,7 +135,7 @@ void Team_Selection::adson() { MenuInterstitial::ShowIfPresent(); }
 
 void Team_Selection::HidePanels() {
   for (engine::GameObject* panel : {Team_Selection_Panel, Stadium_Selection_Panel, Change_Team_Panel, Setting_Panel}) {
-    SetShown(panel, false);
+    SetActiveIfSet(panel, false);
   }
 }
 
