@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
 #include "game/core/Names.h"
-#include "game/menus/MenuInterstitial.h"
 #include "game/core/SceneObjects.h"
+#include "game/menus/MenuInterstitial.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/interactivesound.h"
 
