@@ -3,20 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
 
-#include "tests/game/MatchFixture.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "tests/game/HeldKeys.h"
+#include "tests/game/MatchFixture.h"
 
 namespace {
 
-// Holds keys while asked, as a keyboard would.
-class HeldKeys : public engine::InputSource {
- public:
-  std::vector<engine::KeyCode> keys;
-  void Sample(engine::InputFrame& frame) override { frame.keys.insert(frame.keys.end(), keys.begin(), keys.end()); }
-};
+using game_test::HeldKeys;
 
 class AppLifecycleTest : public game_test::MatchTest {
  protected:

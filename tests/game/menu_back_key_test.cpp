@@ -1,28 +1,24 @@
-// The back key on the main menu: it closes the open panel, and with none open asks to quit.
+// The back key on the menu screens: it closes the open panel, the topmost first, and with none
+// open goes back a screen (on the main menu, asks to quit).
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
+#include <string>
 
-#include "tests/game/MenuFixture.h"
 #include "engine/input/Input.h"
+#include "tests/game/HeldKeys.h"
+#include "tests/game/MenuFixture.h"
 
 namespace {
 
-// Holds keys while asked, as a keyboard would.
-class HeldKeys : public engine::InputSource {
- public:
-  std::vector<engine::KeyCode> keys;
-  void Sample(engine::InputFrame& frame) override { frame.keys.insert(frame.keys.end(), keys.begin(), keys.end()); }
-};
+using game_test::HeldKeys;
 
-class MenuBackKey : public game_test::MenuTest {
+class BackKeyTest : public game_test::MenuTest {
  protected:
-  void SetUp() override {
-    MenuTest::SetUp();
-    Load(game::names::kMainMenuScene);
+  void Open(const std::string& screen, double settleSeconds = 0.1) {
+    Load(screen);
     input->AddSource(keys);
-    Step(5);
+    RunFor(settleSeconds);
   }
   void PressBack() {
     keys->keys = {engine::KeyCode::Back};
@@ -30,84 +26,61 @@ class MenuBackKey : public game_test::MenuTest {
     keys->keys.clear();
     Step(3);
   }
-  bool Open(const char* panel) { return Object(panel).activeInHierarchy(); }
+  bool Shown(const char* panel) { return Object(panel).activeInHierarchy(); }
 
   std::shared_ptr<HeldKeys> keys = std::make_shared<HeldKeys>();
 };
 
-TEST_F(MenuBackKey, OpensTheQuitPanelAndClosesItAgain) {
+TEST_F(BackKeyTest, MainMenuOpensTheQuitPanelAndClosesItAgain) {
+  Open(game::names::kMainMenuScene);
   PressBack();
-  EXPECT_TRUE(Open("Quit_Panel"));
+  EXPECT_TRUE(Shown("Quit_Panel"));
   PressBack();
-  EXPECT_FALSE(Open("Quit_Panel"));
+  EXPECT_FALSE(Shown("Quit_Panel"));
   EXPECT_EQ(scene().name(), game::names::kMainMenuScene);
 }
 
-TEST_F(MenuBackKey, ClosesTheOpenPanelRatherThanAskingToQuit) {
+TEST_F(BackKeyTest, MainMenuClosesTheOpenPanelRatherThanAskingToQuit) {
+  Open(game::names::kMainMenuScene);
   for (const char* way : {"ON_Setting_Panel", "Quick_Match_Button_Pressed"}) {
     SCOPED_TRACE(way);
     ASSERT_TRUE(Click(way));
     Step(3);
     const char* panel = std::string(way) == "ON_Setting_Panel" ? "Setting_Panel" : "Warning_Panel";
-    ASSERT_TRUE(Open(panel));
+    ASSERT_TRUE(Shown(panel));
     PressBack();
-    EXPECT_FALSE(Open(panel));
-    EXPECT_FALSE(Open("Quit_Panel"));
+    EXPECT_FALSE(Shown(panel));
+    EXPECT_FALSE(Shown("Quit_Panel"));
   }
 }
 
-}  // namespace
+// Each screen: a panel opened by its button, closed by the first back, the second going back.
+struct ScreenCase {
+  const char* screen;
+  double settleSeconds;  // the team screen's opponent reel stops first
+  const char* opener;
+  const char* panel;
+};
 
-namespace {
+class BackKeyScreens : public BackKeyTest, public testing::WithParamInterface<ScreenCase> {};
 
-// On the team screen the back key closes the stadium panel first, then goes back to the main menu.
-class TeamsBackKey : public game_test::MenuTest {};
-
-TEST_F(TeamsBackKey, ClosesTheStadiumPanelThenGoesBack) {
-  Load(game::names::kSelectTeamsScene);
-  auto keys = std::make_shared<HeldKeys>();
-  input->AddSource(keys);
-  RunFor(3);  // the opponent reel has stopped
-  ASSERT_TRUE(Click("TeamSelection_Next_Button_Pressed"));
+TEST_P(BackKeyScreens, ClosesThePanelThenGoesBackToTheMainMenu) {
+  const ScreenCase& c = GetParam();
+  Open(c.screen, c.settleSeconds);
+  ASSERT_TRUE(Click(c.opener));
   Step(3);
-  ASSERT_TRUE(Object("Stadium_Selection_Panel").activeInHierarchy());
-  const auto pressBack = [&] {
-    keys->keys = {engine::KeyCode::Back};
-    Step();
-    keys->keys.clear();
-    Step(3);
-  };
-  pressBack();
-  EXPECT_FALSE(Object("Stadium_Selection_Panel").activeInHierarchy());
-  pressBack();
-  EXPECT_TRUE(RunUntilScene(game::names::kMainMenuScene, 5));
-}
-
-}  // namespace
-
-namespace {
-
-// On the career screen the back key closes the settings panel, then goes back to the main menu.
-class CareerBackKey : public game_test::MenuTest {};
-
-TEST_F(CareerBackKey, ClosesTheSettingsThenGoesBack) {
-  Load(game::names::kCareerModeScene);
-  auto keys = std::make_shared<HeldKeys>();
-  input->AddSource(keys);
-  Step(5);
-  ASSERT_TRUE(Click("Open_Setting_Panel"));
-  Step(3);
-  ASSERT_TRUE(Object("Setting_Panel").activeInHierarchy());
-  const auto pressBack = [&] {
-    keys->keys = {engine::KeyCode::Back};
-    Step();
-    keys->keys.clear();
-    Step(3);
-  };
-  pressBack();
-  EXPECT_FALSE(Object("Setting_Panel").activeInHierarchy());
-  pressBack();
+  ASSERT_TRUE(Shown(c.panel));
+  PressBack();
+  EXPECT_FALSE(Shown(c.panel));
+  PressBack();
   EXPECT_TRUE(RunUntilScene(game::names::kMainMenuScene, 6));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BackKeyScreens,
+    testing::Values(ScreenCase{game::names::kSelectTeamsScene, 3, "TeamSelection_Next_Button_Pressed",
+                               "Stadium_Selection_Panel"},
+                    ScreenCase{game::names::kCareerModeScene, 0.1, "Open_Setting_Panel", "Setting_Panel"}),
+    [](const testing::TestParamInfo<ScreenCase>& run) { return std::string(run.param.screen); });
 
 }  // namespace
