@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "MenuFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -17,6 +16,7 @@
 #include "game/menus/SelectTeamManager.h"
 #include "game/scenes/KitShowroom.h"
 #include "game/scenes/MenuKit.h"
+#include "tests/game/MenuFixture.h"
 
 namespace {
 
