@@ -204,7 +204,11 @@ void PushWindowEvent(Uint8 what) {
 TEST_F(RenderWindow, EventsReachHandlersAndPauseOrStopTheGame) {
   auto& watcher = scene().CreateGameObject("Watcher").AddComponent<PauseWatcher>();
   std::vector<Uint32> seen;
-  render_->window().AddEventHandler([&seen](const SDL_Event& e) { seen.push_back(e.type); });
+  // The X server sends window events of its own at any moment (focus, exposure); the ones this
+  // test pushes carry no window id.
+  render_->window().AddEventHandler([&seen](const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT || e.window.windowID == 0) seen.push_back(e.type);
+  });
   // Let the display's own start-up focus events arrive, then start from a focused window.
   for (int i = 0; i < 5; ++i) {
     engine_->Step();
