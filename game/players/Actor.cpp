@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -57,6 +58,8 @@ void TurnToward(engine::Transform& body, engine::Vector3 target, float turnRate,
 }
 
 void TurnHeadTowards(engine::Transform& head, engine::Quaternion restRotation, engine::Vector3 point) {
+  // Only seen: nothing in play reads the head's turn, so a run that draws nothing skips it.
+  if (!engine::Engine::ComputesUnseen()) return;
   const engine::Vector3 look = point + engine::kVectorUp - head.position();
   head.SetRotation(engine::LookRotation(look) * restRotation);
   const engine::Vector3 e = head.eulerAngles();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/animation/Animation.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -141,7 +140,7 @@ void GoalKeeper::Update() {
 
 void GoalKeeper::LateUpdate() {
   const Vector3 ballPosition = Ball->transform().position();
-  if (engine::Engine::ComputesUnseen() && transform().InverseTransformPoint(ballPosition).z > 0) {
+  if (transform().InverseTransformPoint(ballPosition).z > 0) {
     actor::TurnHeadTowards(*headTransform, initialRotation, ballPosition);
   }
   Vector3 position = transform().position();

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/animation/Animation.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -637,9 +636,8 @@ void Player::ShiftHomeSpot() {
   }
 }
 
-// Only seen: nothing in play reads the head's turn.
 void Player::TurnHeadToBall() {
-  if (state == State::STOLE_BALL || !engine::Engine::ComputesUnseen()) return;
+  if (state == State::STOLE_BALL) return;
   const Vector3 ball = BallPosition();
   if (transform().InverseTransformPoint(ball).z <= 1) return;
   actor::TurnHeadTowards(*headTransform, initialRotation, ball);
