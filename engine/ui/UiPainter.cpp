@@ -33,7 +33,8 @@ void UiPainter::Outline(const Rect& rect, Color color, float radius, float thick
 }
 
 void UiPainter::Texture(const Rect& rect, const UiTexture& texture, Color tint, float radius) {
-  UiDrawList::AddTexture(kLayer, Apply(rect), texture.glTextureId(), texture.bottomRowFirst(), Apply(tint), ApplyLength(radius));
+  UiDrawList::AddTexture(kLayer, Apply(rect), texture.glTextureId(), texture.bottomRowFirst(), Apply(tint),
+                         ApplyLength(radius));
 }
 
 void UiPainter::Text(const Rect& rect, const std::string& text, const GUIStyle& style) {

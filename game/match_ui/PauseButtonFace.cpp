@@ -5,9 +5,7 @@
 
 namespace game {
 
-void PauseButtonFace::Start() {
-  Require("PauseButtonFace", {{"pauseScript", pauseScript}, {"icon", icon}});
-}
+void PauseButtonFace::Start() { Require("PauseButtonFace", {{"pauseScript", pauseScript}, {"icon", icon}}); }
 
 // Read each frame rather than told: the pause has several ways in and the face must follow all.
 void PauseButtonFace::LateUpdate() { icon->texture = pauseScript->paused ? continueSprite : pauseSprite; }

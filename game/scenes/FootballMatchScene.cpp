@@ -25,7 +25,6 @@
 #include "game/core/RotateSelector.h"
 #include "game/match_ui/HoldButton.h"
 #include "game/match_ui/HomeButtonHUD.h"
-#include "game/menus/AudioPause.h"
 #include "game/match_ui/Joystick_Script.h"
 #include "game/match_ui/MyCamera.h"
 #include "game/match_ui/PauseButtonFace.h"
@@ -34,6 +33,7 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/match_ui/Shoot.h"
 #include "game/match_ui/campositionsetting.h"
+#include "game/menus/AudioPause.h"
 #include "game/menus/Stadiums.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/interactivesound.h"
@@ -126,8 +126,10 @@ void BuildCamera(Scene& scene, Built& built, const StadiumLook& look) {
   camera.transform().SetPosition({10, 10, -10});
   camera.transform().LookAt(Vector3(0));
   AddSound(*built.camera, "final_whistle");
+  built.camera->AddComponent<AudioPause>().is_sound = true;  // the whistles are effects
   built.core = &built.camera->AddComponent<CoreGame>();
   built.core->finalSound = Sound("final_whistle");
+  built.core->kickOffSound = Sound("whistle");
   auto& follow = built.camera->AddComponent<MyCamera>();
   follow.targetOffsetPos = {10, 10, -10};
   follow.coreGame = built.core;
@@ -178,9 +180,9 @@ void BuildScoreboard(GameObject& canvas, CoreGame& core, MatchRecorder& recorder
       .AddComponent<ScoreHUD>()
       .coreGame = &core;
   auto& clock = uikit::CreatePanel(card, "ClockPanel", {{0.5f, 1}, {0, -kClockTop}, {130, kClockHeight}},
-                                  {0.95f, 0.95f, 0.97f, 0.92f}, 14);
-  auto& clockText = uikit::CreateLabel(clock.gameObject(), "Clock", {{0.5f, 0.5f}, {0, 0}, {130, kClockHeight}}, "00:00", 26,
-                                      {0.08f, 0.1f, 0.16f, 1});
+                                   {0.95f, 0.95f, 0.97f, 0.92f}, 14);
+  auto& clockText = uikit::CreateLabel(clock.gameObject(), "Clock", {{0.5f, 0.5f}, {0, 0}, {130, kClockHeight}},
+                                       "00:00", 26, {0.08f, 0.1f, 0.16f, 1});
   clockText.shadow = false;
   core.scorerTime = &clockText.gameObject().AddComponent<ScorerTimeHUD>();
   core.scorerTime->coreGame = &core;
@@ -214,7 +216,8 @@ PauseButtonFace& BuildGameplayButtons(GameObject& canvas, CoreGame& core, GameOb
   auto& face = pause.gameObject().AddComponent<PauseButtonFace>();
   face.pauseSprite = UiTexture("icon_pause");
   face.continueSprite = UiTexture("icon_play");
-  face.icon = &uikit::CreatePicture(pause.gameObject(), "PauseIcon", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, face.pauseSprite);
+  face.icon =
+      &uikit::CreatePicture(pause.gameObject(), "PauseIcon", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, face.pauseSprite);
   auto& home = uikit::CreateButton(gameplay, "HomeButton", {{0, 1}, {24, -20}, {120, 84}}, "MENU", kPanelColor);
   home.gameObject().AddComponent<HomeButtonHUD>().Loading_Screen = &loadingScreen;
   home.onClick.AddBinding(home.gameObject(), "OnClick");
