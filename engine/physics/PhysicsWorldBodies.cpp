@@ -157,8 +157,11 @@ void PhysicsWorld::Impl::ApplySettings(BodyEntry& b) {
   body.setDamping(Damping(rb.drag()), Damping(rb.angularDrag()));
   body.setAngularFactor(rb.freezeRotation() ? 0 : 1);
   if (rb.freezeRotation()) body.setAngularVelocity(btVector3(0, 0, 0));
-  // Each body keeps its own gravity so that useGravity survives a change of the world's.
-  body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  // Each body keeps its own gravity so that useGravity survives a change of the world's. A body
+  // that cannot turn never spins, so Bullet's gyroscopic term would only work out a zero for it.
+  const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  const int ownGravity = body.getFlags() | BT_DISABLE_WORLD_GRAVITY;
+  body.setFlags(rb.freezeRotation() ? ownGravity & ~gyroscopic : ownGravity | gyroscopic);
   ApplyGravity(b);
 }
 
