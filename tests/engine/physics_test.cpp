@@ -465,7 +465,7 @@ TEST(PhysicsLayers, RulesAreSymmetricAndClamped) {
   EXPECT_FALSE(physics.IsIgnoringLayerCollision(3, 5));
 }
 
-TEST_F(Physics, BallFallsThroughTheFloorOnlyWhenTheirLayersAreKeptApart) {
+TEST(PhysicsLayers, BallFallsThroughTheFloorOnlyWhenTheirLayersAreKeptApart) {
   struct Case {
     int floorLayer, ballLayer, ignoredA, ignoredB;
     bool fallsThrough;
@@ -494,7 +494,7 @@ TEST_F(Physics, BallFallsThroughTheFloorOnlyWhenTheirLayersAreKeptApart) {
 
 // A ball resting on the floor drops through, with an Exit, once its pair is ruled out: by a new
 // rule between the layers or by moving the ball to a layer already kept apart.
-TEST_F(Physics, LayerChangesMidPlayEndTheContactsTheyRuleOut) {
+TEST(PhysicsLayers, LayerChangesMidPlayEndTheContactsTheyRuleOut) {
   for (const bool byRule : {true, false}) {
     SCOPED_TRACE(byRule ? "new rule" : "new layer");
     engine::Engine run;
