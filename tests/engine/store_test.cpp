@@ -346,20 +346,32 @@ TEST_F(StoreTest, OneCopyAtATimeTakesTheStore) {
   }
   // Each writer either fails to open (and exits by itself) or saves its first change.
   for (Writer& w : writers) ReadUntil(w.out, std::chrono::steady_clock::now() + std::chrono::seconds(30), w.text, true);
-  int owners = 0;
+  const Writer* owner = nullptr;
   for (Writer& w : writers) {
     kill(w.pid, SIGKILL);
+    ReadUntil(w.out, std::chrono::steady_clock::time_point::max(), w.text);  // what was saved before the kill
     waitpid(w.pid, &w.status, 0);
     close(w.out);
-    if (!w.text.empty()) {
-      ++owners;
-    } else {
+    if (w.text.empty()) {
       EXPECT_TRUE(WIFEXITED(w.status) && WEXITSTATUS(w.status) == 1) << "status " << w.status;
+    } else {
+      EXPECT_EQ(owner, nullptr) << "two copies took the store";
+      owner = &w;
     }
   }
-  EXPECT_EQ(owners, 1);
+  ASSERT_NE(owner, nullptr) << "no copy took the store";
+  // The owner went on writing while the others gave up, so the store holds its changes up to the
+  // kill, the one in flight wholly or not at all; the others left nothing of theirs.
+  std::map<std::string, Store::Value> saved;
+  long acknowledged = 0;
+  std::istringstream lines(owner->text);
+  for (long n; lines >> n; ++acknowledged) Record(store_writes::Nth(n), saved);
+  std::map<std::string, Store::Value> withInFlight = saved;
+  Record(store_writes::Nth(acknowledged), withInFlight);
   ASSERT_TRUE(Store::Open(file));
-  EXPECT_TRUE(Store::HasKey(store_writes::Nth(0).key));
+  const auto all = Store::All();
+  const std::map<std::string, Store::Value> reopened(all.begin(), all.end());
+  EXPECT_THAT(reopened, testing::AnyOf(testing::Eq(saved), testing::Eq(withInFlight)));
 }
 
 // Ways a store file can be unusable; each must be kept aside and replaced by a fresh store.
