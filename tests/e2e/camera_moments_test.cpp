@@ -143,7 +143,7 @@ TEST_P(CameraMoments, AttacksOnEachGoalKeepTheBallAndTheControlledPlayerInView) 
   for (const char* moment : {"attack_north", "attack_south"}) ExpectMostlyPitch(moment);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CameraMoments, testing::Values(ScreenSize{1280, 720}, ScreenSize{1600, 720}),
+INSTANTIATE_TEST_SUITE_P(Screens, CameraMoments, testing::Values(ScreenSize{1280, 720}, ScreenSize{2400, 1080}),
                          [](const auto& screen) {
                            return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
                          });
