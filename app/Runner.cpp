@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "app/DemoScene.h"
+#include "app/MemoryShare.h"
 #include "app/PointerBridge.h"
 #include "app/ProcessStats.h"
 #include "app/SceneLog.h"
@@ -327,6 +328,7 @@ bool Runner::WriteReport(double wallSeconds, engine::Json matches) const {
   engine::Json realtime = stats_.ToJson(wallSeconds, engine_->profile());
   realtime.Set("startup_ms", engine::Rounded(startupMs_, 1));
   realtime.Set("peak_rss_mb", engine::Rounded(PeakResidentMb(), 1));
+  realtime.Set("memory", MeasureMemory().ToJson());
   const double cpuSeconds = CpuSeconds();
   realtime.Set("cpu_seconds", engine::Rounded(cpuSeconds, 3));
   realtime.Set("main_thread_cpu_seconds", engine::Rounded(ThreadCpuSeconds(), 3));

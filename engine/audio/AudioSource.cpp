@@ -23,13 +23,13 @@ void AudioSource::Play() {
   if (!clip) return;
   if (main_) Halt(*main_);
   main_ = Start(clip, 1, loop);
-  scene().Extension<AudioScene>().Add(*this);
+  scene().Extension<AudioScene>().Started(*this, *clip);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
   if (!oneShot) return;
+  scene().Extension<AudioScene>().Started(*this, *oneShot);
   oneShots_.push_back(Start(std::move(oneShot), volumeScale, false));
-  scene().Extension<AudioScene>().Add(*this);
 }
 
 void AudioSource::Stop() {

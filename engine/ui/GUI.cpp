@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/ui/UiDrawList.h"
-
 namespace engine {
 namespace {
 
@@ -11,20 +9,20 @@ Color Tinted(Color c) { return {c.r * GUI::color.r, c.g * GUI::color.g, c.b * GU
 
 }  // namespace
 
-void GUI::DrawTexture(const Rect& rect, const UiTexture& texture) {
-  UiDrawList::AddTexture(rect, texture.glTextureId(), texture.bottomRowFirst(), color);
+void GUI::DrawTexture(const Rect& rect, const UiTexture& texture, UiLayer layer) {
+  UiDrawList::AddTexture(layer, rect, texture.glTextureId(), texture.bottomRowFirst(), color);
 }
 
-void GUI::Label(const Rect& rect, std::string_view text, const GUIStyle& style) {
-  UiDrawList::AddText(rect, std::string(text), style, Tinted(style.textColor));
+void GUI::Label(const Rect& rect, std::string_view text, const GUIStyle& style, UiLayer layer) {
+  UiDrawList::AddText(layer, rect, std::string(text), style, Tinted(style.textColor));
 }
 
-void GUI::Box(const Rect& rect, std::string_view text, const GUIStyle& style) {
-  UiDrawList::AddFill(rect, Tinted(style.background), style.cornerRadius);
+void GUI::Box(const Rect& rect, std::string_view text, const GUIStyle& style, UiLayer layer) {
+  UiDrawList::AddFill(layer, rect, Tinted(style.background), style.cornerRadius);
   if (text.empty()) return;
   GUIStyle centred = style;
   centred.alignment = TextAnchor::MiddleCenter;
-  Label(rect, text, centred);
+  Label(rect, text, centred, layer);
 }
 
 }  // namespace engine

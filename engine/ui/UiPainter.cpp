@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 const float kShadowLayers = 4;
-}
+// What a painter paints is the retained UI.
+constexpr UiLayer kLayer = UiLayer::Interface;
+}  // namespace
 
 const UiPainter::Look& UiPainter::current() const {
   static const Look identity;
@@ -23,21 +25,22 @@ Color UiPainter::Apply(Color c) const {
 }
 
 void UiPainter::Fill(const Rect& rect, Color color, float radius) {
-  UiDrawList::AddFill(Apply(rect), Apply(color), ApplyLength(radius));
+  UiDrawList::AddFill(kLayer, Apply(rect), Apply(color), ApplyLength(radius));
 }
 
 void UiPainter::Outline(const Rect& rect, Color color, float radius, float thickness) {
-  UiDrawList::AddOutline(Apply(rect), Apply(color), ApplyLength(radius), ApplyLength(thickness));
+  UiDrawList::AddOutline(kLayer, Apply(rect), Apply(color), ApplyLength(radius), ApplyLength(thickness));
 }
 
 void UiPainter::Texture(const Rect& rect, const UiTexture& texture, Color tint, float radius) {
-  UiDrawList::AddTexture(Apply(rect), texture.glTextureId(), texture.bottomRowFirst(), Apply(tint), ApplyLength(radius));
+  UiDrawList::AddTexture(kLayer, Apply(rect), texture.glTextureId(), texture.bottomRowFirst(), Apply(tint),
+                         ApplyLength(radius));
 }
 
 void UiPainter::Text(const Rect& rect, const std::string& text, const GUIStyle& style) {
   GUIStyle scaled = style;
   scaled.fontSize = ApplyLength(style.fontSize);
-  UiDrawList::AddText(Apply(rect), text, scaled, Apply(style.textColor));
+  UiDrawList::AddText(kLayer, Apply(rect), text, scaled, Apply(style.textColor));
 }
 
 void UiPainter::Shadow(const Rect& rect, float radius, float strength) {
@@ -49,9 +52,9 @@ void UiPainter::Shadow(const Rect& rect, float radius, float strength) {
   }
 }
 
-void UiPainter::PushClip(const Rect& rect) { UiDrawList::PushClip(Apply(rect)); }
+void UiPainter::PushClip(const Rect& rect) { UiDrawList::PushClip(kLayer, Apply(rect)); }
 
-void UiPainter::PopClip() { UiDrawList::PopClip(); }
+void UiPainter::PopClip() { UiDrawList::PopClip(kLayer); }
 
 void UiPainter::PushLook(Color tint, float scale, Vector2 centre) {
   const Look& outer = current();

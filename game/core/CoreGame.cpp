@@ -93,7 +93,10 @@ void CoreGame::Awake() {
 void CoreGame::Start() {
   if (!Require("CoreGame", {{"Ball", Ball}})) return;
   SendLevelEvent("Level_Start");
-  if (!MainMenu::is_Training_Mode) ShowLevelTime("LEVEL TIME: " + std::to_string(kFinalMinute) + " : 00");
+  if (!MainMenu::is_Training_Mode) {
+    ShowLevelTime("LEVEL TIME: " + std::to_string(kFinalMinute) + " : 00");
+    PlayKickOffWhistle();
+  }
   Invoke("Disable_Level_No_Text", 2);
   SetMasterVolume(1);
   if (Store::GetString(keys::KindCompetition) == keys::kFriendly) {
@@ -198,6 +201,7 @@ void CoreGame::KickOff() {
   };
   ForEachPlayer(players, backHome);
   ForEachPlayer(oponents, backHome);
+  PlayKickOffWhistle();
   state = InGameState::PLAYING;
 }
 
@@ -389,6 +393,11 @@ namespace game {
 
 void CoreGame::HoldBallStill() {
   if (engine::Rigidbody* body = Ball->body()) body->SetKinematic(true);
+}
+
+// A one-shot, so that it never takes the final whistle's place as the source's own clip.
+void CoreGame::PlayKickOffWhistle() {
+  if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->PlayOneShot(kickOffSound);
 }
 
 void CoreGame::PlayFinalWhistle() {

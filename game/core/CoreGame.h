@@ -80,6 +80,8 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   engine::Image* spriteShieldVisit = nullptr;
   std::shared_ptr<engine::AudioClip> finalSound;
   bool playedFinalSound = false;
+  /// Blown at each kick-off: the start of a match and the restart after a goal (none: silence).
+  std::shared_ptr<engine::AudioClip> kickOffSound;
   engine::GameObject* Level_failed_Screen = nullptr;
   engine::GameObject* Score_Bar_Img = nullptr;
   engine::Text* Level_time_Text = nullptr;
@@ -155,6 +157,7 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   std::string ApplyEntry(int k, const TeamPlayerEntry& entry, bool local);
   // What the match shows and plays through the engine's animation, physics, audio, render and UI.
   void HoldBallStill();
+  void PlayKickOffWhistle();
   void PlayFinalWhistle();
   void StopWhistleLoop();
   void DisableMatchCamera();

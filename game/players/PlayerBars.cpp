@@ -34,7 +34,8 @@ void PlayerBars::SetStaminaColour(float stamina) { engine::GUI::color = StaminaC
 void PlayerBars::Draw(const std::shared_ptr<engine::Texture>& texture, engine::Vector3 worldPoint, float width,
                       float height) {
   if (!texture) return;
-  if (const auto rect = BarRect(worldPoint, width, height)) engine::GUI::DrawTexture(*rect, *texture);
+  if (const auto rect = BarRect(worldPoint, width, height))
+    engine::GUI::DrawTexture(*rect, *texture, engine::UiLayer::World);
 }
 
 std::optional<engine::Rect> PlayerBars::BarRect(engine::Vector3 worldPoint, float width, float height) {

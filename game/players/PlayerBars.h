@@ -25,7 +25,7 @@ struct PlayerBars {
   /// Sets the GUI colour for the stamina bar; it is left in force afterwards.
   static void SetStaminaColour(float stamina);
   /// Draws a texture width × height pixels whose left edge is 30 pixels left of the world point's
-  /// screen position and whose top edge is at that point's height.
+  /// screen position and whose top edge is at that point's height, under every panel and control.
   static void Draw(const std::shared_ptr<engine::Texture>& texture, engine::Vector3 worldPoint, float width,
                    float height);
   /// The GUI rectangle (top-left origin) of such a bar through the main camera; none without a camera.

@@ -25,13 +25,14 @@
 #include "game/core/RotateSelector.h"
 #include "game/match_ui/HoldButton.h"
 #include "game/match_ui/HomeButtonHUD.h"
-#include "game/menus/AudioPause.h"
 #include "game/match_ui/Joystick_Script.h"
 #include "game/match_ui/MyCamera.h"
+#include "game/match_ui/PauseButtonFace.h"
 #include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScoreHUD.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/match_ui/Shoot.h"
+#include "game/menus/AudioPause.h"
 #include "game/menus/Stadiums.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/interactivesound.h"
@@ -65,6 +66,11 @@ using uikit::kPanelColor;
 using uikit::kRed;
 
 using Built = MatchBase;
+
+// The scorecard hangs from the top edge: the score bar, then the clock under it. Canvas units.
+constexpr float kClockTop = 88;
+constexpr float kClockHeight = 40;
+constexpr float kScorecardDepth = kClockTop + kClockHeight;
 
 matchpieces::MatchLinks Links(const Built& built) { return built.links(); }
 
@@ -110,8 +116,10 @@ void BuildCamera(Scene& scene, Built& built, const StadiumLook& look) {
   camera.transform().SetPosition(kCameraOffset);
   camera.transform().LookAt(Vector3(0));
   AddSound(*built.camera, "final_whistle");
+  built.camera->AddComponent<AudioPause>().is_sound = true;  // the whistles are effects
   built.core = &built.camera->AddComponent<CoreGame>();
   built.core->finalSound = Sound("final_whistle");
+  built.core->kickOffSound = Sound("whistle");
   auto& follow = built.camera->AddComponent<MyCamera>();
   follow.targetOffsetPos = kCameraOffset;
   follow.coreGame = built.core;
@@ -161,9 +169,10 @@ void BuildScoreboard(GameObject& canvas, CoreGame& core, MatchRecorder& recorder
       .gameObject()
       .AddComponent<ScoreHUD>()
       .coreGame = &core;
-  auto& clock = uikit::CreatePanel(card, "ClockPanel", {{0.5f, 1}, {0, -88}, {130, 40}}, {0.95f, 0.95f, 0.97f, 0.92f}, 14);
-  auto& clockText = uikit::CreateLabel(clock.gameObject(), "Clock", {{0.5f, 0.5f}, {0, 0}, {130, 40}}, "00:00", 26,
-                                      {0.08f, 0.1f, 0.16f, 1});
+  auto& clock = uikit::CreatePanel(card, "ClockPanel", {{0.5f, 1}, {0, -kClockTop}, {130, kClockHeight}},
+                                   {0.95f, 0.95f, 0.97f, 0.92f}, 14);
+  auto& clockText = uikit::CreateLabel(clock.gameObject(), "Clock", {{0.5f, 0.5f}, {0, 0}, {130, kClockHeight}},
+                                       "00:00", 26, {0.08f, 0.1f, 0.16f, 1});
   clockText.shadow = false;
   core.scorerTime = &clockText.gameObject().AddComponent<ScorerTimeHUD>();
   core.scorerTime->coreGame = &core;
@@ -188,15 +197,21 @@ void BuildControls(GameObject& canvas, CoreGame& core) {
   shoot.gameObject().AddComponent<HoldButton>().buttonName = kShootButton;
 }
 
-void BuildGameplayButtons(GameObject& canvas, CoreGame& core, GameObject& loadingScreen) {
+// The pause and home buttons; the pause button's face is left for the pause to be linked.
+PauseButtonFace& BuildGameplayButtons(GameObject& canvas, CoreGame& core, GameObject& loadingScreen) {
   GameObject& gameplay = uikit::CreateGroup(canvas, "GamePlayButtons");
   core.gameplay = &gameplay;
   auto& pause = uikit::CreateButton(gameplay, names::kPauseButtonObject, {{1, 1}, {-24, -20}, {84, 84}}, "", kPanelColor,
                                     &canvas, "pause");
-  uikit::CreatePicture(pause.gameObject(), "PauseIcon", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, UiTexture("icon_pause"));
+  auto& face = pause.gameObject().AddComponent<PauseButtonFace>();
+  face.pauseSprite = UiTexture("icon_pause");
+  face.continueSprite = UiTexture("icon_play");
+  face.icon =
+      &uikit::CreatePicture(pause.gameObject(), "PauseIcon", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, face.pauseSprite);
   auto& home = uikit::CreateButton(gameplay, "HomeButton", {{0, 1}, {24, -20}, {120, 84}}, "MENU", kPanelColor);
   home.gameObject().AddComponent<HomeButtonHUD>().Loading_Screen = &loadingScreen;
   home.onClick.AddBinding(home.gameObject(), "OnClick");
+  return face;
 }
 
 GameObject& Banner(GameObject& canvas, const std::string& name, const std::string& text, Color color) {
@@ -206,13 +221,16 @@ GameObject& Banner(GameObject& canvas, const std::string& name, const std::strin
   return banner.gameObject();
 }
 
-void BuildPanels(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, GameObject& loadingScreen) {
+// The goal banners, the pause menu with its pause, and the result panels.
+PauseScript& BuildPanels(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, GameObject& loadingScreen) {
   core.Level_time_Text = &uikit::CreateLabel(canvas, "Level_time_Text", {{0.5f, 0.72f}, {0, 0}, {700, 70}}, "", 44);
   core.User_Goal_Img = &Banner(canvas, "User_Goal_Img", "GOAL!", kGreen);
   core.Opponent_Goal_Img = &Banner(canvas, "Opponent_Goal_Img", "GOAL...", kRed);
 
-  GameObject& pauseMenu = uikit::CreatePanel(canvas, "PauseMenu", {{0.5f, 0.5f}, {0, 0}, {520, 420}}, kPanelColor, 40)
-                              .gameObject();
+  // Centred in the screen below the scorecard, so that the clock stays readable on the widest phones.
+  GameObject& pauseMenu =
+      uikit::CreatePanel(canvas, "PauseMenu", {{0.5f, 0.5f}, {0, -kScorecardDepth / 2}, {520, 420}}, kPanelColor, 40)
+          .gameObject();
   uikit::CreateLabel(pauseMenu, "PauseTitle", {{0.5f, 1}, {0, -40}, {400, 70}}, "PAUSED", 56);
   uikit::CreateButton(pauseMenu, "ResumeButton", {{0.5f, 0.5f}, {0, 10}, {320, 90}}, "RESUME", kGreen, &canvas,
                       "pause");
@@ -228,6 +246,7 @@ void BuildPanels(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, Ga
   pause.Score_Bar_Img = core.Score_Bar_Img;
 
   resultscreen::Build(canvas, core, recorder, loadingScreen);
+  return pause;
 }
 
 // The crowd, and the interface sound whose own clip is the win music (so it follows the music volume).
@@ -249,8 +268,8 @@ void BuildHud(Scene& scene, CoreGame& core, MatchRecorder& recorder) {
   GameObject& loadingScreen = resultscreen::BuildLoadingScreen(scene);
   BuildScoreboard(canvas, core, recorder);
   BuildControls(canvas, core);
-  BuildGameplayButtons(canvas, core, loadingScreen);
-  BuildPanels(canvas, core, recorder, loadingScreen);
+  PauseButtonFace& face = BuildGameplayButtons(canvas, core, loadingScreen);
+  face.pauseScript = &BuildPanels(canvas, core, recorder, loadingScreen);
 }
 
 void Build(Scene& scene) {

@@ -78,7 +78,7 @@ TEST(AppLifecycle, BackgroundShowsThePausePanelInAWindow) {
   const e2e::Picture picture = e2e::LoadRgb(shot);
   ASSERT_TRUE(picture);
   // The panel's dark body below its two buttons, across the middle of the screen.
-  EXPECT_GT(e2e::Share(*picture, e2e::PanelDark, 0.33, 0.74, 0.67, 0.77), 0.8);
+  EXPECT_GT(e2e::Share(*picture, e2e::PanelDark, 0.33, 0.83, 0.67, 0.86), 0.8);
 }
 
 // The match drawn, its context destroyed and made again, and the same moment drawn once more.

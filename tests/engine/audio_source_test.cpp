@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -117,6 +118,24 @@ TEST_F(AudioSourceTest, SwitchingTheObjectOffStopsItAndPlayOnAwakeRestartsIt) {
   EXPECT_FALSE(source_->isPlaying());
   source_->gameObject().SetActive(true);
   EXPECT_TRUE(source_->isPlaying());
+}
+
+TEST_F(AudioSourceTest, TheSceneRecordsEveryClipStartedAndKeepsTheLatest) {
+  source_->clip = AudioClip::FromSamples("Sounds/whistle.wav", std::vector<int16_t>(800, 0), 8000, 1);
+  engine_.RunFor(0.5);
+  source_->Play();
+  source_->PlayOneShot(Tone(0.1));
+  source_->PlayOneShot(nullptr);  // starts nothing
+  const auto& started = engine_.scene().Extension<AudioScene>().started();
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[0].clip, "whistle");
+  EXPECT_EQ(started[0].object, "Speaker");
+  EXPECT_NEAR(started[0].seconds, 0.5, 1e-6);
+  EXPECT_EQ(started[1].clip, "tone");
+
+  for (size_t i = 0; i < AudioScene::kKeptStarts; ++i) source_->PlayOneShot(Tone(0.01));
+  EXPECT_EQ(started.size(), AudioScene::kKeptStarts);
+  EXPECT_EQ(started.front().clip, "tone");
 }
 
 TEST_F(AudioSourceTest, MasterVolumeIsClamped) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -191,6 +192,40 @@ TEST_F(UiTest, PressedButtonIsPaintedDarkerAndSmaller) {
   Object("Play").GetComponent<Button>()->interactable = false;
   engine_.Step();
   EXPECT_LT(fillOf().color.a, normal.color.a);
+}
+
+// Draws, from OnGUI, a mark that follows the 3D picture and a caption over everything.
+class Marks : public Component {
+ public:
+  void OnGUI() override {
+    GUI::DrawTexture({600, 340, 64, 8}, texture, UiLayer::World);
+    GUI::Label({10, 10, 200, 40}, "CAPTION");
+  }
+
+ private:
+  struct Blank : UiTexture {
+    uint32_t glTextureId() const override { return 0; }
+    int width() const override { return 1; }
+    int height() const override { return 1; }
+  } texture;
+};
+
+// OnGUI runs after the canvases are painted; its world marks must still lie under them.
+TEST_F(UiTest, WorldMarksLieUnderTheCanvasAndTheGuiOverIt) {
+  engine_.scene().CreateGameObject("Marks").AddComponent<Marks>();
+  engine_.Step();
+  const auto& commands = UiDrawList::Commands();
+  const auto first = [&](auto pred) { return std::find_if(commands.begin(), commands.end(), pred) - commands.begin(); };
+  const auto mark = first([](const UiDrawCommand& c) { return c.kind == UiDrawKind::Texture; });
+  const auto caption = first([](const UiDrawCommand& c) { return c.text == "CAPTION"; });
+  const auto panel = first([](const UiDrawCommand& c) { return c.kind == UiDrawKind::Fill; });
+  const auto play = first([](const UiDrawCommand& c) { return c.text == "PLAY"; });
+  ASSERT_LT(play, static_cast<long>(commands.size()));
+  ASSERT_LT(caption, static_cast<long>(commands.size()));
+  EXPECT_LT(mark, panel);
+  EXPECT_GT(caption, play);
+  EXPECT_TRUE(std::is_sorted(commands.begin(), commands.end(),
+                             [](const UiDrawCommand& a, const UiDrawCommand& b) { return a.layer < b.layer; }));
 }
 
 TEST_F(UiTest, HeadlessFrameRecordsTheUiTopLeftAndGuiOnTop) {

@@ -1,7 +1,7 @@
 """Interface textures: assets/Textures/UI/*.png, RGBA with alpha.
 
-Round button backgrounds, the faces of wide menu buttons, the on-screen stick (base and knob), the pass, shoot and pause
-pictograms, and the coin, star, lock and trophy icons: glossy gradients with dark outlines.
+Round button backgrounds, the faces of wide menu buttons, the on-screen stick (base and knob), the pass, shoot, pause and
+play pictograms, and the coin, star, lock and trophy icons: glossy gradients with dark outlines.
 """
 import math
 import os
@@ -132,6 +132,15 @@ def icon_pause(size=128):
     return canvas
 
 
+def icon_play(size=128):
+    """The pause button's face while paused: a rounded triangle pointing right, in the pause bars' paint."""
+    canvas = raster.Canvas(size, size)
+    # Shifted right of centre so the triangle's mass, not its box, sits in the middle.
+    triangle = raster.grow(raster.polygon([(44, 32), (44, 96), (96, 64)]), 4.0)
+    outlined(canvas, triangle, raster.vertical_gradient(28, 100, WHITE, rgb(205, 212, 226)))
+    return canvas
+
+
 def coin(size=128):
     canvas = raster.Canvas(size, size)
     c, r = size / 2, size / 2 - 8
@@ -194,7 +203,7 @@ def main():
     images.update({"button_face_" + name: (lambda c=colour: button_face(c)) for name, colour in BUTTON_COLOURS.items()})
     images.update({
         "joystick_base": joystick_base, "joystick_knob": joystick_knob,
-        "icon_pass": icon_pass, "icon_shoot": icon_shoot, "icon_pause": icon_pause,
+        "icon_pass": icon_pass, "icon_shoot": icon_shoot, "icon_pause": icon_pause, "icon_play": icon_play,
         "coin": coin, "star": star, "lock": lock, "trophy": trophy,
     })
     for name, make in images.items():
