@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "app/DemoScene.h"
+#include "app/MemoryShare.h"
 #include "app/PointerBridge.h"
 #include "app/ProcessStats.h"
 #include "app/SceneLog.h"
@@ -138,7 +139,7 @@ bool Runner::SetUp() {
   RegisterDemoScene();
   game::RegisterScenes();
   if (options_.level) game::OpenLevel(*options_.level, SceneName());
-  if (options_.autoplay) game::EnableAutoplay(options_.botRoute);
+  if (options_.autoplay) game::EnableAutoplay(options_.botRoute, options_.botNovice);
   if (!options_.inputFile.empty() && !AddTimeline()) return false;
   return engine_->Start(SceneName());
 }
@@ -327,6 +328,7 @@ bool Runner::WriteReport(double wallSeconds, engine::Json matches) const {
   engine::Json realtime = stats_.ToJson(wallSeconds, engine_->profile());
   realtime.Set("startup_ms", engine::Rounded(startupMs_, 1));
   realtime.Set("peak_rss_mb", engine::Rounded(PeakResidentMb(), 1));
+  realtime.Set("memory", MeasureMemory().ToJson());
   const double cpuSeconds = CpuSeconds();
   realtime.Set("cpu_seconds", engine::Rounded(cpuSeconds, 3));
   realtime.Set("main_thread_cpu_seconds", engine::Rounded(ThreadCpuSeconds(), 3));

@@ -4,12 +4,14 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/MemoryShare.h"
 #include "app/Options.h"
 #include "app/Runner.h"
 #include "app/StopSignals.h"
 
 int main(int argc, char* argv[]) {
   const auto processStart = std::chrono::steady_clock::now();  // first thing: the start-up figure counts from here
+  app::CountEngineAllocations();  // before anything is allocated that the report should see
   app::CatchStopSignals();
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {

@@ -187,6 +187,8 @@ void Scene::DestroyNow(Component& c) {
 }
 
 void Scene::FlushDestroyed() {
+  // Called every frame: with nothing queued, the hook lists stay as they are.
+  if (componentDestroyQueue_.empty() && destroyQueue_.empty()) return;
   // OnDestroy may destroy more; keep going until nothing is queued.
   while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
     auto components = std::move(componentDestroyQueue_);

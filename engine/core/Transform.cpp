@@ -66,6 +66,7 @@ void Transform::RefreshWorld() const {
   world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
   worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
   dirty_ = false;
+  inverseDirty_ = true;
 }
 
 const Matrix4& Transform::localToWorldMatrix() const {
@@ -101,7 +102,16 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(world, 1));
+  return Vector3(worldToLocalMatrix() * Vector4(world, 1));
+}
+
+const Matrix4& Transform::worldToLocalMatrix() const {
+  const Matrix4& world = localToWorldMatrix();
+  if (inverseDirty_) {
+    inverseWorld_ = glm::inverse(world);
+    inverseDirty_ = false;
+  }
+  return inverseWorld_;
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 up) {

@@ -55,7 +55,9 @@ class Transform {
   Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
   Vector3 InverseTransformDirection(Vector3 world) const { return glm::inverse(rotation()) * world; }
   const Matrix4& localToWorldMatrix() const;
-  Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  /// The inverse of localToWorldMatrix, kept until the world pose changes (players ask for it
+  /// several times a frame).
+  const Matrix4& worldToLocalMatrix() const;
 
   // ---- Moves
   /// Turns +z toward a world point, keeping +y near up.
@@ -99,6 +101,8 @@ class Transform {
   mutable Matrix4 world_{1};
   mutable Quaternion worldRotation_{kIdentity};
   mutable bool dirty_ = true;
+  mutable Matrix4 inverseWorld_{1};
+  mutable bool inverseDirty_ = true;  // set with every rebuild of world_
   unsigned long long version_ = 0;  // of the last write to this pose; ancestors keep their own
 };
 

@@ -72,6 +72,11 @@ void Collider::SetFriction(float friction) {
   if (physics::Assign(friction_, friction)) MaterialChanged();
 }
 
+void Collider::SetLayer(int layer) {
+  // The object is rebuilt, so its pairs are looked at afresh under the new layer.
+  if (physics::Assign(layer_, std::clamp(layer, 0, kLayerCount - 1))) ShapeChanged();
+}
+
 void Collider::MaterialChanged() {
   if (entry_) entry_->materialChanged = true;
 }

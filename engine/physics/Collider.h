@@ -25,6 +25,9 @@ struct Bounds {
 
 class Collider : public Component {
  public:
+  /// Collision layers are 0 to kLayerCount - 1.
+  static constexpr int kLayerCount = 32;
+
   ~Collider() override;
   /// Whether overlaps are reported instead of collided with.
   bool isTrigger() const { return isTrigger_; }
@@ -40,6 +43,11 @@ class Collider : public Component {
   /// Friction of the surface; two surfaces meet with the average of theirs.
   float friction() const { return friction_; }
   void SetFriction(float friction);
+  /// The collision layer (0 at start). Two layers the world keeps apart never meet
+  /// (PhysicsWorld::IgnoreLayerCollision); a body of several colliders goes by its first one's.
+  int layer() const { return layer_; }
+  /// Sets the layer; one outside 0 to kLayerCount - 1 is clamped into it.
+  void SetLayer(int layer);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -56,6 +64,7 @@ class Collider : public Component {
   bool isTrigger_ = false;
   float bounciness_ = 0;
   float friction_ = 0.5f;
+  int layer_ = 0;
   // The world's record of the collider; null while it is not in a world.
   physics::ColliderEntry* entry_ = nullptr;
 };

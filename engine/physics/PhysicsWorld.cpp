@@ -45,6 +45,7 @@ PhysicsWorld::Impl::Impl()
   capsuleBox.Register(dispatcher);
   // Only active objects get their bounds refreshed each step; static colliders rest until moved.
   world.setForceUpdateAllAabbs(false);
+  layerMeets.fill(~uint32_t{0});
   current.reserve(64);
   previous.reserve(64);
   events.reserve(64);
@@ -168,6 +169,34 @@ bool PhysicsWorld::IsIgnoringCollision(const Collider& a, const Collider& b) con
   return std::any_of(impl_->ignored.begin(), impl_->ignored.end(), [&](const auto& r) {
     return (r.first == &a && r.second == &b) || (r.first == &b && r.second == &a);
   });
+}
+
+namespace {
+
+size_t LayerIndex(int layer) { return static_cast<size_t>(std::clamp(layer, 0, Collider::kLayerCount - 1)); }
+
+}  // namespace
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  Impl& w = *impl_;
+  const size_t i = LayerIndex(a), j = LayerIndex(b);
+  const uint32_t before = w.layerMeets[i];
+  const auto rule = [&](size_t from, size_t to) {
+    const uint32_t bit = uint32_t{1} << to;
+    w.layerMeets[from] = ignore ? w.layerMeets[from] & ~bit : w.layerMeets[from] | bit;
+  };
+  rule(i, j);
+  rule(j, i);
+  if (w.layerMeets[i] == before) return;
+  // Pairs already made (or refused) under the old rule are looked at afresh.
+  for (auto& c : w.colliders) {
+    const size_t layer = LayerIndex(c->collider->layer());
+    if (layer == i || layer == j) w.Reinsert(*c);
+  }
+}
+
+bool PhysicsWorld::IsIgnoringLayerCollision(int a, int b) const {
+  return !(impl_->layerMeets[LayerIndex(a)] >> LayerIndex(b) & 1u);
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {

@@ -45,6 +45,11 @@ class PhysicsWorld : public SceneExtension {
   void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
   /// Whether IgnoreCollision is in force for the two.
   bool IsIgnoringCollision(const Collider& a, const Collider& b) const;
+  /// Stops (or allows again) contacts and trigger reports between the colliders of two layers
+  /// (Collider::SetLayer), or within one layer when a == b. Layers outside the range are clamped.
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  /// Whether colliders of the two layers are kept apart.
+  bool IsIgnoringLayerCollision(int a, int b) const;
 
   // ---- Internal: called by the physics components
   /// Puts an enabled collider into the world (static, part of its object's body, or a trigger).

@@ -74,16 +74,18 @@ Collider* PhysicsWorld::Impl::ColliderOf(const btCollisionObject& node, int chil
 PhysicsWorld::Impl::NodeInfo PhysicsWorld::Impl::Info(const btCollisionObject& node) {
   if (node.getUserIndex() == kColliderNode) {
     const auto* c = static_cast<const ColliderEntry*>(node.getUserPointer());
-    return {&c->collider->gameObject(), c->owner != nullptr, false, c->trigger};
+    return {&c->collider->gameObject(), c->owner != nullptr, false, c->trigger, c->collider->layer()};
   }
   const auto* b = static_cast<const BodyEntry*>(node.getUserPointer());
-  return {&b->rigidbody->gameObject(), true, !b->kinematic, false};
+  const int layer = b->parts.empty() ? 0 : b->parts.front()->collider->layer();
+  return {&b->rigidbody->gameObject(), true, !b->kinematic, false, layer};
 }
 
 bool PhysicsWorld::Impl::NeedsPair(const btCollisionObject& x, const btCollisionObject& y) const {
   const NodeInfo a = Info(x), b = Info(y);
   if (a.object == b.object || (!a.hasBody && !b.hasBody)) return false;
   if (!a.trigger && !b.trigger && !a.dynamic && !b.dynamic) return false;
+  if (!(layerMeets[static_cast<size_t>(a.layer)] >> b.layer & 1u)) return false;
   return std::none_of(ignored.begin(), ignored.end(), [&](const auto& rule) {
     return (HasCollider(x, rule.first) && HasCollider(y, rule.second)) ||
            (HasCollider(x, rule.second) && HasCollider(y, rule.first));
@@ -155,8 +157,11 @@ void PhysicsWorld::Impl::ApplySettings(BodyEntry& b) {
   body.setDamping(Damping(rb.drag()), Damping(rb.angularDrag()));
   body.setAngularFactor(rb.freezeRotation() ? 0 : 1);
   if (rb.freezeRotation()) body.setAngularVelocity(btVector3(0, 0, 0));
-  // Each body keeps its own gravity so that useGravity survives a change of the world's.
-  body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  // Each body keeps its own gravity so that useGravity survives a change of the world's. A body
+  // that cannot turn never spins, so Bullet's gyroscopic term would only work out a zero for it.
+  const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  const int ownGravity = body.getFlags() | BT_DISABLE_WORLD_GRAVITY;
+  body.setFlags(rb.freezeRotation() ? ownGravity & ~gyroscopic : ownGravity | gyroscopic);
   ApplyGravity(b);
 }
 

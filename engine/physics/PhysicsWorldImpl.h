@@ -3,6 +3,7 @@
 // calls), PhysicsWorldBodies.cpp (building Bullet objects and keeping them in step with the scene)
 // and PhysicsWorldContacts.cpp (contact and trigger events). Rigidbody and Collider reach their
 // entries through it. Nothing outside engine/physics includes it.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -126,6 +127,7 @@ struct PhysicsWorld::Impl {
   struct NodeInfo {
     const GameObject* object;
     bool hasBody, dynamic, trigger;
+    int layer;
   };
 
   static NodeInfo Info(const btCollisionObject& node);
@@ -218,6 +220,8 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   std::vector<std::unique_ptr<ColliderEntry>> colliders;
   std::vector<std::pair<const Collider*, const Collider*>> ignored;
+  // Bit j of layerMeets[i]: colliders of layers i and j may pair.
+  std::array<uint32_t, Collider::kLayerCount> layerMeets;
   unsigned nextId = 1;
 
   std::vector<Pair> current, previous;

@@ -151,6 +151,25 @@ TEST(HeadlessMatch, AutoplayPlaysToTheFinalWhistleAndTheReportAgreesWithTheMatch
   EXPECT_NEAR(h.possession + a.possession, 1, 0.002);
 }
 
+// The novice bot draws its own randomness from the seeded generator: a seed still gives one
+// match, and not the practised bot's.
+TEST(HeadlessMatch, TheNoviceBotPlaysOneMatchASeedAndItsOwn) {
+  const auto dir = e2e::TempFolder("novice");
+  std::string reports[3];
+  const char* bots[] = {"--bot-novice", "--bot-novice", ""};
+  for (int i = 0; i < 3; ++i) {
+    const auto report = dir / ("report" + std::to_string(i) + ".json");
+    const std::string args = "--headless --scene Football_Match --autoplay --seed 4 --pref TimeMatch=i:1 --until-end " +
+                             std::string(bots[i]) + " --store '" + (dir / ("store" + std::to_string(i) + ".db")).string() +
+                             "' --report '" + report.string() + "'";
+    ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
+    reports[i] = e2e::WithoutRealtime(e2e::ReadFile(report));
+  }
+  EXPECT_NE(reports[0].find("\"clock\": \"31:00\""), std::string::npos) << reports[0];
+  EXPECT_EQ(reports[0], reports[1]);
+  EXPECT_NE(reports[0], reports[2]);
+}
+
 TEST(WindowedMatch, ScreenshotShowsThePitchAndTheHud) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   const auto dir = e2e::TempFolder("shot");
@@ -168,3 +187,36 @@ TEST(WindowedMatch, ScreenshotShowsThePitchAndTheHud) {
 }
 
 }  // namespace
+
+// The report's memory section: the game's heap and binary apart from the rest. Windowed, the GL
+// driver's libraries and the heap it takes show up outside the game's share.
+TEST(MemoryShare, TheGamesOwnHeapIsToldApartFromTheDriversWhenAWindowIsOpen) {
+  for (const bool windowed : {false, true}) {
+    SCOPED_TRACE(windowed ? "windowed" : "headless");
+    if (windowed && !std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    const auto dir = e2e::TempFolder(windowed ? "memory-window" : "memory-headless");
+    const auto report = dir / "report.json";
+    const std::string args = std::string(windowed ? "" : "--headless ") +
+                             "--scene Football_Match --seconds 1 --store '" + (dir / "store.db").string() +
+                             "' --report '" + report.string() + "'";
+    ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
+    const std::string text = e2e::ReadFile(report);
+    const auto number = [&](const std::string& key) {
+      std::smatch m;
+      EXPECT_TRUE(std::regex_search(text, m, std::regex("\"" + key + "\": ([0-9.]+)"))) << key << " in " << text;
+      return m.empty() ? -1.0 : std::stod(m[1]);
+    };
+    EXPECT_GT(number("binary_mb"), 0.5);
+    EXPECT_GT(number("other_libraries_mb"), 1);
+    if (text.find("\"game_heap_counted\": true") == std::string::npos) continue;  // sanitizer builds
+    const double game = number("game_heap_mb"), all = number("heap_in_use_mb");
+    EXPECT_GT(game, 1) << "the scene's objects, meshes and clips";
+    EXPECT_LE(game, all) << "every block the game counts is one the C allocator handed out";
+    EXPECT_LE(number("game_heap_mb"), number("game_heap_peak_mb"));
+    EXPECT_NEAR(number("game_own_mb"), game + number("binary_mb"), 0.11);
+    if (windowed) {
+      EXPECT_GT(number("driver_libraries_mb"), 10) << "Mesa and LLVM";
+      EXPECT_GT(all - game, game) << "the driver's heap is most of it";
+    }
+  }
+}

@@ -451,3 +451,73 @@ TEST_F(Physics, IgnoredPairPassesThroughWithoutReports) {
 }
 
 }  // namespace
+
+TEST(PhysicsLayers, RulesAreSymmetricAndClamped) {
+  engine::Engine engine;
+  auto& physics = engine.scene().Extension<engine::PhysicsWorld>();
+  EXPECT_FALSE(physics.IsIgnoringLayerCollision(3, 5));
+  physics.IgnoreLayerCollision(3, 5);
+  EXPECT_TRUE(physics.IsIgnoringLayerCollision(5, 3));
+  EXPECT_FALSE(physics.IsIgnoringLayerCollision(3, 3));
+  physics.IgnoreLayerCollision(40, -2);  // clamped to the last and the first layer
+  EXPECT_TRUE(physics.IsIgnoringLayerCollision(Collider::kLayerCount - 1, 0));
+  physics.IgnoreLayerCollision(5, 3, false);
+  EXPECT_FALSE(physics.IsIgnoringLayerCollision(3, 5));
+}
+
+TEST(PhysicsLayers, BallFallsThroughTheFloorOnlyWhenTheirLayersAreKeptApart) {
+  struct Case {
+    int floorLayer, ballLayer, ignoredA, ignoredB;
+    bool fallsThrough;
+  };
+  for (const Case c : {Case{3, 5, 3, 5, true}, Case{3, 5, 5, 3, true}, Case{4, 4, 4, 4, true}, Case{3, 5, 3, 3, false},
+                       Case{0, 5, 3, 5, false}}) {
+    SCOPED_TRACE(testing::Message() << "floor " << c.floorLayer << ", ball " << c.ballLayer << ", apart " << c.ignoredA
+                                    << "-" << c.ignoredB);
+    engine::Engine run;
+    GameObject& floor = run.scene().CreateGameObject("Floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    auto& box = floor.AddComponent<BoxCollider>();
+    box.SetSize({40, 1, 40});
+    box.SetLayer(c.floorLayer);
+    GameObject& ball = run.scene().CreateGameObject("Ball");
+    ball.transform().SetPosition({0, 2, 0});
+    ball.AddComponent<SphereCollider>().SetLayer(c.ballLayer);
+    ball.AddComponent<Rigidbody>();
+    auto& log = ball.AddComponent<ContactLog>();
+    run.scene().Extension<engine::PhysicsWorld>().IgnoreLayerCollision(c.ignoredA, c.ignoredB);
+    run.RunFor(1);
+    EXPECT_EQ(ball.transform().position().y < -1.0f, c.fallsThrough);
+    EXPECT_EQ(log.collisionEnter, c.fallsThrough ? 0 : 1);
+  }
+}
+
+// A ball resting on the floor drops through, with an Exit, once its pair is ruled out: by a new
+// rule between the layers or by moving the ball to a layer already kept apart.
+TEST(PhysicsLayers, LayerChangesMidPlayEndTheContactsTheyRuleOut) {
+  for (const bool byRule : {true, false}) {
+    SCOPED_TRACE(byRule ? "new rule" : "new layer");
+    engine::Engine run;
+    GameObject& floor = run.scene().CreateGameObject("Floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<BoxCollider>().SetSize({40, 1, 40});
+    GameObject& ball = run.scene().CreateGameObject("Ball");
+    ball.transform().SetPosition({0, 0.6f, 0});
+    auto& sphere = ball.AddComponent<SphereCollider>();
+    ball.AddComponent<Rigidbody>();
+    auto& log = ball.AddComponent<ContactLog>();
+    auto& physics = run.scene().Extension<engine::PhysicsWorld>();
+    run.RunFor(1);
+    ASSERT_EQ(log.collisionEnter, 1);
+    ASSERT_GT(ball.transform().position().y, 0.4f);
+    if (byRule) {
+      physics.IgnoreLayerCollision(0, 0);
+    } else {
+      physics.IgnoreLayerCollision(0, 7);
+      sphere.SetLayer(7);
+    }
+    run.RunFor(1);
+    EXPECT_LT(ball.transform().position().y, -1.0f);
+    EXPECT_EQ(log.collisionExit, 1);
+  }
+}
