@@ -1,6 +1,6 @@
 // The match camera in a real window at 16:9 and 20:9: the ball with the controlled player near
 // each corner flag, and a seeded autoplay match's attacks on each goal. Each moment is saved as a
-// picture that must show mostly pitch (not stands and sky), with the ball and the controlled
+// picture that must show mostly pitch (not stands and sky), with the ball and a near controlled
 // player clear of the controls. Set BRENVOLT_SHOTS to a folder to keep the pictures.
 #include <gtest/gtest.h>
 
@@ -82,18 +82,19 @@ class CameraMoments : public ::testing::TestWithParam<ScreenSize> {
         .string();
   }
 
-  // Photographs the next frame and checks the ball and the controlled player are clear of the
-  // controls in it.
+  // Photographs the next frame and checks the ball, and the controlled player when he is near it,
+  // are clear of the controls in it.
   void Shoot(const std::string& moment) {
     draw_->Photograph(PicturePath(moment));
     engine_->Step();
     const auto& camera = *game::CoreGame::Instance->gameObject().GetComponent<engine::Camera>();
     const auto controls = game_test::ControlRects(engine_->scene());
     const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
-    const engine::Transform& player = game::Ball::Instance->inputPlayer->transform();
-    EXPECT_EQ(game_test::FramingFault(camera, game::Ball::Instance->transform().position(), controls, 0, w, h), "")
-        << moment << ": the ball";
-    EXPECT_EQ(game_test::FramingFault(camera, player.position() + engine::Vector3(0, 1, 0), controls, 0, w, h), "")
+    const engine::Vector3 ball = game::Ball::Instance->transform().position();
+    const engine::Vector3 player = game::Ball::Instance->inputPlayer->transform().position();
+    EXPECT_EQ(game_test::FramingFault(camera, ball, controls, 0, w, h), "") << moment << ": the ball";
+    if (glm::length(player - ball) > game_test::kNearBall) return;
+    EXPECT_EQ(game_test::FramingFault(camera, player + engine::Vector3(0, 1, 0), controls, 0, w, h), "")
         << moment << ": the controlled player";
   }
 
@@ -120,7 +121,7 @@ TEST_P(CameraMoments, NearEachCornerFlagThePitchFillsThePicture) {
   for (const game_test::CameraMoment& moment : game_test::CornerMoments()) ExpectMostlyPitch(moment.name);
 }
 
-TEST_P(CameraMoments, AttacksOnEachGoalKeepTheBallAndTheControlledPlayerInView) {
+TEST_P(CameraMoments, AttacksOnEachGoalKeepTheBallAndANearControlledPlayerInView) {
   StartMatch(true);
   const float box = game::matchpieces::kHalfLength - 12;
   bool north = false, south = false;

@@ -38,6 +38,10 @@ inline std::array<CameraMoment, 4> CornerMoments() {
            {"corner_south_west", {-x, 0, -z}}}};
 }
 
+/// A controlled player this near the ball is in the picture with it; farther away (a long pass
+/// hands the control to a player far off) he may be out of it.
+inline constexpr float kNearBall = 8;
+
 /// Frames the camera is given to settle on a still target: its look eases 3 % a frame, so after
 /// 300 frames less than a ten-thousandth of the way is left.
 inline constexpr int kSettleFrames = 300;

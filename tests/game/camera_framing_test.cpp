@@ -29,9 +29,6 @@ constexpr float kSteepestView = 60;
 // ball, so about half the picture lies beyond the flag whatever the framing; below this the
 // picture is mostly boards, stands and sky.
 constexpr double kMinCornerPitchShare = 0.3;
-// A controlled player this near the ball is in the picture with it; farther away (a long pass
-// hands the control to a player far off) he may be out of it.
-constexpr float kNearBall = 8;
 
 class CameraFraming : public game_test::MatchTest, public testing::WithParamInterface<ScreenSize> {
  protected:
@@ -103,7 +100,7 @@ TEST_P(CameraFraming, ThroughMatchesTheBallAndANearControlledPlayerStayClear) {
       if (game::CoreGame::Instance->state != game::CoreGame::InGameState::PLAYING || !ball.inputPlayer) continue;
       ++playing;
       const float apart = glm::length(ball.inputPlayer->transform().position() - ball.transform().position());
-      const std::string fault = Fault(apart <= kNearBall);
+      const std::string fault = Fault(apart <= game_test::kNearBall);
       if (!fault.empty() && firstFault.empty()) {
         firstFault = "seed " + std::to_string(seed) + ", frame " + std::to_string(frame) + ": " + fault;
       }
