@@ -28,6 +28,12 @@ KeyCode FromScancode(SDL_Scancode code) {
   }
 }
 
+bool Held(const QueuedControls& keys, KeyCode a, KeyCode b) { return keys.KeyHeld(a) || keys.KeyHeld(b); }
+
+float AxisOf(const QueuedControls& keys, KeyCode negativeA, KeyCode negativeB, KeyCode positiveA, KeyCode positiveB) {
+  return (Held(keys, positiveA, positiveB) ? 1.0f : 0.0f) - (Held(keys, negativeA, negativeB) ? 1.0f : 0.0f);
+}
+
 }  // namespace
 
 void KeyboardInput::HandleSdlEvent(const SDL_Event& event) {
@@ -36,16 +42,17 @@ void KeyboardInput::HandleSdlEvent(const SDL_Event& event) {
   keys_.SetKey(FromScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
 }
 
-float KeyboardInput::AxisOf(KeyCode negativeA, KeyCode negativeB, KeyCode positiveA, KeyCode positiveB) const {
-  return (Held(positiveA, positiveB) ? 1.0f : 0.0f) - (Held(negativeA, negativeB) ? 1.0f : 0.0f);
-}
-
 void KeyboardInput::Sample(InputFrame& frame) {
   keys_.Apply();
   keys_.AddTo(frame);
-  frame.axes.emplace_back("Horizontal", AxisOf(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D));
-  frame.axes.emplace_back("Vertical", AxisOf(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W));
-  if (Held(KeyCode::Escape, KeyCode::P)) frame.buttons.emplace_back("Pause");
+  AddKeyControls(keys_, frame);
+}
+
+void KeyboardInput::AddKeyControls(const QueuedControls& keys, InputFrame& frame) {
+  frame.axes.emplace_back("Horizontal",
+                          AxisOf(keys, KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D));
+  frame.axes.emplace_back("Vertical", AxisOf(keys, KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W));
+  if (Held(keys, KeyCode::Escape, KeyCode::P)) frame.buttons.emplace_back("Pause");
 }
 
 }  // namespace engine

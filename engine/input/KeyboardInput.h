@@ -15,11 +15,10 @@ class KeyboardInput : public InputSource {
   void SetKey(KeyCode key, bool held) { keys_.SetKey(key, held); }
   /// Reports held keys, the axes they make and "Pause".
   void Sample(InputFrame& frame) override;
+  /// Adds the stick axes and "Pause" that the held keys make; a timeline's keys make them too.
+  static void AddKeyControls(const QueuedControls& keys, InputFrame& frame);
 
  private:
-  bool Held(KeyCode a, KeyCode b) const { return keys_.KeyHeld(a) || keys_.KeyHeld(b); }
-  float AxisOf(KeyCode negativeA, KeyCode negativeB, KeyCode positiveA, KeyCode positiveB) const;
-
   QueuedControls keys_;
 };
 

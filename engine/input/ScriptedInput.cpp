@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/KeyboardInput.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ void ScriptedInput::Sample(InputFrame& frame) {
   }
   controls_.Apply();
   controls_.AddTo(frame);
+  KeyboardInput::AddKeyControls(controls_, frame);
 }
 
 void ScriptedInput::Apply(const InputEvent& event) {

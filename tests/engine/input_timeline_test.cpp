@@ -194,6 +194,20 @@ TEST(ScriptedInputPlayback, DownAndUpAtTheSameTimeSpanTwoFrames) {
   EXPECT_TRUE(Input::GetButtonUp("Fire1"));
 }
 
+// A scripted key is a key press: the arrows steer and Escape pauses, as on the keyboard.
+TEST(ScriptedInputPlayback, KeysMakeTheStickAndPauseAsTheKeyboardDoes) {
+  InputEngine rig;
+  rig.input.AddSource(std::make_shared<engine::ScriptedInput>(
+      ParseInputTimeline("0 key:UpArrow down\n0 key:A down\n0 key:Escape down\n0.5 key:UpArrow up\n").events));
+  rig.engine.Step();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -1.0f);
+  EXPECT_TRUE(Input::GetButtonDown("Pause"));
+  rig.engine.RunFor(1.0);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.0f) << "released with its key";
+  EXPECT_TRUE(Input::GetButton("Pause")) << "held until its up event";
+}
+
 TEST(ScriptedInputPlayback, ClicksReachTheHandlerByFullName) {
   InputEngine rig;
   std::vector<std::pair<long long, std::string>> clicks;
