@@ -41,10 +41,9 @@ struct Settings {
   Broadphase broadphase = Broadphase::Dbvt;
   int solverIterations = 10;
   bool splitImpulse = true;
-  bool groundPairs = true;  // false: the ground and the field players never pair
+  bool groundPairs = true;  // false: the ground and the field players never pair; their height is frozen
   bool ownContacts = true;  // the game's trigger and capsule-box tests in place of Bullet's
-  bool gyroscopic = true;   // Bullet's implicit gyroscopic term on every body
-  bool randomOrder = true;  // the solver's shuffled constraint order (Bullet's default)
+  bool gyroscopic = true;   // Bullet's implicit gyroscopic term on the bodies that turn (the ball)
 };
 
 std::unique_ptr<btBroadphaseInterface> MakeBroadphase(Broadphase kind) {
@@ -97,7 +96,6 @@ class MatchWorld {
     btContactSolverInfo& info = world_.getSolverInfo();
     info.m_numIterations = s.solverIterations;
     info.m_splitImpulse = s.splitImpulse;
-    if (!s.randomOrder) info.m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
     BuildScenery();
     BuildPlayers();
     BuildBall();
@@ -188,6 +186,8 @@ class MatchWorld {
     for (int i = 0; i < kFieldPlayers; ++i) {
       btRigidBody& body = AddBody(playerShape_.get(), field.mass, Spot(i, 0) + btVector3(0, lift, 0), kPlayerGroup);
       body.setAngularFactor(0);
+      body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);  // as the game's world has it
+      if (!settings_.groundPairs) body.setLinearFactor(btVector3(1, 0, 1));
       body.setGravity(btVector3(0, 0, 0));
       body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
       body.setDamping(Damping(8), 0);
@@ -311,7 +311,6 @@ BENCHMARK_CAPTURE(PhysicsStep, GroundPairsFiltered, With([](Settings& s) { s.gro
 BENCHMARK_CAPTURE(PhysicsStep, Iterations4, With([](Settings& s) { s.solverIterations = 4; }));
 BENCHMARK_CAPTURE(PhysicsStep, Iterations1, With([](Settings& s) { s.solverIterations = 1; }));
 BENCHMARK_CAPTURE(PhysicsStep, NoSplitImpulse, With([](Settings& s) { s.splitImpulse = false; }));
-BENCHMARK_CAPTURE(PhysicsStep, FixedSolverOrder, With([](Settings& s) { s.randomOrder = false; }));
 BENCHMARK_CAPTURE(PhysicsStep, NoGyroscopicTerm, With([](Settings& s) { s.gyroscopic = false; }));
 BENCHMARK_CAPTURE(PhysicsStep, SweepAndPrune, With([](Settings& s) { s.broadphase = Broadphase::SweepAndPrune; }));
 BENCHMARK_CAPTURE(PhysicsStep, SimpleBroadphase, With([](Settings& s) { s.broadphase = Broadphase::Simple; }));
