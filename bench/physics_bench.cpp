@@ -35,7 +35,7 @@ constexpr int kPlayerGroup = 1 << 7;
 // The game's drag per second as Bullet's damping (the velocity keeps 1 / (1 + drag * dt) a step).
 float Damping(float drag) { return 1 - std::pow(1 / (1 + drag * kStep), 1 / kStep); }
 
-enum class Broadphase { Dbvt, SweepAndPrune, Simple };
+enum class Broadphase { Dbvt, DbvtDeferred, SweepAndPrune, Simple };
 
 struct Settings {
   Broadphase broadphase = Broadphase::Dbvt;
@@ -51,6 +51,12 @@ std::unique_ptr<btBroadphaseInterface> MakeBroadphase(Broadphase kind) {
   switch (kind) {
     case Broadphase::SweepAndPrune: return std::make_unique<btAxisSweep3>(lo, hi, 256);
     case Broadphase::Simple: return std::make_unique<btSimpleBroadphase>(256);
+    case Broadphase::DbvtDeferred: {
+      // Moved proxies are paired once a step, together, instead of at each move.
+      auto dbvt = std::make_unique<btDbvtBroadphase>();
+      dbvt->m_deferedcollide = true;
+      return dbvt;
+    }
     case Broadphase::Dbvt: break;
   }
   return std::make_unique<btDbvtBroadphase>();
@@ -107,7 +113,8 @@ class MatchWorld {
       world_.removeCollisionObject(world_.getCollisionObjectArray()[i]);
   }
 
-  void Step() {
+  // Kept out of line so that a profile can count its instructions (callgrind --toggle-collect).
+  [[gnu::noinline]] void Step() {
     t_ += kStep;
     MovePlayers();
     KickBallNowAndThen();
@@ -313,6 +320,7 @@ BENCHMARK_CAPTURE(PhysicsStep, Iterations1, With([](Settings& s) { s.solverItera
 BENCHMARK_CAPTURE(PhysicsStep, NoSplitImpulse, With([](Settings& s) { s.splitImpulse = false; }));
 BENCHMARK_CAPTURE(PhysicsStep, NoGyroscopicTerm, With([](Settings& s) { s.gyroscopic = false; }));
 BENCHMARK_CAPTURE(PhysicsStep, SweepAndPrune, With([](Settings& s) { s.broadphase = Broadphase::SweepAndPrune; }));
+BENCHMARK_CAPTURE(PhysicsStep, DeferredPairing, With([](Settings& s) { s.broadphase = Broadphase::DbvtDeferred; }));
 BENCHMARK_CAPTURE(PhysicsStep, SimpleBroadphase, With([](Settings& s) { s.broadphase = Broadphase::Simple; }));
 BENCHMARK_CAPTURE(PhysicsStep, FilteredIterations4, With([](Settings& s) {
                     s.groundPairs = false;
