@@ -28,7 +28,7 @@ const char* Usage() {
          "                [--seconds S | --until-end] [--store PATH] [--assets DIR]\n"
          "                [--pref KEY=VALUE ...] [--screenshot FILE --at S] [--report FILE]\n"
          "                [--width W --height H] [--log-off] [--gles] [--bot-route quick|career|training]\n"
-         "                [--full-simulation] [--matches N]\n";
+         "                [--bot-novice] [--full-simulation] [--matches N]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -53,7 +53,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--until-end", &o.untilEnd}, {"--log-off", &o.logOff},
-      {"--gles", &o.gles}, {"--full-simulation", &o.fullSimulation}};
+      {"--gles", &o.gles}, {"--full-simulation", &o.fullSimulation}, {"--bot-novice", &o.botNovice}};
 
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

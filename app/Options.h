@@ -13,6 +13,7 @@ struct Options {
   unsigned long long seed = 1;
   bool autoplay = false;
   std::string botRoute = "quick";  ///< quick, career or training
+  bool botNovice = false;          ///< the autoplay bot plays as a person new to the game
   std::string inputFile;
   std::optional<double> seconds;  ///< stop after these unscaled seconds
   bool untilEnd = false;          ///< stop when the match or exercise has ended
@@ -26,8 +27,8 @@ struct Options {
   int height = 720;
   bool logOff = false;
   bool gles = false;  ///< render on an OpenGL ES 3.0 context, as on a phone
-  bool fullSimulation = false;
-  int matches = 1;  ///< runs played one after another in one process  ///< headless, compute what only the picture shows too
+  bool fullSimulation = false;  ///< headless, compute what only the picture shows too
+  int matches = 1;              ///< runs played one after another in one process
 };
 
 /// Parses argv. On an error returns nothing and fills error with a one-line message.

@@ -139,7 +139,7 @@ bool Runner::SetUp() {
   RegisterDemoScene();
   game::RegisterScenes();
   if (options_.level) game::OpenLevel(*options_.level, SceneName());
-  if (options_.autoplay) game::EnableAutoplay(options_.botRoute);
+  if (options_.autoplay) game::EnableAutoplay(options_.botRoute, options_.botNovice);
   if (!options_.inputFile.empty() && !AddTimeline()) return false;
   return engine_->Start(SceneName());
 }

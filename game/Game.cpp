@@ -103,12 +103,12 @@ void FillReport(engine::Json& report) {
   if (const MatchRecorder* recorder = MatchRecorder::Instance) report.Set("stats", StatsToJson(*recorder));
 }
 
-bool EnableAutoplay(const std::string& route) {
+bool EnableAutoplay(const std::string& route, bool novice) {
   MenuBot::Route parsed;
   if (!MenuBot::ParseRoute(route, parsed)) return false;
   engine::InputSystem* input = engine::InputSystem::Current();
   if (!input) return true;
-  input->AddSource(std::make_shared<MenuBot>(parsed));
+  input->AddSource(std::make_shared<MenuBot>(parsed, novice ? kNoviceSkill : BotSkill{}));
   // The exercises are played by their own bot: it reads which controls each one switches on.
   input->AddSource(std::make_shared<TrainingBot>());
   return true;

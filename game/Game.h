@@ -18,8 +18,8 @@ void FillReport(engine::Json& report);
 /// opening the training scene also sets the training flag.
 void OpenLevel(int level, const std::string& scene);
 /// Lets a bot play the human's side through the touch-input layer and clicks, as a person would:
-/// through the menus along the route ("quick", "career" or "training") and the match itself.
-/// False for an unknown route.
-bool EnableAutoplay(const std::string& route = "quick");
+/// through the menus along the route ("quick", "career" or "training") and the match itself, as
+/// a practised player or, with novice, as one new to the game. False for an unknown route.
+bool EnableAutoplay(const std::string& route = "quick", bool novice = false);
 
 }  // namespace game

@@ -4,7 +4,8 @@
     python3 tools/play_quality.py [--matches 50] [--binary build/brenvolt] [--out docs/play-quality.md]
 
 Each match runs headless with its own store, from seed 1 up, so the figures are reproducible.
-The bot plays the home side; the computer plays the away side at the difficulty named.
+The bot plays the home side; the computer plays the away side at the difficulty named. The
+novice bot (--bot-novice) plays the easier difficulties too, for a new player's view.
 Standard library only.
 """
 import argparse
@@ -16,14 +17,16 @@ import sys
 import tempfile
 
 DIFFICULTIES = ("Easy", "Medium", "Hard")
+NOVICE_DIFFICULTIES = ("Easy", "Medium")
 
 
-def play(binary, difficulty, seed, folder):
-    report = os.path.join(folder, f"{difficulty}-{seed}.json")
-    store = os.path.join(folder, f"{difficulty}-{seed}.db")
+def play(binary, difficulty, novice, seed, folder):
+    name = f"{difficulty}-{'novice' if novice else 'bot'}-{seed}"
+    report = os.path.join(folder, f"{name}.json")
+    store = os.path.join(folder, f"{name}.db")
     command = [binary, "--headless", "--scene", "Football_Match", "--autoplay", "--seed", str(seed),
                "--until-end", "--log-off", "--store", store, "--report", report,
-               "--pref", f"LevelOfDifficulty={difficulty}"]
+               "--pref", f"LevelOfDifficulty={difficulty}"] + (["--bot-novice"] if novice else [])
     subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     with open(report, encoding="utf-8") as f:
         return json.load(f)
@@ -32,7 +35,8 @@ def play(binary, difficulty, seed, folder):
 def summarise(reports):
     rows = {"matches": len(reports), "wins": 0, "draws": 0, "losses": 0, "for": 0, "against": 0,
             "shots": 0, "shots_against": 0, "saves": 0, "saves_against": 0, "passes": 0,
-            "passes_completed": 0, "possession": 0.0, "unfinished": 0}
+            "passes_completed": 0, "possession": 0.0, "unfinished": 0,
+            "bot_scored": 0, "computer_scored": 0, "both_scored": 0}
     for r in reports:
         home, away = r["score"]
         rows["wins"] += home > away
@@ -40,6 +44,9 @@ def summarise(reports):
         rows["losses"] += home < away
         rows["for"] += home
         rows["against"] += away
+        rows["bot_scored"] += home > 0
+        rows["computer_scored"] += away > 0
+        rows["both_scored"] += home > 0 and away > 0
         rows["unfinished"] += r["clock"] != "31:00"
         bot, cpu = r["stats"]["home"], r["stats"]["away"]
         rows["shots"] += bot["shots"]
@@ -56,18 +63,25 @@ def per_match(value, matches):
     return f"{value / matches:.2f}"
 
 
+def share(count, matches):
+    return f"{100 * count / matches:.0f} %"
+
+
 def table(summaries):
-    lines = ["| Difficulty | Bot W / D / L | Goals for – against | Shots (bot – computer) | Saves by the bot's keeper"
-             " – by the computer's | Bot passes completed / made | Bot possession |",
-             "|---|---|---|---|---|---|---|"]
+    lines = ["| Difficulty | Bot W / D / L | Goals a match | Goals for – against | Matches with a goal by the bot"
+             " / the computer / both | Shots (bot – computer) | Saves by the bot's keeper – by the computer's"
+             " | Bot passes completed / made | Bot possession |",
+             "|---|---|---|---|---|---|---|---|---|"]
     for difficulty, s in summaries.items():
         n = s["matches"]
         completed = f"{s['passes_completed']} / {s['passes']}"
         if s["passes"]:
             completed += f" ({100 * s['passes_completed'] / s['passes']:.0f} %)"
         lines.append(
-            f"| {difficulty} | {s['wins']} / {s['draws']} / {s['losses']} | {s['for']} – {s['against']}"
+            f"| {difficulty} | {s['wins']} / {s['draws']} / {s['losses']}"
+            f" | {per_match(s['for'] + s['against'], n)} | {s['for']} – {s['against']}"
             f" ({per_match(s['for'], n)} – {per_match(s['against'], n)} a match)"
+            f" | {share(s['bot_scored'], n)} / {share(s['computer_scored'], n)} / {share(s['both_scored'], n)}"
             f" | {per_match(s['shots'], n)} – {per_match(s['shots_against'], n)} a match"
             f" | {per_match(s['saves'], n)} – {per_match(s['saves_against'], n)} a match"
             f" | {completed} | {100 * s['possession'] / n:.0f} % |")
@@ -99,16 +113,18 @@ def main():
         sys.exit(f"{args.binary} is not built; run tools/test.sh or build it first")
 
     seeds = range(1, args.matches + 1)
-    summaries = {}
+    summaries = {False: {}, True: {}}  # by novice
     with tempfile.TemporaryDirectory(prefix="brenvolt-quality-") as folder, \
             concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        for difficulty in DIFFICULTIES:
-            reports = list(pool.map(lambda seed, d=difficulty: play(args.binary, d, seed, folder), seeds))
-            summaries[difficulty] = summarise(reports)
-            print(f"{difficulty}: {summaries[difficulty]}", file=sys.stderr)
+        for novice, difficulties in ((False, DIFFICULTIES), (True, NOVICE_DIFFICULTIES)):
+            for difficulty in difficulties:
+                reports = list(pool.map(lambda seed, d=difficulty: play(args.binary, d, novice, seed, folder), seeds))
+                summaries[novice][difficulty] = summarise(reports)
+                print(f"{'novice ' if novice else ''}{difficulty}: {summaries[novice][difficulty]}", file=sys.stderr)
 
-    unfinished = sum(s["unfinished"] for s in summaries.values())
-    text = TEMPLATE.format(notes_heading=NOTES_HEADING, matches=args.matches, table=table(summaries), notes=kept_notes(args.out),
+    unfinished = sum(s["unfinished"] for side in summaries.values() for s in side.values())
+    text = TEMPLATE.format(notes_heading=NOTES_HEADING, matches=args.matches, table=table(summaries[False]),
+                           novice_table=table(summaries[True]), notes=kept_notes(args.out),
                            unfinished="every match ended at 31:00" if not unfinished
                            else f"{unfinished} matches did not end at 31:00")
     with open(args.out, "w", encoding="utf-8") as f:
@@ -127,6 +143,11 @@ python3 tools/play_quality.py --matches {matches}
 ```
 
 {table}
+
+The novice bot (`--bot-novice`) plays as a person new to the game: a quarter of a second behind
+play, and its shots straying up to 15° either way. Over the same seeds:
+
+{novice_table}
 
 A shot is a kick by a shooting player; a save is the keeper taking or touching the other side's
 shot; a pass is completed when the next field player to take the ball is a team-mate; possession

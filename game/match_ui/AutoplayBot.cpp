@@ -79,6 +79,7 @@ void AutoplayBot::Sample(engine::InputFrame& frame) {
     return;
   }
   const float dt = engine::Time::deltaTime;
+  clock_ += dt;
   cooldown_ -= dt;
   const bool mine = ball->owner == me;
   if (charging_ && !mine) charging_ = false;  // lost the ball while charging: let the button go
@@ -89,10 +90,25 @@ void AutoplayBot::Sample(engine::InputFrame& frame) {
     charging_ = false;  // the release lets the shot go
     cooldown_ = kShotPause;
   }
-  const Vector2 stick = StickFor(plan.runTo - me->transform().position(), core->transform());
-  frame.axes.emplace_back("Horizontal", stick.x);
-  frame.axes.emplace_back("Vertical", stick.y);
-  AddButtons(frame);
+  Vector3 way = plan.runTo - me->transform().position();
+  if (charging_) way = engine::AngleAxis(aimAngle_, engine::kVectorUp) * way;  // the shot leaves along the run
+  const Vector2 stick = StickFor(way, core->transform());
+  engine::InputFrame decided;
+  decided.axes.emplace_back("Horizontal", stick.x);
+  decided.axes.emplace_back("Vertical", stick.y);
+  AddButtons(decided);
+  React(std::move(decided), frame);
+}
+
+void AutoplayBot::React(engine::InputFrame decided, engine::InputFrame& frame) {
+  late_.emplace_back(clock_, std::move(decided));
+  // The hands carry out the newest decision that is at least the reaction time old.
+  const float seen = clock_ - skill_.reactionSeconds;
+  while (late_.size() > 1 && late_[1].first <= seen) late_.pop_front();
+  if (late_.front().first > seen) return;
+  const engine::InputFrame& now = late_.front().second;
+  frame.axes.insert(frame.axes.end(), now.axes.begin(), now.axes.end());
+  frame.buttons.insert(frame.buttons.end(), now.buttons.begin(), now.buttons.end());
 }
 
 AutoplayBot::Plan AutoplayBot::Carry(const Ball& /*ball*/, const CoreGame& core, const GameObject& me) const {
@@ -130,6 +146,8 @@ void AutoplayBot::Act(const Plan& plan, const Ball& ball, const GameObject& me, 
     charged_ = 0;
     const float share = engine::Clamp01(goalDistance / kShootRange);
     chargeWanted_ = kShortestCharge + kChargeSpread * share * engine::Random::Range(0.8f, 1.0f);
+    // Only a bot that strays draws for it, so the default bot's matches keep their seeds.
+    aimAngle_ = skill_.aimError > 0 ? engine::Random::Range(-skill_.aimError, skill_.aimError) : 0;
   }
 }
 
@@ -144,6 +162,7 @@ void AutoplayBot::AddButtons(engine::InputFrame& frame) {
 void AutoplayBot::LetGo() {
   passFrames_ = 0;
   charging_ = false;
+  late_.clear();
 }
 
 }  // namespace game

@@ -5,6 +5,12 @@
 // ball, carries it toward the opponent's goal, passes when an opponent blocks the way, charges
 // and lets go a shot in range (longer from farther out) and tackles a carrier in reach. Its only
 // randomness is the engine's generator, so a seed repeats a match.
+//
+// Its skill says how late its hands follow what it sees and how far its shots stray: the default
+// reacts at once and aims at the keeper's spot; the novice, like a person new to the game, plays
+// a quarter of a second behind the match and lets its shots stray either way.
+#include <deque>
+
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 
@@ -18,8 +24,18 @@ namespace game {
 class Ball;
 class CoreGame;
 
+/// How well the autoplay bot plays.
+struct BotSkill {
+  float reactionSeconds = 0;  ///< how long the stick and buttons lag behind the bot's decisions
+  float aimError = 0;         ///< degrees either way a shot's aim strays, drawn for each shot
+};
+/// A person new to the game.
+inline constexpr BotSkill kNoviceSkill{0.25f, 15};
+
 class AutoplayBot : public engine::InputSource {
  public:
+  explicit AutoplayBot(BotSkill skill = {}) : skill_(skill) {}
+
   /// Goal distance (units) from which the bot shoots.
   static constexpr float kShootRange = 11;
   /// How close (units) a carrier must be for a tackle.
@@ -43,8 +59,14 @@ class AutoplayBot : public engine::InputSource {
   Plan Chase(const Ball& ball, const engine::GameObject& me) const;
   void Act(const Plan& plan, const Ball& ball, const engine::GameObject& me, float goalDistance);
   void AddButtons(engine::InputFrame& frame);
+  /// Hands the decided frame on, late by the reaction time.
+  void React(engine::InputFrame decided, engine::InputFrame& frame);
   void LetGo();
 
+  BotSkill skill_;
+  float clock_ = 0;                                        // game seconds of play seen
+  std::deque<std::pair<float, engine::InputFrame>> late_;  // decisions not yet acted on, by time
+  float aimAngle_ = 0;                                     // the stray of the shot being charged
   int passFrames_ = 0;
   bool charging_ = false;
   float charged_ = 0;

@@ -24,7 +24,7 @@ const std::vector<std::string> kNextResult = {"Win_Panel.Next_Button_Pressed", "
 
 }  // namespace
 
-MenuBot::MenuBot(Route route) : route_(route) {}
+MenuBot::MenuBot(Route route, BotSkill skill) : route_(route), player_(skill) {}
 
 bool MenuBot::ParseRoute(const std::string& name, Route& route) {
   if (name == "quick") route = Route::quick;

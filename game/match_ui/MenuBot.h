@@ -26,7 +26,8 @@ class MenuBot : public engine::InputSource {
   /// Unscaled seconds the bot looks at a new screen before its first click, and between clicks.
   static constexpr double kLookSeconds = 0.8;
 
-  explicit MenuBot(Route route);
+  /// The match is played with the skill given.
+  explicit MenuBot(Route route, BotSkill skill = {});
 
   /// The route called name ("quick", "career", "training"); false for any other name.
   static bool ParseRoute(const std::string& name, Route& route);

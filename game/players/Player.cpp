@@ -710,7 +710,7 @@ void Player::TouchBall() {
 
 void Player::OnGUI() {
   // The result panel stands over the last picture of the match, and the pause menu, a training
-  // objective or result over a still one (the controls are off then): bars would float on top.
+  // objective or result over a still one (the controls are off then): nobody is being played.
   if (coreGame && coreGame->end) return;
   if (coreGame && coreGame->Control_Input && !coreGame->Control_Input->activeInHierarchy()) return;
   DrawShotPowerBar();

@@ -31,8 +31,9 @@ namespace game::matchpieces {
 inline constexpr float kHalfLength = scenekit::kPitchLength / 2;
 inline constexpr float kHalfWidth = scenekit::kPitchWidth / 2;
 inline constexpr float kBallRadius = 0.16f;
-/// How far from the centre spot each keeper stands, on its own half.
-inline constexpr float kKeeperLine = kHalfLength - 1.5f;
+/// How far from the centre spot each keeper stands, on its own half: close to its line, so that
+/// a shot lifted over it still dips under the bar.
+inline constexpr float kKeeperLine = kHalfLength - 0.7f;
 
 /// Start spots of the five field players of the home side, attacking +z; the away side mirrors
 /// them. Team files list defenders first, then middlers, then strikers.

@@ -20,13 +20,15 @@ struct StadiumLook;
 
 namespace game::scenekit {
 
-/// Pitch size of every match scene: the length lies along z (goal lines at ±length/2).
-inline constexpr float kPitchLength = 56;
-inline constexpr float kPitchWidth = 36;
+/// Pitch size of every match scene: the length lies along z (goal lines at ±length/2). Short
+/// enough that the computer's attacks reach shooting range, wide enough to run past a chaser.
+inline constexpr float kPitchLength = 50;
+inline constexpr float kPitchWidth = 40;
 
-/// The goal mouth of every match scene (width × height, in world units).
-inline constexpr float kGoalWidth = 6.0f;
-inline constexpr float kGoalHeight = 2.6f;
+/// The goal mouth of every match scene (width × height, in world units): larger than life, so
+/// that a shot past the keeper or over its head scores about one time in three.
+inline constexpr float kGoalWidth = 8.5f;
+inline constexpr float kGoalHeight = 3.2f;
 
 /// Kit colours in the player model's material order (shirt, sleeves, shorts, socks, boots,
 /// details, skin, hair); the team files list their colours in the same order.

@@ -81,6 +81,20 @@ TEST(AppLifecycle, BackgroundShowsThePausePanelInAWindow) {
   EXPECT_GT(e2e::Share(*picture, e2e::PanelDark, 0.33, 0.83, 0.67, 0.86), 0.8);
 }
 
+// On a 20:9 phone the pause panel stands below the clock: the clock panel's light face shows
+// right down to its lower edge, beside the digits.
+TEST(AppLifecycle, PausePanelOnAWidePhoneLeavesTheClockReadable) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  const auto dir = e2e::TempFolder("pause-wide");
+  const fs::path shot = dir / "paused.png";
+  Play(dir, "wide", "1 app:background\n", "--width 2400 --height 1080 --at 2 --screenshot '" + shot.string() + "'");
+  const e2e::Picture picture = e2e::LoadRgb(shot);
+  ASSERT_TRUE(picture);
+  const auto light = [](const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
+  EXPECT_GT(e2e::Share(*picture, light, 0.458, 0.175, 0.47, 0.195), 0.9);
+  EXPECT_GT(e2e::Share(*picture, e2e::PanelDark, 0.33, 0.87, 0.67, 0.91), 0.8);  // and the panel is up
+}
+
 // The match drawn, its context destroyed and made again, and the same moment drawn once more.
 class ContextLoss : public ::testing::Test {
  protected:

@@ -151,6 +151,25 @@ TEST(HeadlessMatch, AutoplayPlaysToTheFinalWhistleAndTheReportAgreesWithTheMatch
   EXPECT_NEAR(h.possession + a.possession, 1, 0.002);
 }
 
+// The novice bot draws its own randomness from the seeded generator: a seed still gives one
+// match, and not the practised bot's.
+TEST(HeadlessMatch, TheNoviceBotPlaysOneMatchASeedAndItsOwn) {
+  const auto dir = e2e::TempFolder("novice");
+  std::string reports[3];
+  const char* bots[] = {"--bot-novice", "--bot-novice", ""};
+  for (int i = 0; i < 3; ++i) {
+    const auto report = dir / ("report" + std::to_string(i) + ".json");
+    const std::string args = "--headless --scene Football_Match --autoplay --seed 4 --pref TimeMatch=i:1 --until-end " +
+                             std::string(bots[i]) + " --store '" + (dir / ("store" + std::to_string(i) + ".db")).string() +
+                             "' --report '" + report.string() + "'";
+    ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
+    reports[i] = e2e::WithoutRealtime(e2e::ReadFile(report));
+  }
+  EXPECT_NE(reports[0].find("\"clock\": \"31:00\""), std::string::npos) << reports[0];
+  EXPECT_EQ(reports[0], reports[1]);
+  EXPECT_NE(reports[0], reports[2]);
+}
+
 TEST(WindowedMatch, ScreenshotShowsThePitchAndTheHud) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   const auto dir = e2e::TempFolder("shot");

@@ -86,4 +86,45 @@ TEST_F(Autoplay, PassesWhenAnOpponentBlocksTheWayAndTacklesACarrierInReach) {
   EXPECT_TRUE(Input::GetButton(game::kPassButton));
 }
 
+// The novice plays the same game a quarter of a second late, and lets its shots stray.
+class NoviceAutoplay : public Autoplay {
+ protected:
+  NoviceAutoplay() { bot = std::make_shared<game::AutoplayBot>(game::kNoviceSkill); }
+  static constexpr int kReactionFrames = 15;  // 0.25 s at 60 frames a second
+};
+
+TEST_F(NoviceAutoplay, SteersAtTheBallOnlyAfterItsReactionTime) {
+  Step(kReactionFrames);  // its hands have caught up with the choice of the controlled player
+  const Vector3 before = StickDirection();
+  ASSERT_GT(glm::length(before), 0.5f);
+  match.ball->transform().SetPosition({6, kBallRadius, 4});
+  auto toBall = [&] {
+    Vector3 d = match.ball->transform().position() - me->transform().position();
+    d.y = 0;
+    return engine::Normalized(d);
+  };
+  Step(kReactionFrames - 3);
+  EXPECT_GT(glm::dot(StickDirection(), before), 0.999f);  // still running where the ball was
+  EXPECT_LT(glm::dot(StickDirection(), toBall()), 0.9f);
+  Step(6);
+  EXPECT_GT(glm::dot(StickDirection(), toBall()), 0.98f);
+}
+
+TEST_F(NoviceAutoplay, ChargesItsShotOffTheKeeperButWithinItsAimError) {
+  match.ball->owner = me;
+  me->transform().SetPosition({0, 0, match.awayKeeper->initial_Position.z - 10});
+  for (int frame = 0; frame < 60 && !Input::GetButton(game::kShootButton); ++frame) {
+    match.ball->owner = me;
+    Step();
+  }
+  ASSERT_TRUE(Input::GetButton(game::kShootButton));
+  Step(kReactionFrames);  // the stick now shows the aim the charge began with
+  ASSERT_TRUE(Input::GetButton(game::kShootButton));
+  Vector3 toKeeper = match.awayKeeper->initial_Position - me->transform().position();
+  toKeeper.y = 0;
+  const float stray = engine::Angle(StickDirection(), engine::Normalized(toKeeper));
+  EXPECT_GT(stray, 0.5f);
+  EXPECT_LT(stray, game::kNoviceSkill.aimError + 1);
+}
+
 }  // namespace
