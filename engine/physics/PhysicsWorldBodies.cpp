@@ -156,8 +156,6 @@ void PhysicsWorld::Impl::ApplySettings(BodyEntry& b) {
   body.updateInertiaTensor();
   body.setDamping(Damping(rb.drag()), Damping(rb.angularDrag()));
   body.setAngularFactor(rb.freezeRotation() ? 0 : 1);
-  body.setLinearFactor(btVector3(1, rb.freezePositionY() ? 0 : 1, 1));
-  if (rb.freezePositionY()) body.setLinearVelocity(body.getLinearVelocity() * btVector3(1, 0, 1));
   if (rb.freezeRotation()) body.setAngularVelocity(btVector3(0, 0, 0));
   // Each body keeps its own gravity so that useGravity survives a change of the world's. A body
   // that cannot turn never spins, so Bullet's gyroscopic term would only work out a zero for it.

@@ -69,10 +69,6 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
   if (Assign(freezeRotation_, freeze)) SettingsChanged();
 }
 
-void Rigidbody::SetFreezePositionY(bool freeze) {
-  if (Assign(freezePositionY_, freeze)) SettingsChanged();
-}
-
 Vector3 Rigidbody::velocity() const {
   // A kinematic body moves only where code puts it: the velocity Bullet derives from those moves
   // (to push what it meets) is not its own, so it reads as still.

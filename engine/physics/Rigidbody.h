@@ -32,9 +32,6 @@ class Rigidbody : public Component {
   /// Locks rotation on all axes (upright characters).
   bool freezeRotation() const { return freezeRotation_; }
   void SetFreezeRotation(bool freeze);
-  /// Whether contacts and forces leave the body's height alone (code still moves it up and down).
-  bool freezePositionY() const { return freezePositionY_; }
-  void SetFreezePositionY(bool freeze);
   /// Kinematic bodies are moved by code only and push dynamic ones.
   bool isKinematic() const { return isKinematic_; }
   /// Switches between kinematic and dynamic; allowed at any time.
@@ -82,7 +79,6 @@ class Rigidbody : public Component {
   float angularDrag_ = 0.05f;
   bool useGravity_ = true;
   bool freezeRotation_ = false;
-  bool freezePositionY_ = false;
   bool isKinematic_ = false;
   // The world's record of the body; null while it is not in a world.
   physics::BodyEntry* entry_ = nullptr;

@@ -521,20 +521,3 @@ TEST(PhysicsLayers, LayerChangesMidPlayEndTheContactsTheyRuleOut) {
     EXPECT_EQ(log.collisionExit, 1);
   }
 }
-
-// A body whose height is frozen neither falls nor is knocked up or down by what hits it, yet
-// still slides and is pushed sideways.
-TEST_F(Physics, FrozenHeightHoldsAgainstGravityAndBlowsFromAbove) {
-  GameObject& held = Ball({0, 3, 0});
-  Body(held).SetFreezePositionY(true);
-  GameObject& dropped = Ball({0.2f, 6, 0}, 0.3f);
-  RunSeconds(1.2);
-  EXPECT_EQ(Log(dropped).collisionEnter, 1) << "the dropped ball lands on the held one";
-  EXPECT_NEAR(held.transform().position().y, 3, 1e-4f);
-  EXPECT_LT(held.transform().position().x, -0.01f) << "knocked aside";
-  const float before = held.transform().position().x;
-  Body(held).SetVelocity({2, 0, 0});
-  RunSeconds(0.5);
-  EXPECT_GT(held.transform().position().x, before + 0.2f) << "slides";
-  EXPECT_NEAR(held.transform().position().y, 3, 1e-4f);
-}
