@@ -41,7 +41,7 @@ struct Settings {
   Broadphase broadphase = Broadphase::Dbvt;
   int solverIterations = 10;
   bool splitImpulse = true;
-  bool groundPairs = true;  // false: the ground and the field players never pair; their height is frozen
+  bool groundPairs = true;  // false: the ground and the field players never pair
   bool ownContacts = true;  // the game's trigger and capsule-box tests in place of Bullet's
   bool gyroscopic = true;   // Bullet's implicit gyroscopic term on the bodies that turn (the ball)
 };
@@ -194,7 +194,6 @@ class MatchWorld {
       btRigidBody& body = AddBody(playerShape_.get(), field.mass, Spot(i, 0) + btVector3(0, lift, 0), kPlayerGroup);
       body.setAngularFactor(0);
       body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);  // as the game's world has it
-      if (!settings_.groundPairs) body.setLinearFactor(btVector3(1, 0, 1));
       body.setGravity(btVector3(0, 0, 0));
       body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
       body.setDamping(Damping(8), 0);

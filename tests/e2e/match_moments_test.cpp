@@ -40,7 +40,7 @@ namespace fs = std::filesystem;
 using game::GoalKeeper;
 using KeeperState = game::GoalKeeper_State;
 
-constexpr unsigned long long kSeed = 8;  // a seed whose match the home side wins
+constexpr unsigned long long kSeed = 20;  // a seed whose match the home side wins
 constexpr int kFrameLimit = 60 * 60 * 3;
 
 // Draws only the frames that are photographed: a whole match drawn by a software rasteriser
