@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Ball.h"
 #include "game/core/Counts.h"
+#include "game/core/KeeperKits.h"
 #include "game/core/Names.h"
 #include "game/core/TeamFile.h"
 #include "game/match_ui/ScorerTimeHUD.h"
@@ -275,6 +276,18 @@ engine::Routine CoreGame::LoadSceneAfter(std::string name, float seconds) {
 void CoreGame::LoadTeams(const std::string& _localTeam, const std::string& _visitTeam) {
   LoadSide(Store::HasKey(keys::Local) ? _localTeam : keys::kDefaultLocalTeam, true);
   LoadSide(Store::HasKey(keys::Visit) ? _visitTeam : keys::kDefaultVisitTeam, false);
+  DressKeepers();
+}
+
+void CoreGame::DressKeepers() {
+  if (keeperKits.empty()) return;
+  const KeeperKitChoice choice = ChooseKeeperKits(keeperKits, colorsTeamLocal, colorsTeamVisit);
+  const auto dress = [](GameObject* keeper, const std::array<engine::Color, 8>& kit) {
+    auto* mesh = keeper ? keeper->GetComponentInChildren<engine::SkinnedMeshRenderer>() : nullptr;
+    if (mesh) PaintKit(*mesh, kit, nullptr);
+  };
+  dress(goalkeeper, keeperKits[choice.home]);
+  dress(GoalKeeper_Opponent, keeperKits[choice.away]);
 }
 
 void CoreGame::LoadSide(const std::string& teamName, bool local) {

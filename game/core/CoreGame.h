@@ -96,6 +96,9 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   LevelOfDifficulty difficulty = LevelOfDifficulty::MEDIUM;
   std::array<engine::Color, 8> colorsTeamLocal{};
   std::array<engine::Color, 8> colorsTeamVisit{};
+  /// Kits the keepers may wear, in order of preference; once the teams are loaded each keeper
+  /// takes the first that clashes with neither team nor the other keeper. Empty leaves them as built.
+  std::vector<std::array<engine::Color, 8>> keeperKits;
 
   // ---- Engine hooks
   void Awake() override;
@@ -149,6 +152,7 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   engine::Routine WinSequence();
   engine::Routine LoadSceneAfter(std::string name, float seconds);
   void LoadSide(const std::string& teamName, bool local);
+  void DressKeepers();
   // Team files: an empty text when the entry is applied, else why it cannot be (loading stops there).
   std::string ApplyEntry(int k, const TeamPlayerEntry& entry, bool local);
   // What the match shows and plays through the engine's animation, physics, audio, render and UI.

@@ -5,6 +5,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/GUI.h"
 #include "game/scenes/SceneKit.h"
 
@@ -36,13 +37,29 @@ void ClipCycler::Update() {
   PlayCurrent();
 }
 
+namespace {
+
+// The label's box and text on a 720-line screen; other screens scale them by their height.
+constexpr float kLabelWidth = 420, kLabelHeight = 56, kLabelFont = 30, kReferenceHeight = 720;
+
+float LabelScale() { return static_cast<float>(engine::Screen::height) / kReferenceHeight; }
+
+}  // namespace
+
+engine::Rect ClipCycler::LabelRect() const {
+  const float scale = LabelScale();
+  const float width = kLabelWidth * scale;
+  return {labelCentre * static_cast<float>(engine::Screen::width) - width / 2, labelTop * scale, width,
+          kLabelHeight * scale};
+}
+
 void ClipCycler::OnGUI() {
   if (clips_.empty()) return;
   engine::GUIStyle style;
-  style.fontSize = 30;
+  style.fontSize = kLabelFont * LabelScale();
   style.bold = true;
   style.alignment = engine::TextAnchor::MiddleCenter;
-  engine::GUI::Box({labelX, labelY, 420, 56}, caption + clips_[current_], style);
+  engine::GUI::Box(LabelRect(), caption + clips_[current_], style);
 }
 
 }  // namespace game

@@ -32,7 +32,6 @@
 #include "game/match_ui/ScoreHUD.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/match_ui/Shoot.h"
-#include "game/match_ui/campositionsetting.h"
 #include "game/menus/AudioPause.h"
 #include "game/menus/Stadiums.h"
 #include "game/menus/StoreKeys.h"
@@ -103,27 +102,18 @@ void BuildTeams(Scene& scene, Built& built) {
   built.keepers = matchpieces::BuildKeepers(scene, Links(built));
 }
 
-// Trigger zones that swing the camera as play moves across the pitch.
-void BuildCameraZones(Scene& scene) {
-  auto zone = [&](const std::string& tag, float xMin, float xMax) {
-    GameObject& object = scene.CreateGameObject("CameraZone " + tag);
-    object.SetTag(tag);
-    object.transform().SetPosition({(xMin + xMax) / 2, 1, 0});
-    auto& box = object.AddComponent<engine::BoxCollider>();
-    box.SetSize({xMax - xMin, 2, scenekit::kPitchLength + 4});
-    box.SetTrigger(true);
-    object.AddComponent<campositionsetting>();
-  };
-  // No "rit" zone: its offset parks the camera behind the north goal looking back, which turns
-  // the view and the stick round in one frame.
-  zone(names::kZoneLeftTag, -kHalfWidth - 3, -6);
-  zone(names::kZoneCenterTag, -6, kHalfWidth + 3);
-}
+// Where the camera stands from what it follows: behind the home side's left and high, looking down
+// at about 45 degrees, so that near a corner flag or a goal line the picture is still mostly pitch
+// and the players are big enough to read. The camera keeps this offset all match: no zones swing
+// it, since the zones' offsets put the camera out over the stands or far back at a shallow angle,
+// and swinging from one side of the ball to the other passes over it looking straight down.
+constexpr Vector3 kCameraOffset{-11, 15, -11};
 
 void BuildCamera(Scene& scene, Built& built, const StadiumLook& look) {
   engine::Camera& camera = scenekit::CreateCamera(scene, names::kInGameObject, look);
   built.camera = &camera.gameObject();
-  camera.transform().SetPosition({10, 10, -10});
+  // At kick-off it stands where it settles over the ball on the centre spot.
+  camera.transform().SetPosition(kCameraOffset);
   camera.transform().LookAt(Vector3(0));
   AddSound(*built.camera, "final_whistle");
   built.camera->AddComponent<AudioPause>().is_sound = true;  // the whistles are effects
@@ -131,7 +121,7 @@ void BuildCamera(Scene& scene, Built& built, const StadiumLook& look) {
   built.core->finalSound = Sound("final_whistle");
   built.core->kickOffSound = Sound("whistle");
   auto& follow = built.camera->AddComponent<MyCamera>();
-  follow.targetOffsetPos = {10, 10, -10};
+  follow.targetOffsetPos = kCameraOffset;
   follow.coreGame = built.core;
   built.recorder = &built.camera->AddComponent<MatchRecorder>();
   built.recorder->coreGame = built.core;
@@ -286,7 +276,6 @@ void Build(Scene& scene) {
   Built built = BuildMatchBase(scene);
   BuildTeams(scene, built);
   matchpieces::BuildGoals(scene, Links(built), built.keepers);
-  BuildCameraZones(scene);
 }
 
 }  // namespace

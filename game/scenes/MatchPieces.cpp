@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
 #include "game/core/Ball.h"
+#include "game/core/CoreGame.h"
 #include "game/core/Goal.h"
 #include "game/core/Names.h"
 #include "game/menus/AudioPause.h"
@@ -26,6 +27,8 @@ using engine::Scene;
 using engine::Vector3;
 
 namespace {
+
+constexpr engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f}; }
 
 // Higher than any kick lifts the ball (a full-power shot peaks at about 8).
 constexpr float kBoardWallHeight = 12;
@@ -55,6 +58,20 @@ void Woodwork(GameObject& bar) {
 }
 
 }  // namespace
+
+// Shirt, sleeves, shorts, socks, boots, details, skin, hair.
+const std::vector<scenekit::Kit> kKeeperKits = {
+    {{Rgb(215, 45, 190), Rgb(178, 32, 156), Rgb(36, 20, 48), Rgb(215, 45, 190), Rgb(28, 28, 32), Rgb(245, 245, 248),
+      Rgb(226, 182, 148), Rgb(62, 42, 28)}},  // magenta
+    {{Rgb(250, 130, 20), Rgb(222, 102, 12), Rgb(30, 30, 34), Rgb(250, 130, 20), Rgb(28, 28, 32), Rgb(30, 30, 34),
+      Rgb(196, 150, 112), Rgb(34, 26, 20)}},  // orange
+    {{Rgb(175, 235, 40), Rgb(140, 200, 26), Rgb(26, 40, 22), Rgb(175, 235, 40), Rgb(28, 28, 32), Rgb(26, 40, 22),
+      Rgb(232, 190, 156), Rgb(120, 80, 40)}},  // lime
+    {{Rgb(20, 200, 220), Rgb(12, 160, 186), Rgb(16, 40, 72), Rgb(20, 200, 220), Rgb(28, 28, 32), Rgb(245, 245, 248),
+      Rgb(150, 104, 72), Rgb(22, 18, 16)}},  // cyan
+    {{Rgb(110, 45, 175), Rgb(86, 30, 146), Rgb(240, 240, 245), Rgb(110, 45, 175), Rgb(28, 28, 32), Rgb(240, 240, 245),
+      Rgb(214, 168, 130), Rgb(50, 34, 24)}},  // purple
+};
 
 std::shared_ptr<engine::AudioClip> Sound(const std::string& name) { return engine::LoadAudioClip("Sounds/" + name); }
 
@@ -219,6 +236,7 @@ FieldPlayers BuildFieldPlayers(Scene& scene, engine::Transform& northGoal, engin
 }
 
 Keepers BuildKeepers(Scene& scene, const MatchLinks& links) {
+  links.core->keeperKits = kKeeperKits;
   return {&BuildKeeper(scene, names::kHomeKeeperObject, names::kHomeKeeperTag, -kKeeperLine, 0, links),
           &BuildKeeper(scene, names::kAwayKeeperObject, names::kAwayKeeperTag, kKeeperLine, 180, links)};
 }

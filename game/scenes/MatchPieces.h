@@ -49,6 +49,11 @@ struct ActorBody {
 inline constexpr ActorBody kFieldPlayerBody{0.35f, 1.8f, 70};
 inline constexpr ActorBody kKeeperBody{0.4f, 1.85f, 80};
 
+/// The kits a keeper may wear, in order of preference: bright colours that no shipped team plays
+/// in and that stand out on the grass. The match controller gives each keeper the first that
+/// clashes with neither team's kit nor the other keeper's.
+extern const std::vector<scenekit::Kit> kKeeperKits;
+
 /// What a keeper and a goal look up during play.
 struct MatchLinks {
   CoreGame* core = nullptr;
@@ -94,7 +99,8 @@ struct FieldPlayers {
 FieldPlayers BuildFieldPlayers(engine::Scene& scene, engine::Transform& northGoal, engine::Transform& southGoal,
                                size_t perSide = kHomeSpots.size());
 
-/// Both keepers on their lines: the home one before the south goal, the away one before the north.
+/// Both keepers on their lines: the home one before the south goal, the away one before the north;
+/// the controller gets the kits they may wear.
 struct Keepers {
   GoalKeeper* home = nullptr;
   GoalKeeper* away = nullptr;

@@ -31,28 +31,39 @@ constexpr scenekit::Kit kKeeperKit = {{{0.1f, 0.65f, 0.3f},
                                        {0.93f, 0.76f, 0.64f},
                                        {0.45f, 0.3f, 0.15f}}};
 
+// The models stand on the pitch a few metres out from the south goal, which stands behind them,
+// and the camera faces them from further up the pitch at eye height: both are in full view with
+// room on either side for a keeper's dive, below the two clip names.
+constexpr float kModelsOut = 5;       // from the goal line
+constexpr float kCameraOut = 10.5f;   // from the goal line
+constexpr float kModelsApart = 3.2f;  // between the two models
+
 void Build(engine::Scene& scene) {
+  using engine::Vector3;
+  const float goalLine = -scenekit::kPitchLength / 2;
   const StadiumLook& look = scenekit::Look("Day");
   engine::Camera& camera = scenekit::CreateCamera(scene, "PreviewCamera", look);
-  camera.transform().SetPosition({0.3f, 1.6f, -27.2f});
-  camera.transform().LookAt(engine::Vector3(0, 1.0f, -31.5f));
+  camera.transform().SetPosition({0, 1.6f, goalLine + kCameraOut});
+  camera.transform().LookAt(Vector3(0, 1.0f, goalLine + kModelsOut));
   scenekit::CreateSun(scene, look);
   scenekit::CreateStadium(scene, look);
 
+  // The camera looks down the pitch (along -z), so +x is the left of the picture.
   engine::GameObject& player = scenekit::CreateHumanoid(scene, "PreviewPlayer", false);
-  player.transform().SetPosition({1.2f, 0, -31.5f});
-  player.transform().SetEulerAngles({0, 20, 0});
+  player.transform().SetPosition({kModelsApart / 2, 0, goalLine + kModelsOut});
+  player.transform().SetEulerAngles({0, -20, 0});
   scenekit::DressHumanoid(player, kPreviewKit, engine::LoadTexture("Textures/Numbers/10"));
   auto& playerClips = player.AddComponent<ClipCycler>();
   playerClips.caption = "Player: ";
+  playerClips.labelCentre = 0.25f;
 
   engine::GameObject& keeper = scenekit::CreateHumanoid(scene, "PreviewKeeper", true);
-  keeper.transform().SetPosition({-1.4f, 0, -32.5f});
-  keeper.transform().SetEulerAngles({0, -20, 0});
+  keeper.transform().SetPosition({-kModelsApart / 2, 0, goalLine + kModelsOut});
+  keeper.transform().SetEulerAngles({0, 20, 0});
   scenekit::DressHumanoid(keeper, kKeeperKit, engine::LoadTexture("Textures/Numbers/1"));
   auto& keeperClips = keeper.AddComponent<ClipCycler>();
   keeperClips.caption = "Keeper: ";
-  keeperClips.labelX = 820;
+  keeperClips.labelCentre = 0.75f;
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ SideFigures Figures(const std::string& text, const std::string& side) {
 TEST(HeadlessMatch, AutoplayPlaysToTheFinalWhistleAndTheReportAgreesWithTheMatch) {
   const auto dir = e2e::TempFolder("agree");
   const auto report = dir / "report.json";
-  const std::string args = "--headless --scene Football_Match --autoplay --seed 3 --until-end --store '" +
+  const std::string args = "--headless --scene Football_Match --autoplay --seed 4 --until-end --store '" +
                            (dir / "store.db").string() + "' --report '" + report.string() + "'";
   ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
   const std::string text = e2e::ReadFile(report);

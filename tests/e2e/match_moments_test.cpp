@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "tests/e2e/DrawOnDemand.h"
 #include "tests/e2e/E2e.h"
 #include "tests/e2e/Pictures.h"
 #include "engine/animation/Animation.h"
@@ -40,38 +41,8 @@ namespace fs = std::filesystem;
 using game::GoalKeeper;
 using KeeperState = game::GoalKeeper_State;
 
-constexpr unsigned long long kSeed = 20;  // a seed whose match the home side wins
+constexpr unsigned long long kSeed = 1;  // a seed whose match the home side wins
 constexpr int kFrameLimit = 60 * 60 * 3;
-
-// Draws only the frames that are photographed: a whole match drawn by a software rasteriser
-// would take minutes, and the pictures in between are never looked at.
-class DrawOnDemand : public engine::EngineSystem {
- public:
-  DrawOnDemand(std::unique_ptr<engine::RenderSystem> render, std::unique_ptr<engine::UiDrawSystem> gui)
-      : render_(std::move(render)), gui_(std::move(gui)) {}
-  void Photograph(const std::string& path) {
-    render_->RequestScreenshot(path);
-    draw_ = true;
-  }
-  void BeginFrame() override { render_->BeginFrame(); }
-  void Render(engine::Scene& scene) override {
-    if (draw_) render_->Render(scene);
-  }
-  void EndGUI() override {
-    if (draw_) gui_->EndGUI();
-  }
-  void EndFrame() override {
-    if (draw_) render_->EndFrame();
-    draw_ = false;
-  }
-  void SceneLoaded(engine::Scene& scene) override { render_->SceneLoaded(scene); }
-
- private:
-  // Declared so that the GUI goes first, while the window it draws into still exists.
-  std::unique_ptr<engine::RenderSystem> render_;
-  std::unique_ptr<engine::UiDrawSystem> gui_;
-  bool draw_ = false;
-};
 
 class MatchMoments : public ::testing::Test {
  protected:
@@ -94,7 +65,7 @@ class MatchMoments : public ::testing::Test {
     engine_->AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioOutput::Silent));
     auto gui = std::make_unique<engine::UiDrawSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts");
     camera_ = &engine_->AddSystem(
-        std::make_unique<DrawOnDemand>(std::make_unique<engine::RenderSystem>(std::move(window)), std::move(gui)));
+        std::make_unique<e2e::DrawOnDemand>(std::make_unique<engine::RenderSystem>(std::move(window)), std::move(gui)));
     game::RegisterScenes();
     game::EnableAutoplay();
     ASSERT_TRUE(engine_->Start(game::names::kFootballMatchScene));
@@ -156,7 +127,7 @@ class MatchMoments : public ::testing::Test {
 
   fs::path folder_;
   std::unique_ptr<engine::Engine> engine_;
-  DrawOnDemand* camera_ = nullptr;
+  e2e::DrawOnDemand* camera_ = nullptr;
   std::set<std::string> taken_;
   std::map<std::string, engine::Rect> shownAt_;
 };

@@ -226,12 +226,13 @@ class MatchTest : public testing::Test {
   }
 
   /// Loads a scene the game registers, built by the game's own builder, with the UI system a
-  /// click by name goes through.
-  void LoadGameScene(const std::string& name, unsigned long long seed = 7) {
+  /// click by name goes through, laid out for a screen of width × height pixels.
+  void LoadGameScene(const std::string& name, unsigned long long seed = 7, int width = 1280, int height = 720) {
     engine_.reset();
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, seed});
     input = &engine_->AddSystem(std::make_unique<engine::InputSystem>());
-    ui = &engine_->AddSystem(std::make_unique<engine::CanvasSystem>(1280, 720));
+    input->SetScreenSize(width, height);
+    ui = &engine_->AddSystem(std::make_unique<engine::CanvasSystem>(width, height));
     ASSERT_TRUE(engine_->Start(name));
   }
 
