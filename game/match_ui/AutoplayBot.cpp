@@ -91,7 +91,8 @@ void AutoplayBot::Sample(engine::InputFrame& frame) {
     cooldown_ = kShotPause;
   }
   Vector3 way = plan.runTo - me->transform().position();
-  if (charging_) way = engine::AngleAxis(aimAngle_, engine::kVectorUp) * way;  // the shot leaves along the run
+  // The shot leaves along the carrier's run, so a stray is steered in while the shot charges.
+  if (charging_) way = engine::AngleAxis(aimAngle_, engine::kVectorUp) * way;
   const Vector2 stick = StickFor(way, core->transform());
   engine::InputFrame decided;
   decided.axes.emplace_back("Horizontal", stick.x);

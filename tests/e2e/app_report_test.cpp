@@ -158,10 +158,11 @@ TEST(HeadlessMatch, TheNoviceBotPlaysOneMatchASeedAndItsOwn) {
   std::string reports[3];
   const char* bots[] = {"--bot-novice", "--bot-novice", ""};
   for (int i = 0; i < 3; ++i) {
+    const auto store = dir / ("store" + std::to_string(i) + ".db");
     const auto report = dir / ("report" + std::to_string(i) + ".json");
     const std::string args = "--headless --scene Football_Match --autoplay --seed 4 --pref TimeMatch=i:1 --until-end " +
-                             std::string(bots[i]) + " --store '" + (dir / ("store" + std::to_string(i) + ".db")).string() +
-                             "' --report '" + report.string() + "'";
+                             std::string(bots[i]) + " --store '" + store.string() + "' --report '" + report.string() +
+                             "'";
     ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
     reports[i] = e2e::WithoutRealtime(e2e::ReadFile(report));
   }
