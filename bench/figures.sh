@@ -13,7 +13,7 @@ endurance=1
 [[ "${1:-}" == "--no-endurance" ]] && endurance=0
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRENVOLT_TESTS=OFF > /dev/null
-ninja -C "$build" brenvolt scene_load_bench endurance_bench > /dev/null
+ninja -C "$build" brenvolt scene_load_bench endurance_bench physics_bench > /dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -92,8 +92,23 @@ print(f"CPU ms per frame: engine and game {c['physics'] + c['components'] + c['a
 print(f"frame loop's thread CPU {t['main_thread_cpu_seconds'] * 1000 / r['frames']:.1f} ms a frame; whole process "
       f"{t['cpu_seconds'] * 1000 / r['frames']:.1f} ms a frame (the software rasteriser's threads included)")
 print(f"peak resident {t['peak_rss_mb']} MB (getrusage)")
+m = t["memory"]
+print(f"at exit: the game's own {m['game_own_mb']} MB (heap {m['game_heap_mb']} MB, at most {m['game_heap_peak_mb']}; "
+      f"binary {m['binary_mb']} MB); the rest of the heap {m['heap_in_use_mb'] - m['game_heap_mb']:.1f} MB; "
+      f"driver libraries {m['driver_libraries_mb']} MB, other libraries {m['other_libraries_mb']} MB, "
+      f"anonymous mappings {m['anonymous_mb']} MB, stacks and files {m['stacks_and_files_mb']} MB")
 EOF
 echo "peak resident $(awk '/Maximum resident/ {printf "%.1f", $6 / 1024}' "$work/window.time") MB (/usr/bin/time)"
+
+echo "== Bullet's step on the match's bodies, each cheaper setting (median of 7)"
+"$build/bench/physics_bench" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$work/physics.json" --benchmark_out_format=json > /dev/null 2>&1
+python3 - "$work/physics.json" <<'EOF'
+import json, sys
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("aggregate_name") == "median":
+        print(f"{b['run_name'].split('/')[1]}: {b['cpu_time'] / 1000:.1f} us a step, {b['manifolds']:.0f} touching pairs")
+EOF
 
 if ((endurance)); then
   echo "== Endurance: 200 headless matches in one process"

@@ -35,7 +35,7 @@ constexpr int kPlayerGroup = 1 << 7;
 // The game's drag per second as Bullet's damping (the velocity keeps 1 / (1 + drag * dt) a step).
 float Damping(float drag) { return 1 - std::pow(1 / (1 + drag * kStep), 1 / kStep); }
 
-enum class Broadphase { Dbvt, SweepAndPrune, Simple };
+enum class Broadphase { Dbvt, DbvtDeferred, SweepAndPrune, Simple };
 
 struct Settings {
   Broadphase broadphase = Broadphase::Dbvt;
@@ -43,8 +43,7 @@ struct Settings {
   bool splitImpulse = true;
   bool groundPairs = true;  // false: the ground and the field players never pair
   bool ownContacts = true;  // the game's trigger and capsule-box tests in place of Bullet's
-  bool gyroscopic = true;   // Bullet's implicit gyroscopic term on every body
-  bool randomOrder = true;  // the solver's shuffled constraint order (Bullet's default)
+  bool gyroscopic = true;   // Bullet's implicit gyroscopic term on the bodies that turn (the ball)
 };
 
 std::unique_ptr<btBroadphaseInterface> MakeBroadphase(Broadphase kind) {
@@ -52,6 +51,12 @@ std::unique_ptr<btBroadphaseInterface> MakeBroadphase(Broadphase kind) {
   switch (kind) {
     case Broadphase::SweepAndPrune: return std::make_unique<btAxisSweep3>(lo, hi, 256);
     case Broadphase::Simple: return std::make_unique<btSimpleBroadphase>(256);
+    case Broadphase::DbvtDeferred: {
+      // Moved proxies are paired once a step, together, instead of at each move.
+      auto dbvt = std::make_unique<btDbvtBroadphase>();
+      dbvt->m_deferedcollide = true;
+      return dbvt;
+    }
     case Broadphase::Dbvt: break;
   }
   return std::make_unique<btDbvtBroadphase>();
@@ -97,7 +102,6 @@ class MatchWorld {
     btContactSolverInfo& info = world_.getSolverInfo();
     info.m_numIterations = s.solverIterations;
     info.m_splitImpulse = s.splitImpulse;
-    if (!s.randomOrder) info.m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
     BuildScenery();
     BuildPlayers();
     BuildBall();
@@ -109,7 +113,8 @@ class MatchWorld {
       world_.removeCollisionObject(world_.getCollisionObjectArray()[i]);
   }
 
-  void Step() {
+  // Kept out of line so that a profile can count its instructions (callgrind --toggle-collect).
+  [[gnu::noinline]] void Step() {
     t_ += kStep;
     MovePlayers();
     KickBallNowAndThen();
@@ -188,6 +193,7 @@ class MatchWorld {
     for (int i = 0; i < kFieldPlayers; ++i) {
       btRigidBody& body = AddBody(playerShape_.get(), field.mass, Spot(i, 0) + btVector3(0, lift, 0), kPlayerGroup);
       body.setAngularFactor(0);
+      body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);  // as the game's world has it
       body.setGravity(btVector3(0, 0, 0));
       body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
       body.setDamping(Damping(8), 0);
@@ -311,9 +317,9 @@ BENCHMARK_CAPTURE(PhysicsStep, GroundPairsFiltered, With([](Settings& s) { s.gro
 BENCHMARK_CAPTURE(PhysicsStep, Iterations4, With([](Settings& s) { s.solverIterations = 4; }));
 BENCHMARK_CAPTURE(PhysicsStep, Iterations1, With([](Settings& s) { s.solverIterations = 1; }));
 BENCHMARK_CAPTURE(PhysicsStep, NoSplitImpulse, With([](Settings& s) { s.splitImpulse = false; }));
-BENCHMARK_CAPTURE(PhysicsStep, FixedSolverOrder, With([](Settings& s) { s.randomOrder = false; }));
 BENCHMARK_CAPTURE(PhysicsStep, NoGyroscopicTerm, With([](Settings& s) { s.gyroscopic = false; }));
 BENCHMARK_CAPTURE(PhysicsStep, SweepAndPrune, With([](Settings& s) { s.broadphase = Broadphase::SweepAndPrune; }));
+BENCHMARK_CAPTURE(PhysicsStep, DeferredPairing, With([](Settings& s) { s.broadphase = Broadphase::DbvtDeferred; }));
 BENCHMARK_CAPTURE(PhysicsStep, SimpleBroadphase, With([](Settings& s) { s.broadphase = Broadphase::Simple; }));
 BENCHMARK_CAPTURE(PhysicsStep, FilteredIterations4, With([](Settings& s) {
                     s.groundPairs = false;

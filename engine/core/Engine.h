@@ -99,7 +99,7 @@ class Engine {
   const FrameProfile& profile() const { return profile_; }
 
   /// Whether work whose only result is the picture (bone poses no play reads, the UI's paint, a
-  /// head turned to the ball) is done: on when drawing or asked for (--full-simulation), off for a
+  /// head turned to the ball, the dust's particles) is done: on when drawing or asked for (--full-simulation), off for a
   /// plain headless run, which then gives the same report sooner. On without an engine.
   static bool ComputesUnseen() {
     const Engine* engine = Current();

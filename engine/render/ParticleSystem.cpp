@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -68,7 +69,11 @@ void ParticleSystem::Simulate(float dt) {
   Emit(due);
 }
 
-void ParticleSystem::LateUpdate() { Simulate(Time::deltaTime); }
+void ParticleSystem::LateUpdate() {
+  // Only the picture shows the dust; each system draws from its own random numbers, so a run that
+  // draws nothing gives the same report without it.
+  if (Engine::ComputesUnseen()) Simulate(Time::deltaTime);
+}
 
 void ParticleSystem::BuildQuads(const Camera& camera) {
   const size_t n = particles_.size();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -79,9 +80,27 @@ const std::shared_ptr<Texture>& Texture::Transparent() {
   return clear;
 }
 
+std::shared_ptr<Texture> Texture::Painted(int width, int height, std::function<std::vector<uint8_t>()> paint,
+                                          std::string name) {
+  auto texture = std::make_shared<Texture>(width, height, std::vector<uint8_t>{}, std::move(name));
+  texture->pixels_.clear();  // the constructor's transparent fill, until the painting
+  texture->paint_ = std::move(paint);
+  return texture;
+}
+
+void Texture::PaintNow() const {
+  std::vector<uint8_t> painted = std::exchange(paint_, nullptr)();
+  if (SizeMatches(width_, height_, painted)) {
+    pixels_ = std::move(painted);
+    return;
+  }
+  Log::Warning("texture ", name_, ": painted ", painted.size(), " bytes for ", width_, "x", height_);
+  pixels_.assign(static_cast<size_t>(std::max(width_, 0)) * static_cast<size_t>(std::max(height_, 0)) * 4, 0);
+}
+
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-  const uint8_t* p = pixels_.data() + (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+  const uint8_t* p = pixels().data() + (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
@@ -90,6 +109,7 @@ void Texture::SetPixels(std::vector<uint8_t> rgba) {
     Log::Warning("texture ", name_, ": pixel data of the wrong size ignored");
     return;
   }
+  paint_ = nullptr;
   pixels_ = std::move(rgba);
   ++version_;
 }

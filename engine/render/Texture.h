@@ -2,6 +2,7 @@
 // RGBA8 images: loaded from PNG files or made by code. The pixels stay in memory (headless runs
 // never upload); the renderer makes the GPU copy on first draw and refreshes it when the version moves.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ class Texture : public UiTexture {
   static std::shared_ptr<Texture> Load(const std::string& path);
   /// A texture from RGBA pixels, rows from the top; null, with a log line, when the size does not match.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name = "");
+  /// A texture whose pixels paint makes the first time anything needs them (a draw, pixels(),
+  /// GetPixel): a run that draws nothing never pays for the painting. Pixels of the wrong size
+  /// give a transparent black image, with a log line.
+  static std::shared_ptr<Texture> Painted(int width, int height, std::function<std::vector<uint8_t>()> paint,
+                                          std::string name = "");
   /// A shared 1×1 opaque white texture (the default of colour maps).
   static const std::shared_ptr<Texture>& White();
   /// A shared 1×1 fully transparent texture (the default of overlay maps such as "_DetailMaskTex").
@@ -32,7 +38,10 @@ class Texture : public UiTexture {
   int width() const override { return width_; }
   int height() const override { return height_; }
   /// The pixels, rows from the top; valid until the next SetPixels.
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  const std::vector<uint8_t>& pixels() const {
+    if (paint_) PaintNow();
+    return pixels_;
+  }
   /// The colour at column x and row y (row 0 is the top); transparent black outside the image.
   Color GetPixel(int x, int y) const;
   /// Replaces the pixels (same size rule as the constructor) and marks the GPU copy stale.
@@ -53,9 +62,12 @@ class Texture : public UiTexture {
   std::shared_ptr<void> gpu;
 
  private:
+  void PaintNow() const;
+
   int width_;
   int height_;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  mutable std::function<std::vector<uint8_t>()> paint_;  // until the pixels are first needed
   std::string name_;
   uint32_t version_ = 0;
 };

@@ -22,6 +22,12 @@ inline constexpr const char* kZoneRightTag = "rit";
 inline constexpr const char* kZoneLeftTag = "left";
 inline constexpr const char* kZoneCenterTag = "center";
 
+// ---- Collision layers
+/// The ground the players stand on.
+inline constexpr int kGroundLayer = 1;
+/// Field players' and keepers' bodies.
+inline constexpr int kActorLayer = 2;
+
 // ---- Object names
 inline constexpr const char* kInGameObject = "InGame";
 inline constexpr const char* kBallObject = "Ball";

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
@@ -84,10 +85,15 @@ engine::AudioSource& AddSound(GameObject& object, const std::string& clip, bool 
 
 void BuildScenery(Scene& scene) {
   GameObject& root = scene.CreateGameObject("Scenery");
-  StaticBox(scene, "Ground", names::kUntaggedTag, {0, -0.5f, 0},
-            {scenekit::kPitchWidth + 30, 1, scenekit::kPitchLength + 30}, &root)
-      .GetComponent<engine::BoxCollider>()
-      ->SetFriction(0.6f);
+  auto& ground = *StaticBox(scene, "Ground", names::kUntaggedTag, {0, -0.5f, 0},
+                            {scenekit::kPitchWidth + 30, 1, scenekit::kPitchLength + 30}, &root)
+                      .GetComponent<engine::BoxCollider>();
+  ground.SetFriction(0.6f);
+  // The players' code holds them at their height and their bodies carry no weight, so the ground
+  // never pressed on them and its friction had nothing to act on: their own drag slows them. Kept
+  // apart, the ground's ten contacts leave every step.
+  ground.SetLayer(names::kGroundLayer);
+  scene.Extension<engine::PhysicsWorld>().IgnoreLayerCollision(names::kGroundLayer, names::kActorLayer);
   const float boardX = kHalfWidth + 2.5f, boardZ = kHalfLength + 3.5f;
   // Boards face the pitch, so their springs throw the ball back into play. Their walls reach far
   // above the painted boards: an unseen fence, or a lofted clearance would land in the stands
@@ -151,6 +157,7 @@ GameObject& CreateActor(Scene& scene, const std::string& name, const std::string
   capsule.SetRadius(shape.radius);
   capsule.SetHeight(shape.height);
   capsule.SetCenter({0, shape.height / 2, 0});
+  capsule.SetLayer(names::kActorLayer);
   auto& body = object.AddComponent<engine::Rigidbody>();
   body.SetMass(shape.mass);
   body.SetUseGravity(false);

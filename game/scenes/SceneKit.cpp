@@ -160,7 +160,7 @@ void AddBallLooks(GameObject& ball) {
   material->SetColor(engine::Color::White());
   material->SetColor("_SpecColor", {0.6f, 0.6f, 0.6f, 1});
   material->SetFloat("_Shininess", 24);
-  material->SetMainTexture(engine::Texture::FromPixels(256, 256, BuildBallTexturePixels(256), "Ball"));
+  material->SetMainTexture(engine::Texture::Painted(256, 256, [] { return BuildBallTexturePixels(256); }, "Ball"));
   ball.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
 }
 

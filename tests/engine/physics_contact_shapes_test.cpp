@@ -149,6 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"CapsuleAcrossTheSide", {1.9f, 0, 0}, true, true},
                       OverlapCase{"CapsuleBesideTheSide", {0, 1.35f, 0}, true, false},
                       OverlapCase{"CapsuleInside", {0, 0, 0}, true, true},
+                      // Bounds across the top edge: only the shapes themselves tell.
+                      OverlapCase{"CapsuleOverTheEdge", {1.85f, 1.15f, 0}, true, true},
+                      OverlapCase{"CapsuleOffTheEdge", {1.95f, 1.25f, 0}, true, false},
+                      OverlapCase{"CapsuleOffATurnedEdge", {1.9f, 1.25f, 1.9f}, true, false, 45},
+                      OverlapCase{"CapsuleAcrossATurnedFace", {1.15f, 0.5f, 1.15f}, true, true, 45},
                       // Turned, the box's world bounds reach past its faces: only its own frame tells.
                       OverlapCase{"SphereOffATurnedFace", {1.2f, 0, 1.2f}, false, false, 45},
                       OverlapCase{"SphereInsideATurnedBox", {0.7f, 0, 0}, false, true, 45},

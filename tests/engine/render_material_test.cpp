@@ -114,6 +114,32 @@ TEST(Texture, PixelsAreAddressedFromTheTopRow) {
   EXPECT_EQ(t->GetPixel(0, 0), Color::Clear());
 }
 
+// A painted texture paints once, the first time its pixels are wanted; a painting that is set
+// aside by SetPixels never runs, and one of the wrong size leaves it transparent with a log line.
+TEST(Texture, PaintedPixelsAreMadeOnFirstNeedOnly) {
+  int paintings = 0;
+  const std::vector<uint8_t> red{255, 0, 0, 255};
+  auto t = Texture::Painted(1, 1, [&] { return ++paintings, red; }, "red");
+  EXPECT_EQ(t->width(), 1);
+  EXPECT_EQ(paintings, 0);
+  EXPECT_EQ(t->GetPixel(0, 0), Color(1, 0, 0, 1));
+  EXPECT_EQ(t->pixels(), red);
+  EXPECT_EQ(paintings, 1);
+
+  auto replaced = Texture::Painted(1, 1, [&] { return ++paintings, red; });
+  replaced->SetPixels({0, 0, 255, 255});
+  EXPECT_EQ(replaced->GetPixel(0, 0), Color(0, 0, 1, 1));
+  EXPECT_EQ(paintings, 1);
+
+  Log::SetCapture(10);
+  auto wrong = Texture::Painted(2, 1, [] { return std::vector<uint8_t>{1, 2, 3}; }, "short");
+  EXPECT_EQ(wrong->GetPixel(1, 0), Color::Clear());
+  EXPECT_EQ(wrong->pixels().size(), 8u);
+  const std::string log = Log::Captured();
+  Log::SetCapture(0);
+  EXPECT_NE(log.find("texture short"), std::string::npos) << log;
+}
+
 TEST(Texture, MissingFileGivesNullAndALogLine) {
   Log::SetCapture(10);
   EXPECT_EQ(Texture::Load("/nonexistent/Textures/Numbers/10.png"), nullptr);
