@@ -65,13 +65,22 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     print(f"{scene}: first load in the process {b['first_ms']:.1f} ms, warm {b['real_time']:.2f} ms (mean of {b['iterations']})")
 EOF
 
-echo "== Headless autoplay match (seed 1, until the end)"
+echo "== Headless autoplay match (seed 1, until the end; the median of five runs by wall time)"
 match=(--headless --scene Football_Match --autoplay --seed 1 --until-end --log-off --store "$work/store.db")
-/usr/bin/time -v "$game" "${match[@]}" --report "$work/match.json" 2> "$work/match.time" > /dev/null
-python3 - "$work/match.json" <<'EOF'
-import json, sys
-r = json.load(open(sys.argv[1])); t = r["realtime"]; c = t["cpu_ms_per_frame"]
+# A fraction of a second of wall time: one run is at the mercy of whatever else the machine does.
+for run in 1 2 3 4 5; do
+  /usr/bin/time -v "$game" "${match[@]}" --report "$work/match$run.json" 2> "$work/match$run.time" > /dev/null
+done
+python3 - "$work" <<'EOF'
+import json, shutil, sys
+runs = sorted(range(1, 6), key=lambda n: json.load(open(f"{sys.argv[1]}/match{n}.json"))["realtime"]["seconds"])
+walls = [json.load(open(f"{sys.argv[1]}/match{n}.json"))["realtime"]["seconds"] for n in runs]
+median = runs[2]
+for ext in ("json", "time"):
+    shutil.copy(f"{sys.argv[1]}/match{median}.{ext}", f"{sys.argv[1]}/match.{ext}")
+r = json.load(open(f"{sys.argv[1]}/match.json")); t = r["realtime"]; c = t["cpu_ms_per_frame"]
 rest = c["total"] - c["physics"] - c["components"] - c["animation"]
+print(f"wall times of the five runs: {', '.join(str(w) for w in walls)} s")
 print(f"clock {r['clock']}, {r['frames']} frames, {r['game_seconds']} game s in {t['seconds']} s wall, {t['cpu_seconds']} s CPU")
 print(f"game seconds per real second {t['game_seconds_per_second']}, per CPU second {t['game_seconds_per_cpu_second']}")
 print(f"CPU ms per frame: physics {c['physics']}, components {c['components']}, animation {c['animation']}, "
