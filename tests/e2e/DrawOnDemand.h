@@ -4,8 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UiDrawSystem.h"
 
 namespace e2e {
@@ -37,5 +43,20 @@ class DrawOnDemand : public engine::EngineSystem {
   std::unique_ptr<engine::UiDrawSystem> gui_;
   bool draw_ = false;
 };
+
+/// Gives the engine the systems the game runs with, drawing into a real window of the given size
+/// and only the frames photographed; null when no window opens. Sound is the silent output.
+inline DrawOnDemand* AddWindowedSystems(engine::Engine& engine, int width, int height) {
+  auto window = engine::Window::Create(width, height);
+  if (!window) return nullptr;
+  engine::Window& w = *window;
+  auto& input = engine.AddSystem(std::make_unique<engine::InputSystem>());
+  input.SetScreenSize(engine::Screen::width, engine::Screen::height);
+  engine.AddSystem(std::make_unique<engine::CanvasSystem>(engine::Screen::width, engine::Screen::height));
+  engine.AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioOutput::Silent));
+  auto gui = std::make_unique<engine::UiDrawSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts");
+  return &engine.AddSystem(
+      std::make_unique<DrawOnDemand>(std::make_unique<engine::RenderSystem>(std::move(window)), std::move(gui)));
+}
 
 }  // namespace e2e

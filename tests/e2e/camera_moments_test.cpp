@@ -9,16 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
-#include "engine/ui/CanvasSystem.h"
 #include "game/Game.h"
 #include "game/scenes/MatchPieces.h"
 #include "tests/e2e/DrawOnDemand.h"
@@ -60,17 +56,8 @@ class CameraMoments : public ::testing::TestWithParam<ScreenSize> {
 
   void StartMatch(bool autoplay) {
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, kSeed});
-    auto window = engine::Window::Create(GetParam().width, GetParam().height);
-    ASSERT_TRUE(window);
-    engine::Window& w = *window;
-    auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
-    input.SetScreenSize(engine::Screen::width, engine::Screen::height);
-    engine_->AddSystem(std::make_unique<engine::CanvasSystem>(engine::Screen::width, engine::Screen::height));
-    engine_->AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioOutput::Silent));
-    auto gui =
-        std::make_unique<engine::UiDrawSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts");
-    draw_ = &engine_->AddSystem(
-        std::make_unique<e2e::DrawOnDemand>(std::make_unique<engine::RenderSystem>(std::move(window)), std::move(gui)));
+    draw_ = e2e::AddWindowedSystems(*engine_, GetParam().width, GetParam().height);
+    ASSERT_TRUE(draw_);
     game::RegisterScenes();
     if (autoplay) game::EnableAutoplay();
     ASSERT_TRUE(engine_->Start(game::names::kFootballMatchScene));

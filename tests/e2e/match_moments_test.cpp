@@ -16,20 +16,14 @@
 #include "tests/e2e/E2e.h"
 #include "tests/e2e/Pictures.h"
 #include "engine/animation/Animation.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputSystem.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
-#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiDrawSystem.h"
 #include "game/Game.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Names.h"
@@ -56,16 +50,8 @@ class MatchMoments : public ::testing::Test {
     engine::Store::Open((e2e::TempFolder("moments-store") / "store.db").string());
 
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, kSeed});
-    auto window = engine::Window::Create(1280, 720);
-    ASSERT_TRUE(window);
-    engine::Window& w = *window;
-    auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
-    input.SetScreenSize(engine::Screen::width, engine::Screen::height);
-    engine_->AddSystem(std::make_unique<engine::CanvasSystem>(engine::Screen::width, engine::Screen::height));
-    engine_->AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioOutput::Silent));
-    auto gui = std::make_unique<engine::UiDrawSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts");
-    camera_ = &engine_->AddSystem(
-        std::make_unique<e2e::DrawOnDemand>(std::make_unique<engine::RenderSystem>(std::move(window)), std::move(gui)));
+    camera_ = e2e::AddWindowedSystems(*engine_, 1280, 720);
+    ASSERT_TRUE(camera_);
     game::RegisterScenes();
     game::EnableAutoplay();
     ASSERT_TRUE(engine_->Start(game::names::kFootballMatchScene));
