@@ -19,8 +19,15 @@ bool Sorted(const engine::InputTimeline& t) {
   return true;
 }
 
+// A key is named by its code and an app event by its direction alone; the other kinds by a name.
+bool Named(const engine::InputEvent& e) {
+  using Kind = engine::InputEvent::Kind;
+  if (e.kind == Kind::Key) return e.key != engine::KeyCode::None;
+  return e.kind == Kind::App || !e.name.empty();
+}
+
 bool Sound(const engine::InputEvent& e) {
-  const bool named = e.kind == engine::InputEvent::Kind::Key ? e.key != engine::KeyCode::None : !e.name.empty();
+  const bool named = Named(e);
   return named && std::isfinite(e.time) && e.time >= 0 && e.value >= -1 && e.value <= 1 && e.line >= 1;
 }
 
