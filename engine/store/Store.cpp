@@ -456,8 +456,12 @@ Failure WriteWaiting(StoreState& s) {
 }
 
 // Writes what waits; a refusal is logged once, and the changes wait in memory for the next try.
+// Only the first try of a spell of refusals waits for the other program: the tries after it, while
+// the file is still refused, cost a frame nothing.
 void SaveOrWait(StoreState& s) {
+  if (s.refusalLogged && s.file.db) sqlite3_busy_timeout(s.file.db.get(), 0);
   const Failure failure = WriteWaiting(s);
+  if (s.file.db) sqlite3_busy_timeout(s.file.db.get(), kPlayWaitMs);
   if (!failure || s.refusalLogged) return;
   s.refusalLogged = true;
   Log::Error("Store: could not save ", WaitingKeys(s), " to the file (", failure.reason, HeldBy(s.path),
