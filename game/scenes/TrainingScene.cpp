@@ -282,24 +282,35 @@ void BindResultButtons(GameObject& canvas, CoreGame& core, TrainingResultScreen&
   result.Loading_Screen = &loading;
 }
 
+engine::Text* TextOf(GameObject& panel, const char* name) {
+  GameObject* object = Child(panel, name);
+  return object ? object->GetComponent<engine::Text>() : nullptr;
+}
+
+// A result panel names the exercise and whether it was passed, under the panel's title.
+void NameExercise(GameObject& panel, const char* title, int exercise, const char* outcome) {
+  if (engine::Text* heading = TextOf(panel, title)) heading->text = outcome[0] == 'P' ? "WELL DONE!" : "TRY AGAIN";
+  uikit::CreateLabel(panel, panel.name() + ".Exercise", {{0.5f, 1}, {0, -125}, {600, 56}},
+                     "EXERCISE " + std::to_string(exercise) + " OF 5 " + outcome, 36, uikit::kGold);
+}
+
 // The fail panel says why exercise 5 failed, so the player knows what to do differently.
-void ExplainFail(CoreGame& core) {
+void ExplainFail(CoreGame& core, int exercise) {
   if (!core.Level_failed_Screen) return;
-  if (GameObject* title = Child(*core.Level_failed_Screen, "LoseTitle")) title->GetComponent<engine::Text>()->text = "TRY AGAIN";
-  if (GameObject* hint = Child(*core.Level_failed_Screen, "LoseHint")) {
-    hint->GetComponent<engine::Text>()->text = "The keeper touched the ball. Shoot or dribble past him!";
+  NameExercise(*core.Level_failed_Screen, names::kLoseTitleObject, exercise, "FAILED");
+  if (engine::Text* hint = TextOf(*core.Level_failed_Screen, names::kLoseHintObject)) {
+    hint->text = "The keeper touched the ball. Shoot or dribble past him!";
   }
 }
 
 // The win panel says which exercise is done and what comes next.
 void ExplainWin(CoreGame& core, int exercise) {
   if (!core.completepanel) return;
-  if (GameObject* title = Child(*core.completepanel, "WinTitle")) title->GetComponent<engine::Text>()->text = "WELL DONE!";
+  NameExercise(*core.completepanel, names::kWinTitleObject, exercise, "PASSED");
   const std::string next = exercise < Training_Mode_Controller::kExercises
-                               ? "Exercise " + std::to_string(exercise) + " of 5 done. Next: exercise " +
-                                     std::to_string(exercise + 1)
+                               ? "Next: exercise " + std::to_string(exercise + 1)
                                : "Training complete! Quick match and career are open";
-  uikit::CreateLabel(*core.completepanel, "Win_Exercise_Text", {{0.5f, 0.5f}, {0, -20}, {580, 90}}, next, 30);
+  uikit::CreateLabel(*core.completepanel, "Win_Exercise_Text", {{0.5f, 0.5f}, {0, -20}, {640, 90}}, next, 30);
 }
 
 void PlaceBallAtFeet(Ball& ball, Player& carrier) {
@@ -347,8 +358,10 @@ void Build(Scene& scene) {
   BuildObjectivePanel(canvas, training, selected);
   auto& result = canvas.AddComponent<TrainingResultScreen>();
   BindResultButtons(canvas, core, result);
-  ExplainFail(core);
-  ExplainWin(core, selected);
+  if (known) {
+    ExplainFail(core, selected);
+    ExplainWin(core, selected);
+  }
 }
 
 }  // namespace
