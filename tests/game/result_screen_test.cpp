@@ -202,6 +202,16 @@ TEST_F(ResultScreenTest, PanelsNameBothTeamsAndShowTheScoreShotsAndPossession) {
   EXPECT_EQ(Text("Level_failed_Screen.Title"), "YOU LOSE");
 }
 
+// Only a career level is passed by a win; a lost friendly offers a rematch.
+TEST_F(ResultScreenTest, TheLoseHintSpeaksOfTheModePlayed) {
+  for (const auto& [level, hint] : std::vector<std::pair<int, std::string>>{
+           {3, "Win the match to move on"}, {0, "A friendly: RETRY for a rematch, HOME for new teams"}}) {
+    game::MainMenu::Selected_Level_No = level;
+    PlayToFullTime(false);
+    EXPECT_EQ(Text("LoseHint"), hint) << "level " << level;
+  }
+}
+
 TEST_F(ResultScreenTest, ADrawIsNotCalledADefeat) {
   PlayToFullTime(1, 1);
   EXPECT_TRUE(Object("Level_failed_Screen").activeSelf());
