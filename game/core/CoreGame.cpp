@@ -137,8 +137,10 @@ void CoreGame::Update() {
   }
 }
 
+bool CoreGame::WhistleHasGone() const { return end || (scorerTime && scorerTime->minutes > kFinalMinute); }
+
 void CoreGame::UpdatePlaying() {
-  if (!scorerTime || scorerTime->minutes <= kFinalMinute) return;
+  if (!WhistleHasGone()) return;
   if (!playedFinalSound) {
     playedFinalSound = true;
     StartRoutine(FinalWhistle());

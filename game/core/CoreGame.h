@@ -107,6 +107,9 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
 
   // ---- Interfaces
   InGameState GetState() const { return state; }
+  /// True from the physics step in which the clock passes full time: the match is over, even
+  /// before this frame's update ends it.
+  bool WhistleHasGone() const;
   void SetState(InGameState s) { state = s; }
   /// True while the keeper plays one of its four dive clips.
   static bool CheckIfGKisFlying(const GoalKeeper* gk);
