@@ -57,7 +57,7 @@ struct ExerciseLayout {
   bool zoneInGoal = false;       // the target zone fills the goal mouth
   Vector3 zoneCentre{0};         // else a marked square on the grass
   Vector3 zoneSize{0};
-  bool returnsBall = false;      // a missed shot comes back to the kicker
+  bool returnsBall = false;      // a ball out of play or out of reach comes back to the player
   Vector3 cameraAt;
   Vector3 lookAt;
   const char* objective;
@@ -68,6 +68,7 @@ const std::array<ExerciseLayout, 6> kLayouts = {{
     {.players = {{{-4, 0, -4}, 0}},
      .zoneCentre = {5, 0, 6},
      .zoneSize = {4, 2, 4},
+     .returnsBall = true,
      .cameraAt = {0, 13, -16},
      .lookAt = {0, 0, -1},
      .objective = "Move the stick and run the ball into the yellow square"},
@@ -80,6 +81,7 @@ const std::array<ExerciseLayout, 6> kLayouts = {{
      .defenderAt = {{0, 0, 2}, 180},
      .zoneCentre = {0, 0, 11},
      .zoneSize = {8, 2, 4},
+     .returnsBall = true,
      .cameraAt = {0, 14, -19},
      .lookAt = {0, 0, -3},
      .objective = "Use the stick to dribble past the defender into the yellow square"},
@@ -93,6 +95,7 @@ const std::array<ExerciseLayout, 6> kLayouts = {{
     {.players = {{{4, 0, 12}, -15}},
      .keeper = true,
      .zoneInGoal = true,
+     .returnsBall = true,
      .cameraAt = {0, 11, -1},
      .lookAt = {1, 0, 15},
      .objective = "Stick and SHOOT: score without the keeper touching the ball"},

@@ -11,6 +11,7 @@
 #include "game/menus/StoreKeys.h"
 #include "game/scenes/TrainingScene.h"
 #include "game/training/ShootTest.h"
+#include "game/training/Training_Ball_Return.h"
 #include "game/training/TrainingResultScreen.h"
 #include "game/training/Training_Mode_Controller.h"
 #include "game/training/Training_Mode_Goal.h"
@@ -156,6 +157,30 @@ TEST_F(TrainingTest, AZoneEnteredTwiceGivesOneWin) {
   EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 1), 2);  // one win, one unlock
   EXPECT_EQ(Events("LevelWin").size(), 1u);
 }
+
+// ---- No exercise gets stuck
+
+class TrainingBallBackTest : public TrainingTest, public testing::WithParamInterface<int> {};
+
+// A ball that leaves play or rests out of reach comes back to the player's feet, the keeper to
+// its line, and the exercise goes on.
+TEST_P(TrainingBallBackTest, ABallOutOfPlayIsGivenBackToThePlayer) {
+  LoadExercise(GetParam());
+  PressOk();
+  RunFor(0.1);
+  engine::GameObject& player = *ball().inputPlayer;
+  for (const Vector3 away : {Vector3(game::matchpieces::kHalfWidth + 4, 0.2f, 0),
+                             Vector3(0, 0.2f, game::matchpieces::kHalfLength + 6)}) {
+    MoveBall(away);
+    RunFor(game::Training_Ball_Return::kLooseSeconds + 0.3);
+    ASSERT_TRUE(training->IsRunning());
+    EXPECT_EQ(ball().owner, &player);
+    EXPECT_LT(engine::Distance(ball().transform().position(), player.transform().position()), 1.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exercises, TrainingBallBackTest, testing::Values(1, 3, 4, 5),
+                         [](const auto& p) { return "Exercise" + std::to_string(p.param); });
 
 // ---- The passing exercise
 
