@@ -181,4 +181,18 @@ TEST_F(MainMenuShowroom, FreeCoinsPayFiveHundredAndTheBadgeFollowsTheStore) {
   EXPECT_EQ(Component<engine::Text>("CoinAmount").text, "1234");
 }
 
+// Each panel of the menu covers the free-coins button as it covers the badge beside it.
+TEST_F(MainMenuShowroom, APanelCoversTheFreeCoinsButton) {
+  for (const char* opener : {"ON_Setting_Panel", "ON_Quit_Panel", "Quick_Match_Button_Pressed"}) {
+    SCOPED_TRACE(opener);
+    Load("MainMenu");
+    Step(2);
+    ASSERT_TRUE(Click(opener));
+    Step();
+    EXPECT_FALSE(Click("GetFreeCoins"));
+    ASSERT_TRUE(Tap("GetFreeCoins"));
+    EXPECT_EQ(Store::GetInt("Total_Coins"), 0);
+  }
+}
+
 }  // namespace
