@@ -23,13 +23,14 @@ int RewardAt(const std::vector<int>& table, int count) {
 
 }  // namespace
 
-int Count(bool training) { return Store::GetInt(CountKey(training), keys::kFirstUnlockedLevel); }
+int Count(bool training) { return ReadLevelCount(CountKey(training)); }
 
 void UnlockStep(bool training) {
   const int count = Count(training);
   const int last = training ? keys::kTrainingExercises : keys::kCareerLevels;
   trophyLevel = count + 1;
   const int raised = count >= last ? count : count + 1;
+  Store::Transaction unlock;
   Store::SetInt(CountKey(training), raised);
   if (training && raised >= last) Store::SetInt(keys::IsTrainingModeCompleted, 1);
 }
@@ -37,6 +38,8 @@ void UnlockStep(bool training) {
 CareerWin SaveCareerWin(int bonus, const std::vector<int>& rewards) {
   CareerWin win;
   win.levelWon = Count(false);
+  // Paid and unlocked together: a level left paid but locked would pay again when replayed.
+  Store::Transaction whole;
   win.coins = bonus + RewardAt(rewards, win.levelWon);
   win.total = AddToCount(keys::Total_Coins, win.coins);
   UnlockStep(false);
@@ -44,6 +47,7 @@ CareerWin SaveCareerWin(int bonus, const std::vector<int>& rewards) {
 }
 
 int SaveTrainingWin(int exercise) {
+  Store::Transaction whole;
   UnlockStep(true);
   // The last exercise's panel says training is complete, whatever count it was played at.
   if (exercise >= keys::kTrainingExercises) Store::SetInt(keys::IsTrainingModeCompleted, 1);
