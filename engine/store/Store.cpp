@@ -16,8 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <type_traits>
@@ -98,7 +98,8 @@ std::string HeldBy(const std::string& path) {
   std::vector<Inode> files;
   for (const char* suffix : {"", "-shm"}) {
     struct stat info {};
-    if (stat((path + suffix).c_str(), &info) == 0) files.push_back({major(info.st_dev), minor(info.st_dev), info.st_ino});
+    if (stat((path + suffix).c_str(), &info) == 0)
+      files.push_back({major(info.st_dev), minor(info.st_dev), info.st_ino});
   }
   std::ifstream locks("/proc/locks");
   long holder = 0;
