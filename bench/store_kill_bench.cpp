@@ -115,7 +115,8 @@ std::string ReadFor(int fd, std::chrono::milliseconds wait, std::string_view unt
   const auto deadline = std::chrono::steady_clock::now() + wait;
   char buffer[4096];
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd ready{fd, POLLIN, 0};
     if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return text;
     const ssize_t got = read(fd, buffer, sizeof buffer);

@@ -32,8 +32,8 @@ TEST_F(MenuTest, VolumeFollowerRaisesAStoredZeroOrLessToOne) {
     float value;
     float after;
   };
-  for (const Case c : {Case{false, 0, 1}, Case{true, 0, 1}, Case{true, -0.5f, 1}, Case{true, 0.4f, 0.4f},
-                       Case{true, NAN, 1}}) {
+  for (const Case c :
+       {Case{false, 0, 1}, Case{true, 0, 1}, Case{true, -0.5f, 1}, Case{true, 0.4f, 0.4f}, Case{true, NAN, 1}}) {
     Store::Close();
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(Store::Open((folder / "store.db").string()));
