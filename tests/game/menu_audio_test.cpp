@@ -79,6 +79,21 @@ TEST_F(MenuTest, MusicSliderSilencesAtOnceAndTheNextSceneRestoresFullVolume) {
   EXPECT_FLOAT_EQ(Component<engine::Slider>("Slider_MUSIC").value(), 1);
 }
 
+// Each slider opens on its own stored volume, on every screen with a settings panel.
+TEST_F(MenuTest, EachSliderOpensOnItsOwnVolume) {
+  for (const auto& [scene, opener] : std::vector<std::pair<const char*, const char*>>{
+           {names::kMainMenuScene, "ON_Setting_Panel"}, {names::kCareerModeScene, "Open_Setting_Panel"}}) {
+    SCOPED_TRACE(scene);
+    Store::SetFloat(keys::Music, 0.25f);
+    Store::SetFloat(keys::Sound, 0.75f);
+    Load(scene);
+    Step();
+    ASSERT_TRUE(Click(opener));
+    EXPECT_FLOAT_EQ(Component<engine::Slider>("Slider_MUSIC").value(), 0.25f);
+    EXPECT_FLOAT_EQ(Component<engine::Slider>("Slider_SOUND").value(), 0.75f);
+  }
+}
+
 // A follower with both flags is left at the sound volume.
 TEST_F(MenuTest, FollowerWithBothFlagsKeepsTheSoundVolume) {
   Store::SetFloat(keys::Music, 0.8f);
