@@ -2,13 +2,14 @@
 //
 // Each run forks a child that plays one action again and again on a store file: PurchaseKills buys
 // stadium 3 on the stadium panel, CareerWinKills stores what a won career level earns (its win
-// bonus, its reward and its unlock, all saved at the win). Before each action the child puts the store back (coins, ownership, level count) and
-// says so on a pipe, and it says so again once the action has returned, so the parent knows which
-// action was under way when it sends SIGKILL, at a random moment 20-120 ms after the child is
-// ready. The parent then reads the file: an action must be in it whole or not at all. A free
-// stadium or coins paid for none, or a reward paid with the level still locked (played again, it
-// pays again), is a half-saved store. Kills that fall in the child's own putting back are not
-// counted. Prints the kills that fell in an action and the half-saved stores among them.
+// bonus, its reward and its unlock, all saved at the win). Before each action the child puts the
+// store back (coins, ownership, level count) and says so on a pipe, and it says so again once the
+// action has returned, so the parent knows which action was under way when it sends SIGKILL, at a
+// random moment 20-120 ms after the child is ready. The parent then reads the file: an action must
+// be in it whole or not at all. A free stadium or coins paid for none, or a reward paid with the
+// level still locked (played again, it pays again), is a half-saved store. Kills that fall in the
+// child's own putting back are not counted. Prints the kills that fell in an action and the
+// half-saved stores among them.
 //
 //   build/bench/store_kill_bench                    (about two minutes)
 //   build/bench/store_kill_bench --benchmark_filter=PurchaseKills
@@ -74,16 +75,19 @@ const Action kPurchase{
     },
     [](engine::Scene& scene) { scene.FindObjectOfType<game::Stadium_Selection>(true)->Buy_Stadium(kStadium); }};
 
-const Action kCareerWin{
-    game::names::kFootballMatchScene,
-    [](engine::Scene&) {
-      Store::Transaction back;
-      Store::SetInt(keys::Total_Coins, kCoins);
-      Store::SetInt(keys::Unlocked_Levels_Of_Panel1, kCareerCount);
-    },
-    [](engine::Scene& scene) {
-      game::progress::SaveCareerWin(game::CoreGame::kLevelWinCoins, scene.FindObjectOfType<game::CoreGame>(true)->Level_Reward_Coins);
-    }};
+// What a career win stores, as the controller's win step stores it.
+void StoreCareerWin(engine::Scene& scene) {
+  const auto& rewards = scene.FindObjectOfType<game::CoreGame>(true)->Level_Reward_Coins;
+  game::progress::SaveCareerWin(game::CoreGame::kLevelWinCoins, rewards);
+}
+
+const Action kCareerWin{game::names::kFootballMatchScene,
+                        [](engine::Scene&) {
+                          Store::Transaction back;
+                          Store::SetInt(keys::Total_Coins, kCoins);
+                          Store::SetInt(keys::Unlocked_Levels_Of_Panel1, kCareerCount);
+                        },
+                        [](engine::Scene& scene) { StoreCareerWin(scene); }};
 
 bool Say(int fd, char what) { return write(fd, &what, 1) == 1; }
 

@@ -26,11 +26,11 @@
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/UiKit.h"
+#include "game/training/TrainingResultScreen.h"
 #include "game/training/Training_Ball_Return.h"
 #include "game/training/Training_Mode_Controller.h"
 #include "game/training/Training_Mode_Goal.h"
 #include "game/training/Training_Mode_Player_Activation.h"
-#include "game/training/TrainingResultScreen.h"
 
 namespace game {
 namespace {
