@@ -1,15 +1,14 @@
 // A player's actions killed half-way, measured on the game's own code.
 //
 // Each run forks a child that plays one action again and again on a store file: PurchaseKills buys
-// stadium 3 on the stadium panel, CareerWinKills stores what a won career level earns (its win
-// bonus, its reward and its unlock, all saved at the win). Before each action the child puts the
-// store back (coins, ownership, level count) and says so on a pipe, and it says so again once the
-// action has returned, so the parent knows which action was under way when it sends SIGKILL, at a
-// random moment 20-120 ms after the child is ready. The parent then reads the file: an action must
-// be in it whole or not at all. A free stadium or coins paid for none, or a reward paid with the
-// level still locked (played again, it pays again), is a half-saved store. Kills that fall in the
-// child's own putting back are not counted. Prints the kills that fell in an action and the
-// half-saved stores among them.
+// stadium 3 on the stadium panel, CareerNextKills takes a won career level's Next (its reward and
+// its unlock). Before each action the child puts the store back (coins, ownership, level count) and
+// says so on a pipe, and it says so again once the action has returned, so the parent knows which
+// action was under way when it sends SIGKILL, at a random moment 20-120 ms after the child is
+// ready. The parent then reads the file: an action must be in it whole or not at all. A free
+// stadium or coins paid for none, or a reward paid with the level still locked (played again, it
+// pays again), is a half-saved store. Kills that fall in the child's own putting back are not
+// counted. Prints the kills that fell in an action and the half-saved stores among them.
 //
 //   build/bench/store_kill_bench                    (about two minutes)
 //   build/bench/store_kill_bench --benchmark_filter=PurchaseKills
@@ -75,19 +74,18 @@ const Action kPurchase{
     },
     [](engine::Scene& scene) { scene.FindObjectOfType<game::Stadium_Selection>(true)->Buy_Stadium(kStadium); }};
 
-// What a career win stores, as the controller's win step stores it.
-void StoreCareerWin(engine::Scene& scene) {
-  const auto& rewards = scene.FindObjectOfType<game::CoreGame>(true)->Level_Reward_Coins;
-  game::progress::SaveCareerWin(game::CoreGame::kLevelWinCoins, rewards);
-}
-
-const Action kCareerWin{game::names::kFootballMatchScene,
-                        [](engine::Scene&) {
-                          Store::Transaction back;
-                          Store::SetInt(keys::Total_Coins, kCoins);
-                          Store::SetInt(keys::Unlocked_Levels_Of_Panel1, kCareerCount);
-                        },
-                        [](engine::Scene& scene) { StoreCareerWin(scene); }};
+const Action kCareerNext{
+    game::names::kFootballMatchScene,
+    [](engine::Scene&) {
+      Store::Transaction back;
+      Store::SetInt(keys::Total_Coins, kCoins);
+      Store::SetInt(keys::Unlocked_Levels_Of_Panel1, kCareerCount);
+    },
+    // A career win is saved at the whistle: bonus, level reward and unlock together.
+    [](engine::Scene& scene) {
+      game::progress::SaveCareerWin(game::CoreGame::kLevelWinCoins,
+                                    scene.FindObjectOfType<game::CoreGame>(true)->Level_Reward_Coins);
+    }};
 
 bool Say(int fd, char what) { return write(fd, &what, 1) == 1; }
 
@@ -152,7 +150,7 @@ bool PurchaseWhole(sqlite3* db) {
   return owned == paid;
 }
 
-bool CareerWinWhole(sqlite3* db) {
+bool CareerNextWhole(sqlite3* db) {
   const bool unlocked = InFile(db, keys::Unlocked_Levels_Of_Panel1) == kCareerCount + 1;
   const bool paid = InFile(db, keys::Total_Coins) != kCoins;
   return unlocked == paid;
@@ -214,7 +212,7 @@ void KillLoop(benchmark::State& state, const Action& action, WholeCheck whole, c
 void PurchaseKills(benchmark::State& state) { KillLoop(state, kPurchase, PurchaseWhole, "stadium purchases"); }
 BENCHMARK(PurchaseKills)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
 
-void CareerWinKills(benchmark::State& state) { KillLoop(state, kCareerWin, CareerWinWhole, "career wins"); }
-BENCHMARK(CareerWinKills)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+void CareerNextKills(benchmark::State& state) { KillLoop(state, kCareerNext, CareerNextWhole, "career Nexts"); }
+BENCHMARK(CareerNextKills)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
