@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Store.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/StoreKeys.h"
 
 namespace game {
 namespace {

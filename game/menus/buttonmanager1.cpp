@@ -10,15 +10,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Counts.h"
-#include "game/core/Names.h"
+#include "game/match/CoreGame.h"
 #include "game/menus/Level_Selection.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/MenuInterstitial.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/interactivesound.h"
 #include "game/services/events_manager.h"
+#include "game/shared/Counts.h"
+#include "game/shared/MenuInterstitial.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/interactivesound.h"
 
 namespace game {
 namespace {

@@ -12,14 +12,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/core/Names.h"
 #include "game/menus/BackKey.h"
 #include "game/menus/Career_Mode.h"
 #include "game/menus/Level_Selection.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/StoreKeys.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/ResultScreen.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
 
 namespace game {
 namespace {

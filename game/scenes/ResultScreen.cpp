@@ -9,16 +9,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/CoreGame.h"
-#include "game/core/MatchRecorder.h"
-#include "game/core/Names.h"
+#include "game/match/CoreGame.h"
+#include "game/match/MatchRecorder.h"
 #include "game/match_ui/ResultStatsHUD.h"
 #include "game/match_ui/RunOnEnable.h"
 #include "game/menus/FriendlyMatch.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/StoreKeys.h"
 #include "game/menus/buttonmanager1.h"
-#include "game/scenes/UiKit.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/UiKit.h"
 
 namespace game::resultscreen {
 namespace {

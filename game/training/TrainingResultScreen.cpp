@@ -6,12 +6,12 @@
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Selectable.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/CoreGame.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/interactivesound.h"
 #include "game/services/events_manager.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/interactivesound.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 #include "game/menus/MainMenu.h"
 
 namespace game {

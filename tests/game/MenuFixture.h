@@ -38,9 +38,9 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
-#include "game/core/Names.h"
 #include "game/menus/MainMenu.h"
 #include "game/services/events_manager.h"
+#include "game/shared/Names.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/browser/Browser.h"
 

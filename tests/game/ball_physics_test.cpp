@@ -4,7 +4,7 @@
 #include "tests/game/MatchFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "game/core/Names.h"
+#include "game/shared/Names.h"
 
 namespace {
 

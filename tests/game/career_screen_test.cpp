@@ -2,13 +2,13 @@
 // stored counts; choosing a level; the free unlock; leaving by back and next.
 #include <gtest/gtest.h>
 
+#include "tests/game/MenuFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Names.h"
 #include "game/menus/Career_Mode.h"
 #include "game/menus/Level_Selection.h"
-#include "game/menus/StoreKeys.h"
-#include "tests/game/MenuFixture.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/menus/Loading.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Splash_Screen.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/StoreKeys.h"
 #include "platform/BuildSettings.h"
 
 namespace {

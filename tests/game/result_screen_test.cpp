@@ -3,16 +3,16 @@
 // teams, the score, the shots and the possession.
 #include <gtest/gtest.h>
 
+#include "tests/game/MenuFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/CoreGame.h"
-#include "game/core/MatchRecorder.h"
-#include "game/core/Names.h"
+#include "game/match/CoreGame.h"
+#include "game/match/MatchRecorder.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/Level_Selection.h"
-#include "game/menus/StoreKeys.h"
 #include "game/scenes/ResultScreen.h"
-#include "tests/game/MenuFixture.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/core/Counts.h"
+#include "game/shared/Counts.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "game/core/Ball.h"
+#include "game/match/Ball.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -8,13 +8,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
-#include "game/core/RotateSelector.h"
+#include "game/match/CoreGame.h"
+#include "game/match/RotateSelector.h"
 #include "game/match_ui/Joystick_Script.h"
 #include "game/menus/MainMenu.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
+#include "game/shared/Names.h"
 #include "game/training/Training_Mode_Controller.h"
 
 namespace game {

@@ -10,8 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "game/core/ActorStates.h"
-#include "game/core/SceneObjects.h"
+#include "game/shared/ActorStates.h"
+#include "game/shared/SceneObjects.h"
 
 namespace engine {
 class AudioClip;

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "tests/game/MatchFixture.h"
-#include "game/Game.h"
 #include "engine/ui/Text.h"
-#include "game/core/Counts.h"
-#include "game/core/Names.h"
-#include "game/menus/StoreKeys.h"
+#include "game/Game.h"
+#include "game/shared/Counts.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
 
 namespace {
 

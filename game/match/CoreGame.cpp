@@ -1,4 +1,4 @@
-#include "game/core/CoreGame.h"
+#include "game/match/CoreGame.h"
 
 #include <algorithm>
 
@@ -20,18 +20,18 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/Ball.h"
-#include "game/core/Counts.h"
-#include "game/core/KeeperKits.h"
-#include "game/core/Names.h"
-#include "game/core/TeamFile.h"
+#include "game/match/Ball.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/interactivesound.h"
 #include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
+#include "game/shared/Counts.h"
+#include "game/shared/KeeperKits.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/TeamFile.h"
+#include "game/shared/interactivesound.h"
 #include "game/training/Training_Mode_Controller.h"
 #include "platform/analytics/EngineAnalytics.h"
 

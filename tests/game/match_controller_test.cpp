@@ -4,8 +4,8 @@
 #include "tests/game/MatchFixture.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
-#include "game/core/Names.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
 
 namespace {
 
