@@ -9,7 +9,6 @@
 #include "game/match_ui/MenuBot.h"
 #include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScorerTimeHUD.h"
-#include "game/menus/MainMenu.h"
 #include "game/scenes/CareerModeScene.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/KitShowroom.h"
@@ -19,6 +18,7 @@
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/TrainingScene.h"
 #include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
 #include "game/training/TrainingBot.h"
 #include "game/training/Training_Mode_Controller.h"
 
@@ -37,8 +37,8 @@ void RegisterScenes() {
 }
 
 void OpenLevel(int level, const std::string& scene) {
-  MainMenu::Selected_Level_No = level;
-  if (scene == names::kTrainingScene) MainMenu::is_Training_Mode = true;
+  PlayerChoice::Selected_Level_No = level;
+  if (scene == names::kTrainingScene) PlayerChoice::is_Training_Mode = true;
 }
 
 std::string FirstScene() { return names::kSplashScene; }

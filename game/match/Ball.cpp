@@ -11,10 +11,10 @@
 #include "game/match/CoreGame.h"
 #include "game/match/RotateSelector.h"
 #include "game/match_ui/Joystick_Script.h"
-#include "game/menus/MainMenu.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
 #include "game/training/Training_Mode_Controller.h"
 
 namespace game {
@@ -52,10 +52,6 @@ bool IsBusyForSelection(Player_State s) {
 }
 
 bool IsBusyForChase(Player_State s) { return s == Player_State::TACKLE || s == Player_State::WAITING_FOR_PASS; }
-
-bool InTrainingExercise(int exercise) {
-  return MainMenu::is_Training_Mode && MainMenu::Selected_Level_No == exercise;
-}
 
 }  // namespace
 
@@ -210,11 +206,11 @@ void Ball::OnCollisionEnter(const engine::Collision& collision) {
   if (other && other->CompareTag(names::kScenaryTag) && owner && !collision.contacts.empty()) {
     transform().SetPosition(transform().position() + collision.contacts.front().normal * (1.5f * OwnRadius()));
   }
-  if (InTrainingExercise(5) && other && other->name() == names::kHomeKeeperObject && !gameWin) {
+  if (PlayerChoice::IsExercise(5) && other && other->name() == names::kHomeKeeperObject && !gameWin) {
     Invoke("Level_Failed_Training_Mode", 0.5f);
   }
   ++player_collider;
-  if (InTrainingExercise(2)) CountTrainingTouch();
+  if (PlayerChoice::IsExercise(2)) CountTrainingTouch();
   PlayContactSound(glm::length(collision.relativeVelocity));
 }
 

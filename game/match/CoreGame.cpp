@@ -22,13 +22,13 @@
 #include "engine/ui/Text.h"
 #include "game/match/Ball.h"
 #include "game/match_ui/ScorerTimeHUD.h"
-#include "game/menus/MainMenu.h"
 #include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/shared/Counts.h"
 #include "game/shared/KeeperKits.h"
 #include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
 #include "game/shared/StoreKeys.h"
 #include "game/shared/TeamFile.h"
 #include "game/shared/interactivesound.h"
@@ -69,7 +69,7 @@ CoreGame::CoreGame() = default;
 void CoreGame::Awake() {
   MakeLive(this);
   DefineOperations();
-  if (MainMenu::is_Training_Mode) SetActiveIfSet(Score_Card, false);
+  if (PlayerChoice::is_Training_Mode) SetActiveIfSet(Score_Card, false);
 
   if (!Store::HasKey(keys::LevelOfDifficulty)) Store::SetString(keys::LevelOfDifficulty, keys::kDefaultDifficulty);
   const std::string level = Store::GetString(keys::LevelOfDifficulty);
@@ -86,14 +86,13 @@ void CoreGame::Awake() {
   FillSideFromTag(playersVisit, oponents);
 
   const std::string kind = Store::GetString(keys::KindCompetition);
-  if (kind != keys::kTraining && kind != keys::kOnline)
-    LoadTeams(Store::GetString(keys::Local), Store::GetString(keys::Visit));
+  if (kind != keys::kTraining && kind != keys::kOnline) LoadTeams(PlayerChoice::HomeTeam(), PlayerChoice::AwayTeam());
 }
 
 void CoreGame::Start() {
   if (!Require("CoreGame", {{"Ball", Ball}})) return;
   SendLevelEvent("Level_Start");
-  if (!MainMenu::is_Training_Mode) {
+  if (!PlayerChoice::is_Training_Mode) {
     ShowLevelTime("LEVEL TIME: " + std::to_string(kFinalMinute) + " : 00");
     PlayKickOffWhistle();
   }
@@ -347,7 +346,7 @@ void CoreGame::Level_Win() {
   if (interactivesound::Instance) interactivesound::Instance->Play_Win_Music();
   SetActiveIfSet(Player_Team_to_Off, false);
   SetActiveIfSet(Opponent_Team_to_Off, false);
-  if (!MainMenu::is_Training_Mode) {
+  if (!PlayerChoice::is_Training_Mode) {
     AddToCount(keys::Total_Coins, kLevelWinCoins);
     SetActiveIfSet(Score_Bar_Img, false);
     ShowRewardCoins(kLevelWinCoins);
@@ -363,7 +362,7 @@ void CoreGame::Level_Win() {
 }
 
 void CoreGame::TrainingUnlockLevel() {
-  if (!MainMenu::is_Training_Mode) return;
+  if (!PlayerChoice::is_Training_Mode) return;
   SetActiveIfSet(Player_Team_to_Off, false);
   SetActiveIfSet(Opponent_Team_to_Off, false);
   if (Training_Mode_Controller::instance) Training_Mode_Controller::instance->HideCoinBars();

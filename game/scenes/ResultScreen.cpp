@@ -14,9 +14,9 @@
 #include "game/match_ui/ResultStatsHUD.h"
 #include "game/match_ui/RunOnEnable.h"
 #include "game/menus/FriendlyMatch.h"
-#include "game/menus/MainMenu.h"
 #include "game/menus/buttonmanager1.h"
 #include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
 #include "game/shared/StoreKeys.h"
 #include "game/shared/UiKit.h"
 
@@ -164,7 +164,7 @@ void Build(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, GameObje
   core.Level_Reward_Coins = kLevelRewardCoins;
   // The training scene brings the training half of the result screen and binds the buttons to it.
   buttonmanager1* result = nullptr;
-  if (!MainMenu::is_Training_Mode) {
+  if (!PlayerChoice::is_Training_Mode) {
     result = &canvas.scene().CreateGameObject("ResultScreen").AddComponent<buttonmanager1>();
     result->Loading_Screen = &loadingScreen;
   }

@@ -17,12 +17,12 @@
 #include "engine/ui/Text.h"
 #include "game/match/Ball.h"
 #include "game/match/CoreGame.h"
-#include "game/menus/MainMenu.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/MenuKit.h"
 #include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
 #include "game/shared/StoreKeys.h"
 #include "game/shared/UiKit.h"
 #include "game/training/TrainingResultScreen.h"
@@ -309,7 +309,7 @@ void PlaceBallAtFeet(Ball& ball, Player& carrier) {
 }
 
 void Build(Scene& scene) {
-  const int selected = MainMenu::Selected_Level_No;
+  const int selected = PlayerChoice::Selected_Level_No;
   MatchBase base = BuildMatchBase(scene);
   CoreGame& core = *base.core;
   GameObject& trainingObject = scene.CreateGameObject("Training_Mode_Controller");

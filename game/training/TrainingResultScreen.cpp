@@ -7,9 +7,9 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Selectable.h"
 #include "game/match/CoreGame.h"
-#include "game/menus/MainMenu.h"
 #include "game/services/events_manager.h"
 #include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
 #include "game/shared/StoreKeys.h"
 #include "game/shared/interactivesound.h"
 
@@ -28,11 +28,11 @@ void TrainingResultScreen::Awake() {
 }
 
 bool TrainingResultScreen::Set_Inlock_Level_Values() {
-  MainMenu::Selected_Level_No += 1;
+  PlayerChoice::Selected_Level_No += 1;
   const int unlocked = Store::GetInt(keys::Unlocked_Levels_Of_Training_Mode, keys::kFirstUnlockedLevel);
   bool all = false;
   if (unlocked >= keys::kTrainingExercises) {
-    MainMenu::Selected_Level_No -= 1;
+    PlayerChoice::Selected_Level_No -= 1;
     Store::SetInt(keys::Unlocked_Levels_Of_Training_Mode, unlocked);
     Store::SetInt(keys::IsTrainingModeCompleted, 1);
     all = true;

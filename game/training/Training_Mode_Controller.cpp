@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/match/Ball.h"
 #include "game/match/CoreGame.h"
-#include "game/menus/MainMenu.h"
+#include "game/shared/PlayerChoice.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ Training_Mode_Controller::Controls Training_Mode_Controller::ControlsOf(int exer
   return kControls[exercise];
 }
 
-int Training_Mode_Controller::Exercise() { return MainMenu::Selected_Level_No; }
+int Training_Mode_Controller::Exercise() { return PlayerChoice::Selected_Level_No; }
 
 void Training_Mode_Controller::Awake() {
   DefineOperation("Training_Ok_Button_Pressed", [this] { Training_Ok_Button_Pressed(); });

@@ -40,13 +40,13 @@
 #include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScoreHUD.h"
 #include "game/match_ui/ScorerTimeHUD.h"
-#include "game/menus/MainMenu.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/scenes/MatchPieces.h"
 #include "game/scenes/SceneKit.h"
 #include "game/shared/MenuInterstitial.h"
 #include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/leaderboard/Leaderboard.h"
 
@@ -197,8 +197,8 @@ class MatchTest : public testing::Test {
     engine::ClearAssetCache();
     platform::EngineAnalytics::Set(analytics);
     platform::Leaderboard::Set(leaderboard);
-    game::MainMenu::is_Training_Mode = false;
-    game::MainMenu::Selected_Level_No = 0;
+    game::PlayerChoice::is_Training_Mode = false;
+    game::PlayerChoice::Selected_Level_No = 0;
     engine::Log::SetCapture(400);
   }
 

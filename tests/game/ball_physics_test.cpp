@@ -135,8 +135,8 @@ TEST_F(BallPhysics, ScenaryContactPushesAnOwnedBallOutAlongTheNormal) {
 }
 
 TEST_F(BallPhysics, SecondContactOfTrainingExerciseTwoWinsIt) {
-  game::MainMenu::is_Training_Mode = true;
-  game::MainMenu::Selected_Level_No = 2;
+  game::PlayerChoice::is_Training_Mode = true;
+  game::PlayerChoice::Selected_Level_No = 2;
   match.ball->player_collider = 0;
   engine::Collision touch;
   match.ball->OnCollisionEnter(touch);

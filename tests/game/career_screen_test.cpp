@@ -87,7 +87,7 @@ TEST_F(CareerScreenTest, FreshStoreSeedsBothCountsAtOneAndTheFirstTabOnly) {
 }
 
 TEST_F(CareerScreenTest, TrainingListShowsFiveExercisesWithTheBadgeUpToTheFifth) {
-  game::MainMenu::is_Training_Mode = true;
+  game::PlayerChoice::is_Training_Mode = true;
   for (const auto& [count, badges] : std::vector<std::pair<int, std::vector<int>>>{{4, {5}}, {5, {}}}) {
     engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, count);
     Start(game::names::kCareerModeScene);
@@ -111,7 +111,7 @@ TEST_F(CareerScreenTest, ChoosingALevelRemembersItMovesTheGlowAndLeavesForTheTea
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 4);
   Start(game::names::kCareerModeScene);
   ASSERT_TRUE(Click("Career_Levels_Panel.Select_Level 2"));
-  EXPECT_EQ(game::MainMenu::Selected_Level_No, 2);
+  EXPECT_EQ(game::PlayerChoice::Selected_Level_No, 2);
   EXPECT_EQ(LevelsWith("Glow"), std::vector<int>{2});
   EXPECT_FALSE(Click("Career_Levels_Panel.Select_Level 5"));  // locked
   RunFor(0.95);
@@ -138,7 +138,7 @@ TEST_F(CareerScreenTest, FreeUnlockOpensOneMoreLevelAndHoldsAtTen) {
 }
 
 TEST_F(CareerScreenTest, TrainingFreeUnlockOfTheLastExerciseFinishesTraining) {
-  game::MainMenu::is_Training_Mode = true;
+  game::PlayerChoice::is_Training_Mode = true;
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 4);
   Start(game::names::kCareerModeScene);
   Level_Selection::Instance->TrainingUnlockLevel();

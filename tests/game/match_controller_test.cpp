@@ -237,7 +237,7 @@ TEST_F(CoreMatchTest, StartSendsLevelStartAndMarksAFriendly) {
 }
 
 TEST_F(CoreMatchTest, TrainingHidesTheScoreCardAndTheLevelTime) {
-  game::MainMenu::is_Training_Mode = true;
+  game::PlayerChoice::is_Training_Mode = true;
   Load();
   Step();
   EXPECT_FALSE(match.core->Score_Card->activeSelf());

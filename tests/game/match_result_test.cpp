@@ -68,7 +68,7 @@ TEST(Counts, ChangesStayWithinZeroAndTheTopOfTheRange) {
 
 // The result screen's Next stores a training unlock; the win step only shows and slows.
 TEST_F(CoreResultTest, TrainingWinLeavesTheCountToNextAndSlowsTheGame) {
-  game::MainMenu::is_Training_Mode = true;
+  game::PlayerChoice::is_Training_Mode = true;
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 2);
   Load();
   Step();
@@ -85,7 +85,7 @@ TEST_F(CoreResultTest, TrainingWinLeavesTheCountToNextAndSlowsTheGame) {
 TEST_F(CoreResultTest, TrainingUnlockRaisesTheCountUpToFiveInTrainingOnly) {
   for (const bool training : {false, true}) {
     for (int stored : {2, 5}) {
-      game::MainMenu::is_Training_Mode = training;
+      game::PlayerChoice::is_Training_Mode = training;
       engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, stored);
       Load();
       match.core->TrainingUnlockLevel();

@@ -27,8 +27,8 @@ class TrainingTest : public game_test::MatchTest {
  protected:
   /// Loads exercise n of the training scene and runs its first frame (the objective shows).
   void LoadExercise(int n) {
-    game::MainMenu::is_Training_Mode = true;
-    game::MainMenu::Selected_Level_No = n;
+    game::PlayerChoice::is_Training_Mode = true;
+    game::PlayerChoice::Selected_Level_No = n;
     game::RegisterTrainingScene();
     engine::SceneManager::Register("MainMenu", [](engine::Scene& scene) { scene.CreateGameObject("Menu"); });
     LoadGameScene("Training_Gameplay");
@@ -119,7 +119,7 @@ TEST_F(TrainingTest, PlayerActivationKeepsTheFirstChildTheFirstTwoForPassingAndN
   for (const Case& c : {Case{1, {true, false, false}}, Case{2, {true, true, false}}, Case{5, {true, false, false}},
                         Case{7, {false, true, true}}}) {
     Load({.players = false, .keepers = false, .goals = false, .hud = false});
-    game::MainMenu::Selected_Level_No = c.exercise;
+    game::PlayerChoice::Selected_Level_No = c.exercise;
     engine::GameObject& group = scene().CreateGameObject("Players");
     for (int i = 0; i < 3; ++i) scene().CreateGameObject("Child" + std::to_string(i), &group.transform());
     group.transform().children()[0]->gameObject().SetActive(false);
@@ -246,7 +246,7 @@ TEST_P(TrainingUnlockTest, NextStoresOneUnlockAndAfterTheLastGoesToTheMainMenu) 
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
   EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), c.expectedCount);
   EXPECT_EQ(engine::Store::GetInt(game::keys::IsTrainingModeCompleted), 1);
-  EXPECT_EQ(game::MainMenu::Selected_Level_No, c.expectedNext);
+  EXPECT_EQ(game::PlayerChoice::Selected_Level_No, c.expectedNext);
   RunFor(3.1);
   EXPECT_EQ(engine().scene().name(), c.allDone ? "MainMenu" : "Training_Gameplay");
   if (!c.allDone) {  // the next exercise shows its objective
@@ -262,11 +262,11 @@ INSTANTIATE_TEST_SUITE_P(Counts, TrainingUnlockTest,
 
 TEST_F(TrainingTest, AnEarlyWinRaisesTheCountWithoutFinishingTraining) {
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 2);
-  game::MainMenu::Selected_Level_No = 2;
+  game::PlayerChoice::Selected_Level_No = 2;
   EXPECT_FALSE(game::TrainingResultScreen::Set_Inlock_Level_Values());
   EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), 3);
   EXPECT_EQ(engine::Store::GetInt(game::keys::IsTrainingModeCompleted), 0);
-  EXPECT_EQ(game::MainMenu::Selected_Level_No, 3);
+  EXPECT_EQ(game::PlayerChoice::Selected_Level_No, 3);
 }
 
 TEST_F(TrainingTest, RestartAfterAFailPlaysTheSameExerciseAgain) {
@@ -280,7 +280,7 @@ TEST_F(TrainingTest, RestartAfterAFailPlaysTheSameExerciseAgain) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
   RunFor(0.3);
   EXPECT_EQ(engine().scene().name(), "Training_Gameplay");
-  EXPECT_EQ(game::MainMenu::Selected_Level_No, 5);
+  EXPECT_EQ(game::PlayerChoice::Selected_Level_No, 5);
   EXPECT_TRUE(On(Training_Mode_Controller::instance->Objective_Panel));
   EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 1), 1);
 }
