@@ -9,7 +9,9 @@
 #include "game/match/CoreGame.h"
 #include "game/menus/Career_Mode.h"
 #include "game/menus/MainMenu.h"
+#include "game/shared/Counts.h"
 #include "game/shared/ListEntry.h"
+#include "game/shared/Names.h"
 #include "game/shared/Names.h"
 #include "game/shared/StoreKeys.h"
 #include "game/shared/interactivesound.h"
@@ -33,13 +35,14 @@ void Load(const char* scene) { engine::Engine::Get().sceneManager().LoadScene(sc
 
 }  // namespace
 
-int Level_Selection::Count(bool training) { return Store::GetInt(CountKey(training), keys::kFirstUnlockedLevel); }
+int Level_Selection::Count(bool training) { return ReadLevelCount(CountKey(training)); }
 
 void Level_Selection::UnlockStep(bool training) {
   const int count = Count(training);
   const int last = training ? keys::kTrainingExercises : keys::kCareerLevels;
   Level_no_to_Enable_Trophy = count + 1;
   const int raised = count >= last ? count : count + 1;
+  Store::Transaction unlock;
   Store::SetInt(CountKey(training), raised);
   if (training && raised >= last) Store::SetInt(keys::IsTrainingModeCompleted, 1);
 }
