@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/input/InputSystem.h"
-#include "game/match/Ball.h"
 #include "game/match/CoreGame.h"
 #include "game/match/MatchRecorder.h"
 #include "game/match_ui/MenuBot.h"
@@ -71,14 +70,7 @@ engine::Json Result(const CoreGame& core) {
 
 }  // namespace
 
-// A win has ended once its win sequence has paid out; a loss as soon as the lose panel shows.
-bool HasEnded() {
-  if (const Training_Mode_Controller* training = Training_Mode_Controller::instance) return training->HasEnded();
-  const CoreGame* core = CoreGame::Instance;
-  if (!core || !core->end) return false;
-  const bool won = core->score_local > core->score_visiting;
-  return !won || (Ball::Instance && Ball::Instance->gameWin);
-}
+bool HasEnded() { return CoreGame::ResultSettled(); }
 
 void FillReport(engine::Json& report) {
   const CoreGame* core = CoreGame::Instance;

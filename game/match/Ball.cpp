@@ -9,13 +9,13 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/match/CoreGame.h"
+#include "game/match/MatchHooks.h"
 #include "game/match/RotateSelector.h"
 #include "game/match_ui/Joystick_Script.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/shared/Names.h"
 #include "game/shared/PlayerChoice.h"
-#include "game/training/Training_Mode_Controller.h"
 
 namespace game {
 
@@ -236,7 +236,7 @@ void Ball::Level_win_for_Level_2_Training_Mode() {
     panel->SetActive(true);
     panel->transform().SetLocalScale(Vector3(1));
   }
-  HideTrainingCoinBars();
+  MatchHooks::ExerciseResultShown();
   SwitchOffMatchControls();
   for (GameObject* star : coreGame->Win_Stars) {
     if (star) star->SetActive(true);
@@ -255,10 +255,6 @@ void Ball::Level_Failed_Training_Mode() {
 void Ball::SwitchOffMatchControls() {
   if (coreGame->Control_Input) coreGame->Control_Input->SetActive(false);
   if (coreGame->Player_Team_to_Off) coreGame->Player_Team_to_Off->SetActive(false);
-}
-
-void Ball::HideTrainingCoinBars() {
-  if (Training_Mode_Controller::instance) Training_Mode_Controller::instance->HideCoinBars();
 }
 
 void Ball::SetAllPlayersBall() {

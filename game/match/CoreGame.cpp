@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/match/Ball.h"
+#include "game/match/MatchHooks.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
@@ -32,7 +33,6 @@
 #include "game/shared/StoreKeys.h"
 #include "game/shared/TeamFile.h"
 #include "game/shared/interactivesound.h"
-#include "game/training/Training_Mode_Controller.h"
 #include "platform/analytics/EngineAnalytics.h"
 
 namespace game {
@@ -353,7 +353,7 @@ void CoreGame::Level_Win() {
     return;
   }
   // The result screen's Next stores the unlock: the passing exercise's win never reaches this step.
-  if (Training_Mode_Controller::instance) Training_Mode_Controller::instance->HideCoinBars();
+  MatchHooks::ExerciseResultShown();
   for (GameObject* star : Win_Stars) SetActiveIfSet(star, true);
   SetActiveIfSet(Control_Input, false);
   SetActiveIfSet(Level_failed_Screen, false);
@@ -365,9 +365,16 @@ void CoreGame::TrainingUnlockLevel() {
   if (!PlayerChoice::is_Training_Mode) return;
   SetActiveIfSet(Player_Team_to_Off, false);
   SetActiveIfSet(Opponent_Team_to_Off, false);
-  if (Training_Mode_Controller::instance) Training_Mode_Controller::instance->HideCoinBars();
+  MatchHooks::ExerciseResultShown();
   const int unlocked = ReadLevelCount(keys::Unlocked_Levels_Of_Training_Mode);
   if (unlocked < keys::kTrainingExercises) Store::SetInt(keys::Unlocked_Levels_Of_Training_Mode, unlocked + 1);
+}
+
+bool CoreGame::ResultSettled() {
+  if (MatchHooks::exerciseEnded) return MatchHooks::exerciseEnded();
+  if (!Instance || !Instance->end) return false;
+  const bool won = Instance->score_local > Instance->score_visiting;
+  return !won || (game::Ball::Instance && game::Ball::Instance->gameWin);
 }
 
 void CoreGame::wingame1() { StartRoutine(WinSequence()); }

@@ -132,6 +132,10 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   void wingame1();
   void TrainingUnlockLevel();
   void Disable_Level_No_Text();
+  /// True once the result of the live match or exercise is settled: a win once its sequence has
+  /// paid out, a loss as soon as the lose panel shows, an exercise when training says it has ended
+  /// (MatchHooks::exerciseEnded). False while no match lives.
+  static bool ResultSettled();
 
   /// Coins a won career match pays at once.
   static constexpr int kLevelWinCoins = 300;

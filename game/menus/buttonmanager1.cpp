@@ -10,7 +10,6 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/Game.h"
 #include "game/match/CoreGame.h"
 #include "game/menus/Level_Selection.h"
 #include "game/menus/MainMenu.h"
@@ -60,7 +59,7 @@ void buttonmanager1::Start() {
 
 // A press during a win's sequence would leave before its bonus is paid.
 void buttonmanager1::Update() {
-  if (settled_ || !HasEnded()) return;
+  if (settled_ || !CoreGame::ResultSettled()) return;
   settled_ = true;
   SetButtons(true);
 }

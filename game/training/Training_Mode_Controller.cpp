@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/match/Ball.h"
 #include "game/match/CoreGame.h"
+#include "game/match/MatchHooks.h"
 #include "game/shared/PlayerChoice.h"
 
 namespace game {
@@ -38,10 +39,18 @@ void Training_Mode_Controller::Awake() {
   DefineOperation("Training_Ok_Button_Pressed", [this] { Training_Ok_Button_Pressed(); });
 }
 
-void Training_Mode_Controller::OnEnable() { instance = this; }
+// The match reaches the exercise only through its hooks, attached while this controller lives.
+void Training_Mode_Controller::OnEnable() {
+  instance = this;
+  MatchHooks::exerciseResultShown = [this] { HideCoinBars(); };
+  MatchHooks::exerciseEnded = [this] { return HasEnded(); };
+}
 
 void Training_Mode_Controller::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  MatchHooks::exerciseResultShown = nullptr;
+  MatchHooks::exerciseEnded = nullptr;
 }
 
 void Training_Mode_Controller::Start() {

@@ -37,6 +37,7 @@
 #include "game/match/Ball.h"
 #include "game/match/CoreGame.h"
 #include "game/match/Goal.h"
+#include "game/match/MatchHooks.h"
 #include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScoreHUD.h"
 #include "game/match_ui/ScorerTimeHUD.h"
@@ -206,6 +207,8 @@ class MatchTest : public testing::Test {
     engine_.reset();
     engine::Time::timeScale = 1;
     game::MenuInterstitial::show = nullptr;
+    game::MatchHooks::exerciseResultShown = nullptr;
+    game::MatchHooks::exerciseEnded = nullptr;
     platform::EngineAnalytics::Set(nullptr);
     platform::Leaderboard::Set(nullptr);
     engine::Resources::SetRoot("");

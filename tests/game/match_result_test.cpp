@@ -7,6 +7,7 @@
 #include "tests/game/MatchFixture.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
+#include "game/match/MatchHooks.h"
 #include "game/shared/Counts.h"
 #include "game/shared/Names.h"
 #include "game/shared/StoreKeys.h"
@@ -92,6 +93,49 @@ TEST_F(CoreResultTest, TrainingUnlockRaisesTheCountUpToFiveInTrainingOnly) {
       EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), training ? std::min(stored + 1, 5) : stored);
     }
   }
+}
+
+// The match names no training component: an exercise's win reaches whoever attached to its hook,
+// and a match announces nothing.
+TEST_F(CoreResultTest, AnExercisesWinStepsCallTheAttachedListenerAndAMatchsDoNot) {
+  int shown = 0;
+  game::MatchHooks::exerciseResultShown = [&] { ++shown; };
+  Load();
+  Step();
+  match.core->Level_Win();
+  match.core->TrainingUnlockLevel();
+  EXPECT_EQ(shown, 0);
+
+  game::PlayerChoice::is_Training_Mode = true;
+  Load();
+  Step();
+  match.core->Level_Win();
+  EXPECT_EQ(shown, 1);
+  match.core->TrainingUnlockLevel();
+  EXPECT_EQ(shown, 2);
+  engine::Time::timeScale = 1;
+}
+
+// A loss is settled as soon as the match ends, a win once its sequence has paid; while an exercise
+// is played the listener training attached answers instead.
+TEST_F(CoreResultTest, TheResultIsSettledByTheMatchOrByTheExercisesListener) {
+  EXPECT_FALSE(game::CoreGame::ResultSettled());
+  Load();
+  Step();
+  EXPECT_FALSE(game::CoreGame::ResultSettled());
+  match.core->end = true;
+  EXPECT_TRUE(game::CoreGame::ResultSettled());
+  match.core->score_local = 1;
+  EXPECT_FALSE(game::CoreGame::ResultSettled());
+  match.ball->gameWin = true;
+  EXPECT_TRUE(game::CoreGame::ResultSettled());
+  EXPECT_TRUE(game::HasEnded());
+
+  bool exerciseEnded = false;
+  game::MatchHooks::exerciseEnded = [&] { return exerciseEnded; };
+  EXPECT_FALSE(game::CoreGame::ResultSettled());
+  exerciseEnded = true;
+  EXPECT_TRUE(game::CoreGame::ResultSettled());
 }
 
 TEST_F(CoreResultTest, WinSequenceSilencesTheCrowdThenWins) {

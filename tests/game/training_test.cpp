@@ -8,6 +8,7 @@
 #include "tests/game/MatchFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Selectable.h"
+#include "game/match/MatchHooks.h"
 #include "game/scenes/TrainingScene.h"
 #include "game/shared/StoreKeys.h"
 #include "game/training/ShootTest.h"
@@ -132,6 +133,26 @@ TEST_F(TrainingTest, PlayerActivationKeepsTheFirstChildTheFirstTwoForPassingAndN
 }
 
 // ---- Target zones
+
+// The match calls no training code: the controller attaches to the match's hooks while it lives
+// and they are empty again once its scene is gone.
+TEST_F(TrainingTest, TheControllerListensToTheMatchWhileItsSceneLives) {
+  LoadExercise(1);
+  ASSERT_TRUE(game::MatchHooks::exerciseResultShown && game::MatchHooks::exerciseEnded);
+  ASSERT_TRUE(training->Top_Coins_Bar && training->Level_Cash_Bar);
+  training->Top_Coins_Bar->SetActive(true);
+  training->Level_Cash_Bar->SetActive(true);
+  game::MatchHooks::ExerciseResultShown();
+  EXPECT_FALSE(On(training->Top_Coins_Bar) || On(training->Level_Cash_Bar));
+  EXPECT_FALSE(game::CoreGame::ResultSettled());
+  core().Level_failed_Screen->SetActive(true);
+  EXPECT_TRUE(game::CoreGame::ResultSettled());
+
+  engine().sceneManager().LoadScene("MainMenu");
+  Step();
+  EXPECT_FALSE(game::MatchHooks::exerciseResultShown);
+  EXPECT_FALSE(game::MatchHooks::exerciseEnded);
+}
 
 TEST_F(TrainingTest, AZoneEnteredTwiceGivesOneWin) {
   LoadExercise(1);
