@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
-#include "game/match/CoreGame.h"
 #include "game/menus/MainMenu.h"
 #include "game/shared/ListEntry.h"
 #include "game/shared/Names.h"
+#include "game/shared/SceneObjects.h"
 #include "game/shared/StoreKeys.h"
 #include "game/shared/interactivesound.h"
 
