@@ -26,10 +26,12 @@
 #include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
+#include "game/services/events_manager.h"
 #include "game/shared/Counts.h"
 #include "game/shared/KeeperKits.h"
 #include "game/shared/Names.h"
 #include "game/shared/PlayerChoice.h"
+#include "game/shared/Progress.h"
 #include "game/shared/StoreKeys.h"
 #include "game/shared/TeamFile.h"
 #include "game/shared/interactivesound.h"
@@ -134,8 +136,10 @@ void CoreGame::Update() {
   }
 }
 
+bool CoreGame::WhistleHasGone() const { return end || (scorerTime && scorerTime->minutes > kFinalMinute); }
+
 void CoreGame::UpdatePlaying() {
-  if (!scorerTime || scorerTime->minutes <= kFinalMinute) return;
+  if (!WhistleHasGone()) return;
   if (!playedFinalSound) {
     playedFinalSound = true;
     StartRoutine(FinalWhistle());
@@ -347,18 +351,33 @@ void CoreGame::Level_Win() {
   SetActiveIfSet(Player_Team_to_Off, false);
   SetActiveIfSet(Opponent_Team_to_Off, false);
   if (!PlayerChoice::is_Training_Mode) {
-    AddToCount(keys::Total_Coins, kLevelWinCoins);
+    SaveCareerWin();
     SetActiveIfSet(Score_Bar_Img, false);
-    ShowRewardCoins(kLevelWinCoins);
     return;
   }
-  // The result screen's Next stores the unlock: the passing exercise's win never reaches this step.
   MatchHooks::ExerciseResultShown();
-  for (GameObject* star : Win_Stars) SetActiveIfSet(star, true);
+  SaveTrainingWin();
   SetActiveIfSet(Control_Input, false);
   SetActiveIfSet(Level_failed_Screen, false);
   IsWin = false;
   engine::Time::timeScale = 0.01f;
+}
+
+// Everything a career win earns is stored here, at the win, so that Home, Restart or a stop keep it.
+void CoreGame::SaveCareerWin() {
+  if (winSaved_) return;
+  winSaved_ = true;
+  const progress::CareerWin win = progress::SaveCareerWin(kLevelWinCoins, Level_Reward_Coins);
+  ShowRewardCoins(win.coins);
+  if (events_manager::Instance) events_manager::Instance->level_complete_event(win.levelWon);
+}
+
+void CoreGame::SaveTrainingWin() {
+  if (winSaved_) return;
+  winSaved_ = true;
+  for (GameObject* star : Win_Stars) SetActiveIfSet(star, true);
+  const int count = progress::SaveTrainingWin(PlayerChoice::Selected_Level_No);
+  if (events_manager::Instance) events_manager::Instance->level_complete_event(count);
 }
 
 void CoreGame::TrainingUnlockLevel() {
@@ -377,7 +396,12 @@ bool CoreGame::ResultSettled() {
   return !won || (game::Ball::Instance && game::Ball::Instance->gameWin);
 }
 
-void CoreGame::wingame1() { StartRoutine(WinSequence()); }
+void CoreGame::wingame1() {
+  // The passing exercise holds the game nearly still behind its panel, so the sequence's win step
+  // comes long after: a training win is saved as its panel shows.
+  if (PlayerChoice::is_Training_Mode) SaveTrainingWin();
+  StartRoutine(WinSequence());
+}
 
 engine::Routine CoreGame::WinSequence() {
   co_await engine::Wait(0.01);

@@ -9,8 +9,12 @@ namespace game {
 struct PlayerChoice {
   /// Set while a training exercise is chosen.
   static inline bool is_Training_Mode = false;
-  /// The chosen career level or training exercise (numbers start at 1).
+  /// The chosen career level or training exercise (numbers start at 1; kQuickMatch for a quick match).
   static inline int Selected_Level_No = 0;
+  static constexpr int kQuickMatch = 0;
+
+  /// True when the match played is a quick match rather than a career level.
+  static bool IsQuickMatch() { return !is_Training_Mode && Selected_Level_No == kQuickMatch; }
 
   /// Whether the chosen mode is training and its exercise the one numbered `exercise`.
   static bool IsExercise(int exercise) { return is_Training_Mode && Selected_Level_No == exercise; }
