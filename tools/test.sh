@@ -7,6 +7,10 @@ cd "$(dirname "$0")/.."
 tools/bootstrap.sh
 jobs=$(nproc)
 
+echo "== layer check"
+# Before anything is built: an include against the layers (docs/architecture.md) fails at once.
+tools/check_layers.py
+
 run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
