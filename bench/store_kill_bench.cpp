@@ -38,12 +38,12 @@
 #include "engine/store/Store.h"
 #include "engine/ui/CanvasSystem.h"
 #include "game/Game.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
-#include "game/core/Progress.h"
+#include "game/match/CoreGame.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Stadium_Selection.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/Names.h"
+#include "game/shared/Progress.h"
+#include "game/shared/StoreKeys.h"
 #include "platform/analytics/Analytics.h"
 
 namespace {

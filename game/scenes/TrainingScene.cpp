@@ -16,16 +16,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/StoreKeys.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/MenuKit.h"
-#include "game/scenes/UiKit.h"
+#include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/UiKit.h"
 #include "game/training/TrainingResultScreen.h"
 #include "game/training/Training_Ball_Return.h"
 #include "game/training/Training_Mode_Controller.h"
@@ -331,7 +331,7 @@ void PlaceBallAtFeet(Ball& ball, Player& carrier) {
 }
 
 void Build(Scene& scene) {
-  const int selected = MainMenu::Selected_Level_No;
+  const int selected = PlayerChoice::Selected_Level_No;
   MatchBase base = BuildMatchBase(scene);
   CoreGame& core = *base.core;
   GameObject& trainingObject = scene.CreateGameObject("Training_Mode_Controller");

@@ -3,16 +3,16 @@
 // teams, the score, the shots and the possession.
 #include <gtest/gtest.h>
 
+#include "tests/game/MenuFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/CoreGame.h"
-#include "game/core/MatchRecorder.h"
-#include "game/core/Names.h"
+#include "game/match/CoreGame.h"
+#include "game/match/MatchRecorder.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/Level_Selection.h"
-#include "game/menus/StoreKeys.h"
 #include "game/scenes/ResultScreen.h"
-#include "tests/game/MenuFixture.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST_P(ResultNextTest, TheWinStoresBonusRewardAndUnlockAndNextOnlyGoesOn) {
   const NextCase c = GetParam();
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, c.count);
   engine::Store::SetInt(game::keys::Total_Coins, 40);
-  game::MainMenu::Selected_Level_No = c.levelPlayed;
+  game::PlayerChoice::Selected_Level_No = c.levelPlayed;
   PlayToFullTime(true);
   const int reward = game::resultscreen::kLevelRewardCoins[static_cast<size_t>(c.count)];
   EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
@@ -218,7 +218,7 @@ TEST_F(ResultScreenTest, TheTrainingResultReportsTheCountItOpensAtAndTheWinTheRa
 TEST_F(ResultScreenTest, TheLoseHintSpeaksOfTheModePlayed) {
   for (const auto& [level, hint] : std::vector<std::pair<int, std::string>>{
            {3, "Win the match to move on"}, {0, "A friendly: RETRY for a rematch, HOME for new teams"}}) {
-    game::MainMenu::Selected_Level_No = level;
+    game::PlayerChoice::Selected_Level_No = level;
     PlayToFullTime(false);
     EXPECT_EQ(Text("LoseHint"), hint) << "level " << level;
   }
