@@ -26,6 +26,17 @@
 
 namespace {
 
+// Becomes the store writer, in a forked child. A build for another CPU runs it through its
+// emulator: a process under qemu-user cannot start another program of its CPU by itself.
+[[noreturn]] void ExecStoreWriter(const std::string& file, const std::string& first) {
+#ifdef BRENVOLT_EMULATOR
+  execlp(BRENVOLT_EMULATOR, BRENVOLT_EMULATOR, BRENVOLT_STORE_WRITER, file.c_str(), first.c_str(), nullptr);
+#else
+  execl(BRENVOLT_STORE_WRITER, BRENVOLT_STORE_WRITER, file.c_str(), first.c_str(), nullptr);
+#endif
+  _exit(127);
+}
+
 namespace fs = std::filesystem;
 using engine::Log;
 using engine::Store;
@@ -208,8 +219,7 @@ KilledWriter RunWriterAndKill(const std::string& file, long first, std::chrono::
   if (pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that stops early leaves no writer behind.
     dup2(out[1], STDOUT_FILENO);
-    execl(BRENVOLT_STORE_WRITER, BRENVOLT_STORE_WRITER, file.c_str(), firstText.c_str(), nullptr);
-    _exit(127);
+    ExecStoreWriter(file, firstText);
   }
   close(out[1]);
   // The delay counts from the first saved change, not from the start: a loaded machine may take
@@ -338,8 +348,7 @@ TEST_F(StoreTest, OneCopyAtATimeTakesTheStore) {
     if (w.pid == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
       dup2(pipeEnds[1], STDOUT_FILENO);
-      execl(BRENVOLT_STORE_WRITER, BRENVOLT_STORE_WRITER, file.c_str(), "0", nullptr);
-      _exit(127);
+      ExecStoreWriter(file, "0");
     }
     close(pipeEnds[1]);
     w.out = pipeEnds[0];
