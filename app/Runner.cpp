@@ -46,11 +46,6 @@ namespace {
 
 using Clock = Runner::Clock;
 
-// Headless runs with no end condition stop after this much play.
-constexpr double kDefaultHeadlessSeconds = 10;
-// A run waiting for the end of a match gives up after this long.
-constexpr double kUntilEndLimitSeconds = 3600;
-
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -168,7 +163,8 @@ std::string Runner::SceneName() const { return options_.scene.empty() ? game::Fi
 bool Runner::Reload() {
   if (!engine_->sceneManager().LoadSceneNow(SceneName())) return false;
   playStartTime_ = engine::Time::unscaledTime;
-  stats_ = FrameStats();
+  // The report's figures are the last run's: its frames and the CPU they took.
+  stats_ = FrameStats(engine_->profile());
   return true;
 }
 

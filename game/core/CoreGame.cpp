@@ -24,6 +24,7 @@
 #include "game/core/Counts.h"
 #include "game/core/KeeperKits.h"
 #include "game/core/Names.h"
+#include "game/core/Progress.h"
 #include "game/core/TeamFile.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/MainMenu.h"
@@ -32,6 +33,7 @@
 #include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
+#include "game/services/events_manager.h"
 #include "game/training/Training_Mode_Controller.h"
 #include "platform/analytics/EngineAnalytics.h"
 
@@ -129,19 +131,29 @@ void CoreGame::Update() {
     case InGameState::GOAL: UpdateGoalPause(); break;
     case InGameState::PREPARE_TO_KICK_OFF: PrepareKickOff(); break;
     case InGameState::KICK_OFF: KickOff(); break;
-    case InGameState::TRAINING: engine::Log::Info("InGameState.TRAINING"); break;
-    case InGameState::TRAINING_FINISH: engine::Log::Info("InGameState.TRAINING_FINISH"); break;
+    case InGameState::TRAINING:
+    case InGameState::TRAINING_FINISH: LogTrainingState(); break;
     case InGameState::CAMERA_SHOW: break;
   }
 }
 
+bool CoreGame::WhistleHasGone() const { return end || (scorerTime && scorerTime->minutes > kFinalMinute); }
+
 void CoreGame::UpdatePlaying() {
-  if (!scorerTime || scorerTime->minutes <= kFinalMinute) return;
+  if (!WhistleHasGone()) return;
   if (!playedFinalSound) {
     playedFinalSound = true;
     StartRoutine(FinalWhistle());
   }
   if (!end) EndMatch();
+}
+
+// The training states do nothing but say so, once as each begins: a line every frame would
+// bury the log.
+void CoreGame::LogTrainingState() {
+  if (loggedState_ == state) return;
+  loggedState_ = state;
+  engine::Log::Info(state == InGameState::TRAINING ? "InGameState.TRAINING" : "InGameState.TRAINING_FINISH");
 }
 
 void CoreGame::StartCelebration() {
@@ -348,18 +360,33 @@ void CoreGame::Level_Win() {
   SetActiveIfSet(Player_Team_to_Off, false);
   SetActiveIfSet(Opponent_Team_to_Off, false);
   if (!MainMenu::is_Training_Mode) {
-    AddToCount(keys::Total_Coins, kLevelWinCoins);
+    SaveCareerWin();
     SetActiveIfSet(Score_Bar_Img, false);
-    ShowRewardCoins(kLevelWinCoins);
     return;
   }
-  // The result screen's Next stores the unlock: the passing exercise's win never reaches this step.
   if (Training_Mode_Controller::instance) Training_Mode_Controller::instance->HideCoinBars();
-  for (GameObject* star : Win_Stars) SetActiveIfSet(star, true);
+  SaveTrainingWin();
   SetActiveIfSet(Control_Input, false);
   SetActiveIfSet(Level_failed_Screen, false);
   IsWin = false;
   engine::Time::timeScale = 0.01f;
+}
+
+// Everything a career win earns is stored here, at the win, so that Home, Restart or a stop keep it.
+void CoreGame::SaveCareerWin() {
+  if (winSaved_) return;
+  winSaved_ = true;
+  const progress::CareerWin win = progress::SaveCareerWin(kLevelWinCoins, Level_Reward_Coins);
+  ShowRewardCoins(win.coins);
+  if (events_manager::Instance) events_manager::Instance->level_complete_event(win.levelWon);
+}
+
+void CoreGame::SaveTrainingWin() {
+  if (winSaved_) return;
+  winSaved_ = true;
+  for (GameObject* star : Win_Stars) SetActiveIfSet(star, true);
+  const int count = progress::SaveTrainingWin(Training_Mode_Controller::Exercise());
+  if (events_manager::Instance) events_manager::Instance->level_complete_event(count);
 }
 
 void CoreGame::TrainingUnlockLevel() {
@@ -367,11 +394,16 @@ void CoreGame::TrainingUnlockLevel() {
   SetActiveIfSet(Player_Team_to_Off, false);
   SetActiveIfSet(Opponent_Team_to_Off, false);
   if (Training_Mode_Controller::instance) Training_Mode_Controller::instance->HideCoinBars();
-  const int unlocked = Store::GetInt(keys::Unlocked_Levels_Of_Training_Mode);
+  const int unlocked = ReadLevelCount(keys::Unlocked_Levels_Of_Training_Mode);
   if (unlocked < keys::kTrainingExercises) Store::SetInt(keys::Unlocked_Levels_Of_Training_Mode, unlocked + 1);
 }
 
-void CoreGame::wingame1() { StartRoutine(WinSequence()); }
+void CoreGame::wingame1() {
+  // The passing exercise holds the game nearly still behind its panel, so the sequence's win step
+  // comes long after: a training win is saved as its panel shows.
+  if (MainMenu::is_Training_Mode) SaveTrainingWin();
+  StartRoutine(WinSequence());
+}
 
 engine::Routine CoreGame::WinSequence() {
   co_await engine::Wait(0.01);

@@ -2,6 +2,10 @@
 // stored counts; choosing a level; the free unlock; leaving by back and next.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Names.h"
@@ -137,6 +141,30 @@ TEST_F(CareerScreenTest, FreeUnlockOpensOneMoreLevelAndHoldsAtTen) {
   }
 }
 
+// A stored count of 0 or below (a hand-edited store) would lock every level: it reads as 1, and
+// the next unlock raises it to 2.
+TEST_F(CareerScreenTest, AStoredCountOfZeroOrBelowOpensTheFirstLevel) {
+  for (const bool training : {false, true}) {
+    for (const int stored : {0, -3, INT_MIN}) {
+      SCOPED_TRACE(testing::Message() << (training ? "training " : "career ") << stored);
+      game::MainMenu::is_Training_Mode = training;
+      const char* key = training ? game::keys::Unlocked_Levels_Of_Training_Mode : game::keys::Unlocked_Levels_Of_Panel1;
+      engine::Store::SetInt(key, stored);
+      Start(game::names::kCareerModeScene);
+      const std::string panel = training ? "Training_Levels_Panel." : "Career_Levels_Panel.";
+      const auto open = [&](int level) {
+        return Object(panel + "Select_Level " + std::to_string(level)).GetComponent<engine::Button>()->interactable;
+      };
+      const bool playable = !training || engine::SceneManager::IsRegistered(game::names::kTrainingScene);
+      EXPECT_EQ(open(1), playable);
+      EXPECT_FALSE(open(2));
+      Level_Selection::Instance->TrainingUnlockLevel();
+      EXPECT_EQ(engine::Store::GetInt(key), 2);
+      EXPECT_EQ(open(2), playable);
+    }
+  }
+}
+
 TEST_F(CareerScreenTest, TrainingFreeUnlockOfTheLastExerciseFinishesTraining) {
   game::MainMenu::is_Training_Mode = true;
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 4);
@@ -145,6 +173,28 @@ TEST_F(CareerScreenTest, TrainingFreeUnlockOfTheLastExerciseFinishesTraining) {
   EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), 5);
   EXPECT_EQ(engine::Store::GetInt(game::keys::IsTrainingModeCompleted), 1);
   EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Panel1), 1);
+}
+
+// Next plays the level that glows, as a tap on it would: a training list never opens a match.
+TEST_F(CareerScreenTest, NextOpensTheHighlightedLevelOrExercise) {
+  struct Case {
+    bool training;
+    int count;
+    const char* scene;
+  };
+  for (const Case& c : {Case{false, 4, game::names::kSelectTeamsScene}, Case{true, 5, game::names::kTrainingScene},
+                        Case{true, 2, game::names::kTrainingScene}}) {
+    SCOPED_TRACE(c.count);
+    game::MainMenu::is_Training_Mode = c.training;
+    game::MainMenu::Selected_Level_No = 0;
+    engine::Store::SetInt(c.training ? game::keys::Unlocked_Levels_Of_Training_Mode : game::keys::Unlocked_Levels_Of_Panel1,
+                          c.count);
+    Start(game::names::kCareerModeScene);
+    ASSERT_TRUE(Click("Career_Mode.Next_Button_Pressed"));
+    RunFor(4.05);
+    EXPECT_EQ(scene().name(), c.scene);
+    EXPECT_EQ(game::MainMenu::Selected_Level_No, c.count);
+  }
 }
 
 struct LeaveCase {
