@@ -35,9 +35,15 @@ aapt package -f -M "$work/AndroidManifest.xml" -S android/app/src/main/res \
 badging=$(aapt dump badging "$work/resources.apk")
 echo "$badging"
 
-failed=0
+passed=0 failed=0
 expect() {
-  if grep -q -- "$2" <<<"$badging"; then echo "android check: $1: yes"; else echo "android check: $1: MISSING ($2)"; failed=1; fi
+  if grep -q -- "$2" <<<"$badging"; then
+    echo "android check: $1: yes"
+    passed=$((passed + 1))
+  else
+    echo "android check: $1: MISSING ($2)"
+    failed=$((failed + 1))
+  fi
 }
 expect "package" "package: name='$package'"
 expect "label" "application-label:'Brenvolt'"
@@ -48,4 +54,5 @@ expect "landscape" "uses-feature: name='android.hardware.screen.landscape'"
 expect "OpenGL ES 3.0" "uses-gl-es: '0x30000'"
 expect "notification permission" "uses-permission: name='android.permission.POST_NOTIFICATIONS'"
 expect "internet permission" "uses-permission: name='android.permission.INTERNET'"
-[ "$failed" -eq 0 ] && echo "android check: passed" || { echo "android check: failed"; exit 1; }
+echo "android check: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
