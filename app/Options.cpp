@@ -8,9 +8,9 @@
 
 #include "app/DemoScene.h"
 #include "engine/store/DataFolder.h"
-#include "game/core/Names.h"
+#include "game/shared/Names.h"
 #include "game/match_ui/MenuBot.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/StoreKeys.h"
 
 namespace app {
 namespace {

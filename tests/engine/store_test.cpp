@@ -681,7 +681,9 @@ TEST_P(StoreEditedTableTest, IsReadAndRebuiltInTheGamesShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, StoreEditedTableTest, testing::ValuesIn(kEditedTables),
-                         [](const testing::TestParamInfo<EditedTable>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<EditedTable>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(StoreTest, AFreshStoreTakesNothingFromTheDamagedFilesLog) {
   // A crash leaves rows in the write-ahead log; then the main file's header is overwritten.

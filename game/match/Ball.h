@@ -78,7 +78,6 @@ class Ball : public engine::Component, public engine::LiveInstance<Ball> {
   void CountTrainingTouch();
   void PlayContactSound(float speed);
   void SwitchOffMatchControls();
-  void HideTrainingCoinBars();
   // What the ball asks of its rigid body and colliders
   void StopSpinning();
   void PullToward(engine::Vector3 force);

@@ -1,4 +1,4 @@
-#include "game/scenes/UiKit.h"
+#include "game/shared/UiKit.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "game/core/KeeperKits.h"
+#include "game/shared/KeeperKits.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,8 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "game/core/ActorStates.h"
-#include "game/core/SceneObjects.h"
+#include "game/shared/ActorStates.h"
+#include "game/shared/SceneObjects.h"
 
 namespace engine {
 class AudioClip;
@@ -136,6 +136,10 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   void wingame1();
   void TrainingUnlockLevel();
   void Disable_Level_No_Text();
+  /// True once the result of the live match or exercise is settled: a win once its sequence has
+  /// paid out, a loss as soon as the lose panel shows, an exercise when training says it has ended
+  /// (MatchHooks::exerciseEnded). False while no match lives.
+  static bool ResultSettled();
 
   /// Coins a won career match pays at once.
   static constexpr int kLevelWinCoins = 300;

@@ -7,8 +7,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "game/core/TeamFile.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/TeamFile.h"
 
 namespace {
 

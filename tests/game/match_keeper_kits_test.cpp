@@ -8,11 +8,11 @@
 #include "tests/game/MatchFixture.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "game/core/KeeperKits.h"
-#include "game/core/TeamFile.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/TeamNames.h"
 #include "game/scenes/MatchPieces.h"
+#include "game/shared/KeeperKits.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/TeamFile.h"
+#include "game/shared/TeamNames.h"
 
 namespace {
 

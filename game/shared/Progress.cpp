@@ -1,9 +1,9 @@
-#include "game/core/Progress.h"
+#include "game/shared/Progress.h"
 
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
-#include "game/core/Counts.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/Counts.h"
+#include "game/shared/StoreKeys.h"
 
 namespace game::progress {
 namespace {

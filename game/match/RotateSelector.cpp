@@ -1,9 +1,9 @@
-#include "game/core/RotateSelector.h"
+#include "game/match/RotateSelector.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/core/ActorStates.h"
+#include "game/shared/ActorStates.h"
 
 namespace pugi {
 class xml_document;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/StoreKeys.h"
 
 namespace engine {
 class Texture;

@@ -5,11 +5,12 @@
 #include <utility>
 
 #include "tests/game/MatchFixture.h"
-#include "game/Game.h"
 #include "engine/ui/Text.h"
-#include "game/core/Counts.h"
-#include "game/core/Names.h"
-#include "game/menus/StoreKeys.h"
+#include "game/Game.h"
+#include "game/match/MatchHooks.h"
+#include "game/shared/Counts.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST(Counts, ChangesStayWithinZeroAndTheTopOfTheRange) {
 
 // The win step stores a training unlock, once however often it is reached, and slows the game.
 TEST_F(CoreResultTest, TrainingWinRaisesTheCountOnceAndSlowsTheGame) {
-  game::MainMenu::is_Training_Mode = true;
+  game::PlayerChoice::is_Training_Mode = true;
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 2);
   Load();
   Step();
@@ -86,13 +87,56 @@ TEST_F(CoreResultTest, TrainingWinRaisesTheCountOnceAndSlowsTheGame) {
 TEST_F(CoreResultTest, TrainingUnlockRaisesTheCountUpToFiveInTrainingOnly) {
   for (const bool training : {false, true}) {
     for (int stored : {2, 5}) {
-      game::MainMenu::is_Training_Mode = training;
+      game::PlayerChoice::is_Training_Mode = training;
       engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, stored);
       Load();
       match.core->TrainingUnlockLevel();
       EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), training ? std::min(stored + 1, 5) : stored);
     }
   }
+}
+
+// The match names no training component: an exercise's win reaches whoever attached to its hook,
+// and a match announces nothing.
+TEST_F(CoreResultTest, AnExercisesWinStepsCallTheAttachedListenerAndAMatchsDoNot) {
+  int shown = 0;
+  game::MatchHooks::exerciseResultShown = [&] { ++shown; };
+  Load();
+  Step();
+  match.core->Level_Win();
+  match.core->TrainingUnlockLevel();
+  EXPECT_EQ(shown, 0);
+
+  game::PlayerChoice::is_Training_Mode = true;
+  Load();
+  Step();
+  match.core->Level_Win();
+  EXPECT_EQ(shown, 1);
+  match.core->TrainingUnlockLevel();
+  EXPECT_EQ(shown, 2);
+  engine::Time::timeScale = 1;
+}
+
+// A loss is settled as soon as the match ends, a win once its sequence has paid; while an exercise
+// is played the listener training attached answers instead.
+TEST_F(CoreResultTest, TheResultIsSettledByTheMatchOrByTheExercisesListener) {
+  EXPECT_FALSE(game::CoreGame::ResultSettled());
+  Load();
+  Step();
+  EXPECT_FALSE(game::CoreGame::ResultSettled());
+  match.core->end = true;
+  EXPECT_TRUE(game::CoreGame::ResultSettled());
+  match.core->score_local = 1;
+  EXPECT_FALSE(game::CoreGame::ResultSettled());
+  match.ball->gameWin = true;
+  EXPECT_TRUE(game::CoreGame::ResultSettled());
+  EXPECT_TRUE(game::HasEnded());
+
+  bool exerciseEnded = false;
+  game::MatchHooks::exerciseEnded = [&] { return exerciseEnded; };
+  EXPECT_FALSE(game::CoreGame::ResultSettled());
+  exerciseEnded = true;
+  EXPECT_TRUE(game::CoreGame::ResultSettled());
 }
 
 TEST_F(CoreResultTest, WinSequenceSilencesTheCrowdThenWins) {

@@ -1,13 +1,13 @@
-#include "game/core/MatchRecorder.h"
+#include "game/match/MatchRecorder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
+#include "game/shared/Names.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/TeamFile.h"
+#include "game/shared/TeamFile.h"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/core/AskLocalShield.h"
+#include "game/match/AskLocalShield.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Shows the shield of the away team (the stored "Visit") on the object's image.
-#include "game/core/AskLocalShield.h"
-#include "game/menus/StoreKeys.h"
+#include "game/match/AskLocalShield.h"
+#include "game/shared/StoreKeys.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/menus/Stadiums.h"
+#include "game/shared/Stadiums.h"
 
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/StoreKeys.h"
 
 namespace game::stadiums {
 

@@ -4,8 +4,8 @@
 #include "tests/game/MatchFixture.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
-#include "game/core/Names.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
 
 namespace {
 
@@ -237,7 +237,7 @@ TEST_F(CoreMatchTest, StartSendsLevelStartAndMarksAFriendly) {
 }
 
 TEST_F(CoreMatchTest, TrainingHidesTheScoreCardAndTheLevelTime) {
-  game::MainMenu::is_Training_Mode = true;
+  game::PlayerChoice::is_Training_Mode = true;
   Load();
   Step();
   EXPECT_FALSE(match.core->Score_Card->activeSelf());

@@ -1,4 +1,4 @@
-#include "game/menus/interactivesound.h"
+#include "game/shared/interactivesound.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/core/Ball.h"
+#include "game/match/Ball.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -8,14 +8,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
-#include "game/core/RotateSelector.h"
+#include "game/match/CoreGame.h"
+#include "game/match/MatchHooks.h"
+#include "game/match/RotateSelector.h"
 #include "game/match_ui/Joystick_Script.h"
-#include "game/menus/MainMenu.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
-#include "game/training/Training_Mode_Controller.h"
+#include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
 
 namespace game {
 
@@ -52,10 +52,6 @@ bool IsBusyForSelection(Player_State s) {
 }
 
 bool IsBusyForChase(Player_State s) { return s == Player_State::TACKLE || s == Player_State::WAITING_FOR_PASS; }
-
-bool InTrainingExercise(int exercise) {
-  return MainMenu::is_Training_Mode && MainMenu::Selected_Level_No == exercise;
-}
 
 }  // namespace
 
@@ -210,11 +206,11 @@ void Ball::OnCollisionEnter(const engine::Collision& collision) {
   if (other && other->CompareTag(names::kScenaryTag) && owner && !collision.contacts.empty()) {
     transform().SetPosition(transform().position() + collision.contacts.front().normal * (1.5f * OwnRadius()));
   }
-  if (InTrainingExercise(5) && other && other->name() == names::kHomeKeeperObject && !gameWin) {
+  if (PlayerChoice::IsExercise(5) && other && other->name() == names::kHomeKeeperObject && !gameWin) {
     Invoke("Level_Failed_Training_Mode", 0.5f);
   }
   ++player_collider;
-  if (InTrainingExercise(2)) CountTrainingTouch();
+  if (PlayerChoice::IsExercise(2)) CountTrainingTouch();
   PlayContactSound(glm::length(collision.relativeVelocity));
 }
 
@@ -240,7 +236,7 @@ void Ball::Level_win_for_Level_2_Training_Mode() {
     panel->SetActive(true);
     panel->transform().SetLocalScale(Vector3(1));
   }
-  HideTrainingCoinBars();
+  MatchHooks::ExerciseResultShown();
   SwitchOffMatchControls();
   for (GameObject* star : coreGame->Win_Stars) {
     if (star) star->SetActive(true);
@@ -259,10 +255,6 @@ void Ball::Level_Failed_Training_Mode() {
 void Ball::SwitchOffMatchControls() {
   if (coreGame->Control_Input) coreGame->Control_Input->SetActive(false);
   if (coreGame->Player_Team_to_Off) coreGame->Player_Team_to_Off->SetActive(false);
-}
-
-void Ball::HideTrainingCoinBars() {
-  if (Training_Mode_Controller::instance) Training_Mode_Controller::instance->HideCoinBars();
 }
 
 void Ball::SetAllPlayersBall() {

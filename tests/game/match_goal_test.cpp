@@ -5,8 +5,8 @@
 
 #include "tests/game/MatchFixture.h"
 #include "game/Game.h"
-#include "game/core/MatchRecorder.h"
-#include "game/menus/StoreKeys.h"
+#include "game/match/MatchRecorder.h"
+#include "game/shared/StoreKeys.h"
 #include "platform/BuildSettings.h"
 
 namespace {

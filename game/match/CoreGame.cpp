@@ -1,4 +1,4 @@
-#include "game/core/CoreGame.h"
+#include "game/match/CoreGame.h"
 
 #include <algorithm>
 
@@ -20,21 +20,21 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/Ball.h"
-#include "game/core/Counts.h"
-#include "game/core/KeeperKits.h"
-#include "game/core/Names.h"
-#include "game/core/Progress.h"
-#include "game/core/TeamFile.h"
+#include "game/match/Ball.h"
+#include "game/match/MatchHooks.h"
 #include "game/match_ui/ScorerTimeHUD.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/interactivesound.h"
 #include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/services/events_manager.h"
-#include "game/training/Training_Mode_Controller.h"
+#include "game/shared/Counts.h"
+#include "game/shared/KeeperKits.h"
+#include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
+#include "game/shared/Progress.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/TeamFile.h"
+#include "game/shared/interactivesound.h"
 #include "platform/analytics/EngineAnalytics.h"
 
 namespace game {
@@ -71,7 +71,7 @@ CoreGame::CoreGame() = default;
 void CoreGame::Awake() {
   MakeLive(this);
   DefineOperations();
-  if (MainMenu::is_Training_Mode) SetActiveIfSet(Score_Card, false);
+  if (PlayerChoice::is_Training_Mode) SetActiveIfSet(Score_Card, false);
 
   if (!Store::HasKey(keys::LevelOfDifficulty)) Store::SetString(keys::LevelOfDifficulty, keys::kDefaultDifficulty);
   const std::string level = Store::GetString(keys::LevelOfDifficulty);
@@ -88,14 +88,13 @@ void CoreGame::Awake() {
   FillSideFromTag(playersVisit, oponents);
 
   const std::string kind = Store::GetString(keys::KindCompetition);
-  if (kind != keys::kTraining && kind != keys::kOnline)
-    LoadTeams(Store::GetString(keys::Local), Store::GetString(keys::Visit));
+  if (kind != keys::kTraining && kind != keys::kOnline) LoadTeams(PlayerChoice::HomeTeam(), PlayerChoice::AwayTeam());
 }
 
 void CoreGame::Start() {
   if (!Require("CoreGame", {{"Ball", Ball}})) return;
   SendLevelEvent("Level_Start");
-  if (!MainMenu::is_Training_Mode) {
+  if (!PlayerChoice::is_Training_Mode) {
     ShowLevelTime("LEVEL TIME: " + std::to_string(kFinalMinute) + " : 00");
     PlayKickOffWhistle();
   }
@@ -359,12 +358,12 @@ void CoreGame::Level_Win() {
   if (interactivesound::Instance) interactivesound::Instance->Play_Win_Music();
   SetActiveIfSet(Player_Team_to_Off, false);
   SetActiveIfSet(Opponent_Team_to_Off, false);
-  if (!MainMenu::is_Training_Mode) {
+  if (!PlayerChoice::is_Training_Mode) {
     SaveCareerWin();
     SetActiveIfSet(Score_Bar_Img, false);
     return;
   }
-  if (Training_Mode_Controller::instance) Training_Mode_Controller::instance->HideCoinBars();
+  MatchHooks::ExerciseResultShown();
   SaveTrainingWin();
   SetActiveIfSet(Control_Input, false);
   SetActiveIfSet(Level_failed_Screen, false);
@@ -385,23 +384,30 @@ void CoreGame::SaveTrainingWin() {
   if (winSaved_) return;
   winSaved_ = true;
   for (GameObject* star : Win_Stars) SetActiveIfSet(star, true);
-  const int count = progress::SaveTrainingWin(Training_Mode_Controller::Exercise());
+  const int count = progress::SaveTrainingWin(PlayerChoice::Selected_Level_No);
   if (events_manager::Instance) events_manager::Instance->level_complete_event(count);
 }
 
 void CoreGame::TrainingUnlockLevel() {
-  if (!MainMenu::is_Training_Mode) return;
+  if (!PlayerChoice::is_Training_Mode) return;
   SetActiveIfSet(Player_Team_to_Off, false);
   SetActiveIfSet(Opponent_Team_to_Off, false);
-  if (Training_Mode_Controller::instance) Training_Mode_Controller::instance->HideCoinBars();
+  MatchHooks::ExerciseResultShown();
   const int unlocked = ReadLevelCount(keys::Unlocked_Levels_Of_Training_Mode);
   if (unlocked < keys::kTrainingExercises) Store::SetInt(keys::Unlocked_Levels_Of_Training_Mode, unlocked + 1);
+}
+
+bool CoreGame::ResultSettled() {
+  if (MatchHooks::exerciseEnded) return MatchHooks::exerciseEnded();
+  if (!Instance || !Instance->end) return false;
+  const bool won = Instance->score_local > Instance->score_visiting;
+  return !won || (game::Ball::Instance && game::Ball::Instance->gameWin);
 }
 
 void CoreGame::wingame1() {
   // The passing exercise holds the game nearly still behind its panel, so the sequence's win step
   // comes long after: a training win is saved as its panel shows.
-  if (MainMenu::is_Training_Mode) SaveTrainingWin();
+  if (PlayerChoice::is_Training_Mode) SaveTrainingWin();
   StartRoutine(WinSequence());
 }
 

@@ -1,4 +1,4 @@
-#include "game/core/Counts.h"
+#include "game/shared/Counts.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/store/Store.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/StoreKeys.h"
 
 namespace game {
 
