@@ -10,6 +10,7 @@
 #include "game/match/MatchRecorder.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/Level_Selection.h"
+#include "game/menus/MainMenu.h"
 #include "game/scenes/ResultScreen.h"
 #include "game/shared/Names.h"
 #include "game/shared/StoreKeys.h"
