@@ -8,8 +8,8 @@
 
 #include "app/DemoScene.h"
 #include "engine/store/DataFolder.h"
-#include "game/shared/Names.h"
 #include "game/match_ui/MenuBot.h"
+#include "game/shared/Names.h"
 #include "game/shared/StoreKeys.h"
 
 namespace app {

@@ -20,11 +20,12 @@ passed=0 failed=0 skipped=0
 
 say() { echo "$*" | tee -a "$log"; }
 
-# Runs a command with its output in the log; on failure shows the output's end.
+# Runs a command with its output in the log; on failure shows the end of that output.
 logged() {
+  local from=$(($(wc -l <"$log") + 1))
   "$@" >>"$log" 2>&1 && return 0
   local status=$?
-  tail -n 30 "$log"
+  tail -n +"$from" "$log" | tail -n 30
   return $status
 }
 
