@@ -39,11 +39,11 @@
 #include "engine/ui/CanvasSystem.h"
 #include "game/Game.h"
 #include "game/match/CoreGame.h"
-#include "game/shared/Names.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Stadium_Selection.h"
+#include "game/shared/Names.h"
+#include "game/shared/Progress.h"
 #include "game/shared/StoreKeys.h"
-#include "game/menus/buttonmanager1.h"
 #include "platform/analytics/Analytics.h"
 
 namespace {
@@ -81,7 +81,11 @@ const Action kCareerNext{
       Store::SetInt(keys::Total_Coins, kCoins);
       Store::SetInt(keys::Unlocked_Levels_Of_Panel1, kCareerCount);
     },
-    [](engine::Scene& scene) { scene.FindObjectOfType<game::buttonmanager1>(true)->Set_Inlock_Level_Values(); }};
+    // A career win is saved at the whistle: bonus, level reward and unlock together.
+    [](engine::Scene& scene) {
+      game::progress::SaveCareerWin(game::CoreGame::kLevelWinCoins,
+                                    scene.FindObjectOfType<game::CoreGame>(true)->Level_Reward_Coins);
+    }};
 
 bool Say(int fd, char what) { return write(fd, &what, 1) == 1; }
 

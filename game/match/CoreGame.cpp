@@ -130,8 +130,8 @@ void CoreGame::Update() {
     case InGameState::GOAL: UpdateGoalPause(); break;
     case InGameState::PREPARE_TO_KICK_OFF: PrepareKickOff(); break;
     case InGameState::KICK_OFF: KickOff(); break;
-    case InGameState::TRAINING: engine::Log::Info("InGameState.TRAINING"); break;
-    case InGameState::TRAINING_FINISH: engine::Log::Info("InGameState.TRAINING_FINISH"); break;
+    case InGameState::TRAINING:
+    case InGameState::TRAINING_FINISH: LogTrainingState(); break;
     case InGameState::CAMERA_SHOW: break;
   }
 }
@@ -145,6 +145,14 @@ void CoreGame::UpdatePlaying() {
     StartRoutine(FinalWhistle());
   }
   if (!end) EndMatch();
+}
+
+// The training states do nothing but say so, once as each begins: a line every frame would
+// bury the log.
+void CoreGame::LogTrainingState() {
+  if (loggedState_ == state) return;
+  loggedState_ = state;
+  engine::Log::Info(state == InGameState::TRAINING ? "InGameState.TRAINING" : "InGameState.TRAINING_FINISH");
 }
 
 void CoreGame::StartCelebration() {

@@ -4,6 +4,7 @@
 // the clock passes 30 minutes. Lives on the main camera object "InGame".
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,7 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   void UpdateGoalPause();
   void PrepareKickOff();
   void KickOff();
+  void LogTrainingState();
   void EndMatch();
   engine::Routine FinalWhistle();
   void GiveBallToKeeper(engine::GameObject* keeper);
@@ -179,6 +181,8 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   static void PaintKit(engine::SkinnedMeshRenderer& mesh, const std::array<engine::Color, 8>& colors,
                        const std::shared_ptr<engine::Texture>& number);
   static std::shared_ptr<engine::Texture> LoadNumberTexture(const std::string& skin);
+
+  std::optional<InGameState> loggedState_;  // the training state last logged
 };
 
 }  // namespace game
