@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the project needs, builds it three times and runs every test: the optimised build
-# in build/ (the one tools/play.sh makes) and the AddressSanitizer + UndefinedBehaviorSanitizer
-# build in build-asan/ run every suite under a virtual display; then each fuzzer of fuzz/ runs for
-# a few seconds (build-fuzz/). The console shows each step's outcome; the full output goes to
-# build/test.log. The last line counts every test and fuzzer run: "N passed, N failed", with
+# Installs what the project needs, builds it and runs every test: the optimised build in build/
+# (the one tools/play.sh makes) and the AddressSanitizer + UndefinedBehaviorSanitizer build in
+# build-asan/ run every suite under a virtual display; then each fuzzer of fuzz/ runs for a few
+# seconds (build-fuzz/); the game cross-built for ARM64 (build-arm64/) plays seeded runs under
+# qemu-user that must equal build/'s; and Android's resource tool checks the package's manifest
+# and resources. The console shows each step's outcome; the full output goes to build/test.log.
+# The last line counts every test, fuzzer, comparison and check: "N passed, N failed", with
 # ", N skipped" when some were; the exit status is non-zero when anything failed.
 # BRENVOLT_JOBS sets how many compilers and tests run at once (default: one per core).
 set -uo pipefail
@@ -62,6 +64,27 @@ run_suites() {
 # One of the counts ctest's JUnit file gives its test suite.
 count() { grep -m 1 -o "$1=\"[0-9]*\"" "$2" | tr -dc 0-9; }
 
+# Runs a step that ends with its own "N passed, N failed" line (after a word and a colon, maybe)
+# and adds that line to the counts. A step that fails without a failure among its counts, or
+# counts nothing, counts as one failure.
+run_counted() {
+  local step=$1 from status counted ok bad
+  shift
+  from=$(wc -l <"$log")
+  BRENVOLT_JOBS=$jobs "$@" >>"$log" 2>&1
+  status=$?
+  counted=$(tail -n +"$((from + 1))" "$log" | sed -n 's/^\([A-Za-z0-9 -]*: \)\{0,1\}\([0-9]*\) passed, \([0-9]*\) failed$/\2 \3/p' | tail -n 1)
+  if [ -z "$counted" ]; then
+    say "$step: ended with status $status and counted nothing"
+    failed=$((failed + 1))
+    return
+  fi
+  read -r ok bad <<<"$counted"
+  [ "$status" -eq 0 ] || [ "$bad" -gt 0 ] || bad=1
+  passed=$((passed + ok)) failed=$((failed + bad))
+  say "$step: $ok passed, $bad failed"
+}
+
 say "full log: $log"
 
 say "== layer check"
@@ -81,16 +104,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suites asan build-asan
 
 say "== build-fuzz: fuzzers"
-BRENVOLT_JOBS=$jobs tools/fuzz.sh 5 >>"$log" 2>&1
-fuzzed=$(sed -n 's/^fuzzers: \([0-9]*\) passed, \([0-9]*\) failed$/\1 \2/p' "$log" | tail -n 1)
-if [ -z "$fuzzed" ]; then
-  say "build-fuzz: the fuzzers did not run"
-  failed=$((failed + 1))
-else
-  read -r ok bad <<<"$fuzzed"
-  passed=$((passed + ok)) failed=$((failed + bad))
-  say "build-fuzz: $ok passed, $bad failed"
-fi
+run_counted build-fuzz tools/fuzz.sh 5
+say "== build-arm64: the same seeds on ARM64 (qemu-user) against build/"
+run_counted build-arm64 tools/arm64.sh build
+say "== android: the manifest and resources through aapt"
+run_counted android tools/android_check.sh
 
 summary="$passed passed, $failed failed"
 [ "$skipped" -eq 0 ] || summary+=", $skipped skipped"

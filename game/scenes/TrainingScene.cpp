@@ -14,6 +14,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/match/Ball.h"
 #include "game/match/CoreGame.h"
@@ -298,11 +299,18 @@ void NameExercise(GameObject& panel, const char* title, int exercise, const char
 }
 
 // The fail panel says why exercise 5 failed, so the player knows what to do differently.
+constexpr float kFailHintY = 150;
+constexpr float kFailHintHeight = 84;
+
 void ExplainFail(CoreGame& core, int exercise) {
   if (!core.Level_failed_Screen) return;
   NameExercise(*core.Level_failed_Screen, names::kLoseTitleObject, exercise, "FAILED");
   if (engine::Text* hint = TextOf(*core.Level_failed_Screen, names::kLoseHintObject)) {
     hint->text = "The keeper touched the ball. Shoot or dribble past him!";
+    // Two lines: raised clear of the buttons.
+    auto* place = hint->gameObject().GetComponent<engine::RectTransform>();
+    place->anchoredPosition.y = kFailHintY;
+    place->sizeDelta.y = kFailHintHeight;
   }
 }
 

@@ -4,13 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/PortableMath.h"
+
 namespace game {
 namespace {
 
 constexpr size_t kNone = std::numeric_limits<size_t>::max();
 
 // sRGB component (0..1) to linear light.
-float Linear(float c) { return c > 0.04045f ? std::pow((c + 0.055f) / 1.055f, 2.4f) : c / 12.92f; }
+float Linear(float c) { return c > 0.04045f ? engine::Pow((c + 0.055f) / 1.055f, 2.4f) : c / 12.92f; }
 
 // CIE L*a*b* under the D65 white point.
 engine::Vector3 Lab(engine::Color c) {
@@ -18,7 +20,7 @@ engine::Vector3 Lab(engine::Color c) {
   const float x = (0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f;
   const float y = 0.2126f * r + 0.7152f * g + 0.0722f * b;
   const float z = (0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f;
-  const auto f = [](float t) { return t > 216.0f / 24389 ? std::cbrt(t) : (24389.0f / 27 * t + 16) / 116; };
+  const auto f = [](float t) { return t > 216.0f / 24389 ? engine::Cbrt(t) : (24389.0f / 27 * t + 16) / 116; };
   const float fx = f(x), fy = f(y), fz = f(z);
   return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }

@@ -10,6 +10,7 @@
 #include "game/match/MatchRecorder.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/Level_Selection.h"
+#include "game/menus/MainMenu.h"
 #include "game/scenes/ResultScreen.h"
 #include "game/shared/Names.h"
 #include "game/shared/StoreKeys.h"
@@ -200,6 +201,18 @@ TEST_F(ResultScreenTest, PanelsNameBothTeamsAndShowTheScoreShotsAndPossession) {
   EXPECT_EQ(home + away, 100);
   EXPECT_NEAR(home, recorder.HomePossession() * 100, 0.51);
   EXPECT_EQ(Text("Level_failed_Screen.Title"), "YOU LOSE");
+}
+
+// The training result screen reports the count it opens at, and the win the count it raised.
+TEST_F(ResultScreenTest, TheTrainingResultReportsTheCountItOpensAtAndTheWinTheRaisedOne) {
+  game::MainMenu::is_Training_Mode = true;
+  game::MainMenu::Selected_Level_No = 2;
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 3);
+  Start(game::names::kTrainingScene);
+  ASSERT_EQ(EventNames(), std::vector<std::string>{"level_up"});
+  EXPECT_EQ(std::get<int>(analytics->events[0].params.at("level")), 3);
+  CoreGame::Instance->completepanel->SetActive(true);
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"level_up", "Level_4_completed_succefully"}));
 }
 
 // Only a career level is passed by a win; a lost friendly offers a rematch.
