@@ -27,8 +27,8 @@ const char* Usage() {
   return "usage: brenvolt [--headless] [--scene NAME] [--level N] [--seed N] [--autoplay] [--input FILE]\n"
          "                [--seconds S | --until-end] [--store PATH] [--assets DIR]\n"
          "                [--pref KEY=VALUE ...] [--screenshot FILE --at S] [--report FILE]\n"
-         "                [--width W --height H] [--log-off] [--gles] [--bot-route quick|career|training]\n"
-         "                [--bot-novice] [--full-simulation] [--matches N]\n";
+         "                [--width W --height H] [--log-off] [--clock YYYY-MM-DDTHH:MM:SSZ] [--gles]\n"
+         "                [--bot-route quick|career|training] [--bot-novice] [--full-simulation] [--matches N]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -47,6 +47,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       {"--pref", [&](const std::string& v) { o.prefs.push_back(v); return true; }},
       {"--screenshot", [&](const std::string& v) { o.screenshotFile = v; return !v.empty(); }},
       {"--at", [&](const std::string& v) { return ParsePositiveSeconds(v, o.screenshotAt); }},
+      {"--clock", [&](const std::string& v) { return (o.clock = platform::ParseUtc(v)).has_value(); }},
       {"--report", [&](const std::string& v) { o.reportFile = v; return !v.empty(); }},
       {"--width", [&](const std::string& v) { return ParseNumber(v, o.width) && o.width >= 64 && o.width <= 16384; }},
       {"--height", [&](const std::string& v) { return ParseNumber(v, o.height) && o.height >= 64 && o.height <= 16384; }},

@@ -36,6 +36,7 @@
 #include "game/Game.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/browser/Browser.h"
+#include "platform/clock/WallClock.h"
 
 #ifndef BRENVOLT_SOURCE_ASSETS
 #define BRENVOLT_SOURCE_ASSETS ""
@@ -131,6 +132,7 @@ bool Runner::SetUp() {
   const std::string store = options_.storePath.empty() ? engine::Store::DefaultPath() : options_.storePath;
   engine::Store::Open(store);
   if (!ApplyPrefs()) return false;
+  platform::WallClock::Set(options_.clock ? std::make_shared<platform::StartedWallClock>(*options_.clock) : nullptr);
 
   engine::EngineOptions engineOptions;
   engineOptions.seed = options_.seed;
