@@ -34,7 +34,8 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UiDrawSystem.h"
 #include "game/Game.h"
-#include "platform/analytics/EngineAnalytics.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/EventFile.h"
 #include "platform/browser/Browser.h"
 #include "platform/clock/WallClock.h"
 
@@ -47,6 +48,8 @@ namespace {
 
 using Clock = Runner::Clock;
 
+// Both analytics services' events, one JSON object a line.
+constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 // Headless runs with no end condition stop after this much play.
 constexpr double kDefaultHeadlessSeconds = 10;
 // A run waiting for the end of a match gives up after this long.
@@ -66,15 +69,7 @@ engine::Json StoreToJson() {
 
 engine::Json AnalyticsToJson() {
   engine::Json events = engine::Json::MakeArray();
-  for (const platform::AnalyticsEvent& e : platform::LocallySentEvents()) {
-    engine::Json params = engine::Json::MakeObject();
-    for (const auto& [key, value] : e.params) {
-      std::visit([&, k = key](const auto& v) { params.Set(k, engine::Json(v)); }, value);
-    }
-    engine::Json event = engine::Json::MakeObject();
-    event.Set("service", e.service).Set("name", e.name).Set("params", std::move(params));
-    events.Push(std::move(event));
-  }
+  for (const platform::AnalyticsEvent& e : platform::LocallySentEvents()) events.Push(platform::EventJson(e));
   return events;
 }
 
@@ -133,6 +128,7 @@ bool Runner::SetUp() {
   engine::Store::Open(store);
   if (!ApplyPrefs()) return false;
   platform::WallClock::Set(options_.clock ? std::make_shared<platform::StartedWallClock>(*options_.clock) : nullptr);
+  SetUpServices();
 
   engine::EngineOptions engineOptions;
   engineOptions.seed = options_.seed;
@@ -144,6 +140,13 @@ bool Runner::SetUp() {
   if (options_.autoplay) game::EnableAutoplay(options_.botRoute, options_.botNovice);
   if (!options_.inputFile.empty() && !AddTimeline()) return false;
   return engine_->Start(SceneName());
+}
+
+// The local services that keep their data in the data folder.
+void Runner::SetUpServices() {
+  auto events = std::make_shared<platform::EventFile>(engine::DataFolder() + "/" + kAnalyticsFileName);
+  platform::Analytics::Set(std::make_shared<platform::LocalAnalytics>(events));
+  platform::EngineAnalytics::Set(std::make_shared<platform::LocalEngineAnalytics>(events));
 }
 
 // A path option naming the wrong kind of thing is a mistake to stop for, not one to play past: the

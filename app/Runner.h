@@ -47,6 +47,7 @@ class Runner {
  private:
   bool PathsAreOfTheirKind() const;
   bool ApplyPrefs();
+  void SetUpServices();
   void AddSystems();
   bool AddTimeline();
   std::string SceneName() const;

@@ -7,6 +7,7 @@
 #include "game/core/Names.h"
 #include "game/menus/Loading.h"
 #include "game/scenes/MenuKit.h"
+#include "game/services/nuvettaSetup.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,7 @@ void Build(engine::Scene& scene) {
   auto& loading = canvas.AddComponent<Loading>();
   loading.Loading_screen = &BuildLoadingScreen(canvas, loading);
   loading.Privacy_Screen = &BuildPrivacyScreen(canvas, loading);
+  scene.CreateGameObject("nuvettaSetup").AddComponent<nuvettaSetup>();
 }
 
 }  // namespace
