@@ -18,6 +18,7 @@
 #include "app/PointerBridge.h"
 #include "app/ProcessStats.h"
 #include "app/SceneLog.h"
+#include "app/ServicePump.h"
 #include "app/StopSignals.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -38,6 +39,8 @@
 #include "platform/analytics/EventFile.h"
 #include "platform/browser/Browser.h"
 #include "platform/clock/WallClock.h"
+#include "platform/notifications/DesktopPresenter.h"
+#include "platform/notifications/Notifications.h"
 
 #ifndef BRENVOLT_SOURCE_ASSETS
 #define BRENVOLT_SOURCE_ASSETS ""
@@ -65,6 +68,19 @@ engine::Json StoreToJson() {
     std::visit([&, k = key](const auto& v) { store.Set(k, engine::Json(v)); }, value);
   }
   return store;
+}
+
+// The reminders still to come: channel, title and due moment.
+engine::Json NotificationsToJson() {
+  engine::Json pending = engine::Json::MakeArray();
+  for (const platform::HeldNotification& held : platform::Notifications::Get().Pending()) {
+    engine::Json entry = engine::Json::MakeObject();
+    entry.Set("channel", held.channel)
+        .Set("title", held.notification.title)
+        .Set("due", platform::FormatUtc(held.notification.fireTime));
+    pending.Push(std::move(entry));
+  }
+  return pending;
 }
 
 engine::Json AnalyticsToJson() {
@@ -189,8 +205,12 @@ void Runner::AddSystems() {
   // the report is the same (--full-simulation computes them anyway, to show it).
   engine_->SetComputeUnseen(!headless_ || options_.fullSimulation);
   sceneLog_ = &engine_->AddSystem(std::make_unique<SceneLog>());
-  // Headless, an address is recorded, never opened.
+  // Headless, an address is recorded, never opened, and a due reminder is only logged.
   platform::Browser::Set(headless_ ? nullptr : std::make_shared<platform::SystemBrowser>());
+  auto desktop = headless_ ? nullptr : std::make_shared<platform::DesktopPresenter>();
+  auto notifications = std::make_shared<platform::LocalNotifications>(desktop);
+  platform::Notifications::Set(notifications);
+  engine_->AddSystem(std::make_unique<ServicePump>(notifications, desktop));
   auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
   input.SetScreenSize(engine::Screen::width, engine::Screen::height);
   ui_ = &engine_->AddSystem(std::make_unique<engine::CanvasSystem>(engine::Screen::width, engine::Screen::height));
@@ -324,6 +344,7 @@ bool Runner::WriteReport(double wallSeconds, engine::Json matches) const {
   game::FillReport(report);
   report.Set("analytics", AnalyticsToJson());
   report.Set("ads", engine::Json::MakeArray());
+  report.Set("notifications", NotificationsToJson());
   report.Set("scenes", sceneLog_->ToJson());
   engine::Json urls = engine::Json::MakeArray();
   for (const std::string& url : platform::OpenedUrls()) urls.Push(engine::Json(url));

@@ -7,12 +7,16 @@
 #include "game/core/Names.h"
 #include "game/menus/Loading.h"
 #include "game/scenes/MenuKit.h"
+#include "game/services/MobileNotification.h"
 #include "game/services/nuvettaSetup.h"
 
 namespace game {
 namespace {
 
 using engine::GameObject;
+
+constexpr const char* kReminderTitle = "Your team is waiting";
+constexpr const char* kReminderText = "The pitch is ready: come back for a match and keep your career going.";
 
 constexpr float kBarWidth = 760;
 constexpr float kBarHeight = 34;
@@ -59,7 +63,11 @@ void Build(engine::Scene& scene) {
   auto& loading = canvas.AddComponent<Loading>();
   loading.Loading_screen = &BuildLoadingScreen(canvas, loading);
   loading.Privacy_Screen = &BuildPrivacyScreen(canvas, loading);
-  scene.CreateGameObject("nuvettaSetup").AddComponent<nuvettaSetup>();
+  GameObject& services = scene.CreateGameObject("Services");
+  services.AddComponent<nuvettaSetup>();
+  auto& reminder = services.AddComponent<MobileNotification>();
+  reminder.Title = kReminderTitle;
+  reminder.description = kReminderText;
 }
 
 }  // namespace

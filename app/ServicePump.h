@@ -1,0 +1,26 @@
+#pragma once
+// Gives the local platform services their turn on the main thread, about once a second of
+// unscaled time: reminders whose time has come are delivered, and what the desktop could not show
+// is logged.
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "platform/notifications/DesktopPresenter.h"
+#include "platform/notifications/Notifications.h"
+
+namespace app {
+
+class ServicePump : public engine::EngineSystem {
+ public:
+  /// desktop: null where no desktop shows notifications (headless).
+  ServicePump(std::shared_ptr<platform::LocalNotifications> notifications,
+              std::shared_ptr<platform::DesktopPresenter> desktop);
+  void EndFrame() override;
+
+ private:
+  std::shared_ptr<platform::LocalNotifications> notifications_;
+  std::shared_ptr<platform::DesktopPresenter> desktop_;
+  double nextTurn_ = 0;  // unscaled seconds
+};
+
+}  // namespace app
