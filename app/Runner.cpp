@@ -41,6 +41,7 @@
 #include "platform/clock/WallClock.h"
 #include "platform/notifications/DesktopPresenter.h"
 #include "platform/notifications/Notifications.h"
+#include "platform/share/Share.h"
 
 #ifndef BRENVOLT_SOURCE_ASSETS
 #define BRENVOLT_SOURCE_ASSETS ""
@@ -165,6 +166,16 @@ void Runner::SetUpServices() {
   platform::EngineAnalytics::Set(std::make_shared<platform::LocalEngineAnalytics>(events));
 }
 
+// A phone shares through its share sheet, a desktop window on the clipboard; headless, shares are
+// only recorded.
+void Runner::SetUpSharing() const {
+  if (auto java = platform::JavaBridge::System()) {
+    platform::Share::Set(std::make_shared<platform::AndroidShare>(std::move(java)));
+    return;
+  }
+  platform::Share::Set(headless_ ? nullptr : std::make_shared<platform::ClipboardShare>());
+}
+
 // A path option naming the wrong kind of thing is a mistake to stop for, not one to play past: the
 // store would be kept in memory, or the resources looked for elsewhere.
 bool Runner::PathsAreOfTheirKind() const {
@@ -211,6 +222,7 @@ void Runner::AddSystems() {
   auto notifications = std::make_shared<platform::LocalNotifications>(desktop);
   platform::Notifications::Set(notifications);
   engine_->AddSystem(std::make_unique<ServicePump>(notifications, desktop));
+  SetUpSharing();
   auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
   input.SetScreenSize(engine::Screen::width, engine::Screen::height);
   ui_ = &engine_->AddSystem(std::make_unique<engine::CanvasSystem>(engine::Screen::width, engine::Screen::height));

@@ -48,6 +48,7 @@ class Runner {
   bool PathsAreOfTheirKind() const;
   bool ApplyPrefs();
   void SetUpServices();
+  void SetUpSharing() const;
   void AddSystems();
   bool AddTimeline();
   std::string SceneName() const;

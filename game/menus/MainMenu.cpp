@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "game/menus/SceneFlow.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/interactivesound.h"
+#include "game/services/ShareApp.h"
 #include "game/services/events_manager.h"
 #include "platform/BuildSettings.h"
 #include "platform/browser/Browser.h"
@@ -134,7 +136,9 @@ void MainMenu::Quit_Game() {
 void MainMenu::Rate_Us_Button_Pressed() { ClickThenOpen(platform::kGameStoreUrl); }
 void MainMenu::Privacy_Button_Pressed() { ClickThenOpen(platform::kPrivacyPolicyUrl); }
 void MainMenu::More_Games_Button_Pressed() { ClickThenOpen(platform::kMakerStoreUrl); }
-void MainMenu::Share_Button_Pressed() { ClickThenOpen(platform::kGameStoreUrl); }
+void MainMenu::Share_Button_Pressed() {
+  if (ShareApp* share = scene().FindObjectOfType<ShareApp>()) share->shareText();
+}
 
 void MainMenu::LoadScene(const char* name) { StartRoutine(flow::LoadSceneAfter(name, kLoadDelay)); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A headless run of the game's own menu scenes for game tests: a fresh store file, the source
 // tree's assets, the touch-input layer and the UI system at a given screen size, recording
-// analytics, browser and notifications, every game scene registered (screens not built yet stand in as empty
+// analytics, browser, notifications and share service, every game scene registered (screens not built yet stand in as empty
 // scenes of their name), and a note of each scene load with the game time it happened at.
 //
 // Buttons are pressed either by name as a timeline's click: does (Click) or by a finger pressed
@@ -44,6 +44,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/browser/Browser.h"
 #include "platform/notifications/Notifications.h"
+#include "platform/share/Share.h"
 
 namespace game_test {
 
@@ -72,6 +73,7 @@ class MenuTest : public testing::Test {
     platform::Analytics::Set(analytics);
     platform::Browser::Set(browser);
     platform::Notifications::Set(notifications);
+    platform::Share::Set(share);
     game::MainMenu::is_Training_Mode = false;
     game::MainMenu::Selected_Level_No = 0;
     engine::Log::SetCapture(400);
@@ -87,6 +89,7 @@ class MenuTest : public testing::Test {
     platform::Analytics::Set(nullptr);
     platform::Browser::Set(nullptr);
     platform::Notifications::Set(nullptr);
+    platform::Share::Set(nullptr);
     engine::Resources::SetRoot("");
     engine::ClearAssetCache();
     engine::Log::SetCapture(0);
@@ -163,6 +166,7 @@ class MenuTest : public testing::Test {
   std::shared_ptr<platform::RecordingBrowser> browser = std::make_shared<platform::RecordingBrowser>();
   std::shared_ptr<platform::RecordingNotifications> notifications =
       std::make_shared<platform::RecordingNotifications>();
+  std::shared_ptr<platform::RecordingShare> share = std::make_shared<platform::RecordingShare>();
   engine::InputSystem* input = nullptr;
   engine::CanvasSystem* ui = nullptr;
   LoadNotes* notes = nullptr;
