@@ -20,6 +20,7 @@
 #include "game/menus/StoreKeys.h"
 #include "game/menus/interactivesound.h"
 #include "game/services/events_manager.h"
+#include "platform/browser/Browser.h"
 
 namespace game {
 namespace {
@@ -111,6 +112,8 @@ void buttonmanager1::Enable_Loading_Screen() {
   SetActiveIfSet(CoreGame::Instance->Cash_Icon, false);
   ShowLoadingScreen();
 }
+
+void buttonmanager1::openurl(const std::string& address) { platform::OpenUrl(address); }
 
 void buttonmanager1::Next_Scene() { Load(names::kCareerModeScene); }
 void buttonmanager1::Restart_Scene() { Load(names::kFootballMatchScene); }

@@ -3,6 +3,7 @@
 // unlocks the next level and goes on to the career screen; Restart plays the match again; Home
 // goes back to the main menu. The buttons open once the result is settled (a win's bonus paid), and
 // each press locks them all again, so one screen makes one choice.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -40,6 +41,8 @@ class buttonmanager1 : public engine::Component {
   void Set_Inlock_Level_Values();
   /// Hides the coin icon and shows the loading screen.
   void Enable_Loading_Screen();
+  /// Opens the address in the browser (an empty one is logged and opens nothing).
+  void openurl(const std::string& address);
 
   // ---- Scene loaders (delayed calls)
   void Next_Scene();

@@ -1,10 +1,11 @@
 // Sharing the game's link: what the share service is given, the "Link copied" message of the main
-// menu and ReplaceSpace.
+// menu, the result screen's address operation, and ReplaceSpace.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "game/menus/buttonmanager1.h"
 #include "game/services/ShareApp.h"
 #include "game/services/ShareNotice.h"
 #include "game/services/SocialMedia_Sharing.h"
@@ -87,6 +88,14 @@ TEST_F(ShareTest, BothShareComponentsHandTheirTextsOver) {
   EXPECT_EQ(share->shared[0].text, "https://brenvolt.games/get");
   EXPECT_EQ(share->shared[1].subject, "Tell your friends");
   EXPECT_EQ(share->shared[1].text, "https://brenvolt.games/store");
+}
+
+TEST_F(ShareTest, OpenurlOpensTheGivenAddressThroughTheBrowser) {
+  OpenMenu();
+  auto& result = scene().CreateGameObject("Results").AddComponent<game::buttonmanager1>();
+  result.openurl(platform::kPrivacyPolicyUrl);
+  result.openurl("");
+  EXPECT_EQ(browser->urls, std::vector<std::string>{platform::kPrivacyPolicyUrl});
 }
 
 }  // namespace
