@@ -21,6 +21,7 @@
 #include "app/ServicePump.h"
 #include "app/StopSignals.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/LibraryLogs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -134,7 +135,10 @@ Runner::~Runner() {
 }
 
 bool Runner::SetUp() {
+  // Off from the first line, before any scene's switch can act: the store and the window speak first.
   engine::Log::SetEnabled(!options_.logOff);
+  game::SetLogsOff(options_.logOff);
+  engine::librarylogs::Route();
   engine::Log::SetFile(engine::DataFolder() + "/brenvolt.log");
   if (!PathsAreOfTheirKind()) return false;
   const std::string assets = engine::Resources::Locate(options_.assetsDir, executablePath_, BRENVOLT_SOURCE_ASSETS);

@@ -1,5 +1,6 @@
 #include "app/ServicePump.h"
 
+#include "engine/core/LibraryLogs.h"
 #include "engine/core/Time.h"
 
 namespace app {
@@ -17,6 +18,7 @@ ServicePump::ServicePump(std::shared_ptr<platform::LocalNotifications> notificat
 void ServicePump::EndFrame() {
   if (engine::Time::unscaledTime < nextTurn_) return;
   nextTurn_ = engine::Time::unscaledTime + kTurnSeconds;
+  engine::librarylogs::Flush();
   notifications_->DeliverDue();
   if (desktop_) desktop_->Poll();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Gives the local platform services their turn on the main thread, about once a second of
-// unscaled time: reminders whose time has come are delivered, and what the desktop could not show
-// is logged.
+// unscaled time: what libraries said on their own threads is logged, reminders whose time has come
+// are delivered, and what the desktop could not show is logged.
 #include <memory>
 
 #include "engine/core/Engine.h"

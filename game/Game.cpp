@@ -19,6 +19,7 @@
 #include "game/scenes/SelectTeamsScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/TrainingScene.h"
+#include "game/services/DisableLogs.h"
 #include "game/training/TrainingBot.h"
 #include "game/training/Training_Mode_Controller.h"
 
@@ -113,5 +114,7 @@ bool EnableAutoplay(const std::string& route, bool novice) {
   input->AddSource(std::make_shared<TrainingBot>());
   return true;
 }
+
+void SetLogsOff(bool off) { DisableLogs::disableSetting = off; }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/core/Names.h"
 #include "game/menus/Loading.h"
 #include "game/scenes/MenuKit.h"
+#include "game/services/DisableLogs.h"
 #include "game/services/MobileNotification.h"
 #include "game/services/nuvettaSetup.h"
 
@@ -63,6 +64,9 @@ void Build(engine::Scene& scene) {
   auto& loading = canvas.AddComponent<Loading>();
   loading.Loading_screen = &BuildLoadingScreen(canvas, loading);
   loading.Privacy_Screen = &BuildPrivacyScreen(canvas, loading);
+  if (!DisableLogs::Instance) {
+    scene.CreateGameObject("DisableLogs").AddComponent<DisableLogs>().disable = DisableLogs::disableSetting;
+  }
   GameObject& services = scene.CreateGameObject("Services");
   services.AddComponent<nuvettaSetup>();
   auto& reminder = services.AddComponent<MobileNotification>();
