@@ -212,7 +212,11 @@ void Runner::AddSystems() {
   std::unique_ptr<engine::Window> window;
   if (!options_.headless) {
     const auto api = options_.gles ? engine::GlApi::Es30 : engine::kDefaultGlApi;
-    window = engine::Window::Create(options_.width, options_.height, api);
+    {
+      // The GL driver's own lines as log lines, silenced with the rest by the log switch.
+      engine::librarylogs::StderrCapture driver("GL driver");
+      window = engine::Window::Create(options_.width, options_.height, api);
+    }
     if (!window) engine::Log::Warning("no window could be opened; running headless");
   }
   headless_ = !window;

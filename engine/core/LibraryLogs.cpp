@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #if defined(__linux__) && !defined(__ANDROID__)
 #include <dlfcn.h>
 #endif
@@ -86,6 +88,8 @@ void RouteAlsa() {}
 
 void Route() {
   State().mainThread = std::this_thread::get_id();
+  // SDL keeps most of its categories to critical messages alone; its warnings are worth reading.
+  SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
   SDL_LogSetOutputFunction(&OnSdlMessage, nullptr);
   RouteAlsa();
 }
@@ -98,6 +102,35 @@ void Flush() {
     waiting.swap(m.waiting);
   }
   for (const auto& [level, line] : waiting) Log::Write(level, line);
+}
+
+StderrCapture::StderrCapture(std::string who) : who_(std::move(who)) {
+  std::fflush(stderr);
+  held_ = std::tmpfile();
+  console_ = held_ ? ::dup(STDERR_FILENO) : -1;
+  if (console_ < 0 || ::dup2(::fileno(held_), STDERR_FILENO) < 0) {
+    if (console_ >= 0) ::close(console_);
+    console_ = -1;
+    return;  // nothing held back: the lines go to standard error as before
+  }
+  Log::SetConsole(console_);
+}
+
+StderrCapture::~StderrCapture() {
+  if (console_ >= 0) {
+    std::fflush(stderr);
+    ::dup2(console_, STDERR_FILENO);
+    Log::SetConsole(STDERR_FILENO);
+    ::close(console_);
+    std::rewind(held_);
+    char line[1024];
+    while (std::fgets(line, sizeof line, held_)) {
+      std::string text(line);
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+      if (!text.empty()) Log::Info(who_, ": ", text);
+    }
+  }
+  if (held_) std::fclose(held_);
 }
 
 std::string TakeAlsaMessages() {

@@ -99,12 +99,24 @@ TEST_F(ServicesRun, LogOffPrintsNothingAtAllYetTheReportIsWritten) {
       << "a command-line error still speaks";
 }
 
-// A window, a GL context and a sound system that finds no card: none of them says a word.
+// A window, a GL context and a sound system that finds no card: with the switch none of them says
+// a word; without it the GL driver's own lines (asked for here) come as the game's log lines.
 TEST_F(ServicesRun, LogOffSilencesTheWindowedStartAndItsLibrariesToo) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-  const std::string args = "--seconds 1 --log-off --store '" + (dir / "store.db").string() + "'";
-  EXPECT_EQ(e2e::RunGame(args, dir / "out.txt"), 0);
+  setenv("LIBGL_DEBUG", "verbose", 1);
+  const std::string args = "--seconds 1 --store '" + (dir / "store.db").string() + "'";
+  EXPECT_EQ(e2e::RunGame(args + " --log-off", dir / "out.txt"), 0);
   EXPECT_EQ(e2e::ReadFile(dir / "out.txt"), "");
+
+  EXPECT_EQ(e2e::RunGame(args, dir / "out.txt"), 0);
+  unsetenv("LIBGL_DEBUG");
+  std::istringstream lines(e2e::ReadFile(dir / "out.txt"));
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_EQ(line.find("ALSA lib"), std::string::npos) << line;
+    if (line.find("libGL") != std::string::npos) {
+      EXPECT_TRUE(line.starts_with("GL driver: ")) << line;
+    }
+  }
 }
 
 }  // namespace
