@@ -40,6 +40,7 @@
 #include "platform/analytics/EventFile.h"
 #include "platform/browser/Browser.h"
 #include "platform/clock/WallClock.h"
+#include "platform/notifications/AndroidNotifications.h"
 #include "platform/notifications/DesktopPresenter.h"
 #include "platform/notifications/Notifications.h"
 #include "platform/share/Share.h"
@@ -170,14 +171,22 @@ void Runner::SetUpServices() {
   platform::EngineAnalytics::Set(std::make_shared<platform::LocalEngineAnalytics>(events));
 }
 
-// A phone shares through its share sheet, a desktop window on the clipboard; headless, shares are
-// only recorded.
-void Runner::SetUpSharing() const {
+// A phone's own services take the reminders and the shares. A desktop keeps reminders in the
+// store's file and shows a due one on the desktop, and shares on the clipboard; headless, a due
+// reminder is logged and a share recorded.
+void Runner::SetUpDeviceServices() {
+  std::shared_ptr<platform::LocalNotifications> local;
+  std::shared_ptr<platform::DesktopPresenter> desktop;
   if (auto java = platform::JavaBridge::System()) {
+    platform::Notifications::Set(std::make_shared<platform::AndroidNotifications>(java));
     platform::Share::Set(std::make_shared<platform::AndroidShare>(std::move(java)));
-    return;
+  } else {
+    if (!headless_) desktop = std::make_shared<platform::DesktopPresenter>();
+    local = std::make_shared<platform::LocalNotifications>(desktop);
+    platform::Notifications::Set(local);
+    platform::Share::Set(headless_ ? nullptr : std::make_shared<platform::ClipboardShare>());
   }
-  platform::Share::Set(headless_ ? nullptr : std::make_shared<platform::ClipboardShare>());
+  engine_->AddSystem(std::make_unique<ServicePump>(std::move(local), std::move(desktop)));
 }
 
 // A path option naming the wrong kind of thing is a mistake to stop for, not one to play past: the
@@ -224,13 +233,9 @@ void Runner::AddSystems() {
   // the report is the same (--full-simulation computes them anyway, to show it).
   engine_->SetComputeUnseen(!headless_ || options_.fullSimulation);
   sceneLog_ = &engine_->AddSystem(std::make_unique<SceneLog>());
-  // Headless, an address is recorded, never opened, and a due reminder is only logged.
+  // Headless, an address is recorded, never opened.
   platform::Browser::Set(headless_ ? nullptr : std::make_shared<platform::SystemBrowser>());
-  auto desktop = headless_ ? nullptr : std::make_shared<platform::DesktopPresenter>();
-  auto notifications = std::make_shared<platform::LocalNotifications>(desktop);
-  platform::Notifications::Set(notifications);
-  engine_->AddSystem(std::make_unique<ServicePump>(notifications, desktop));
-  SetUpSharing();
+  SetUpDeviceServices();
   auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
   input.SetScreenSize(engine::Screen::width, engine::Screen::height);
   ui_ = &engine_->AddSystem(std::make_unique<engine::CanvasSystem>(engine::Screen::width, engine::Screen::height));

@@ -48,7 +48,7 @@ class Runner {
   bool PathsAreOfTheirKind() const;
   bool ApplyPrefs();
   void SetUpServices();
-  void SetUpSharing() const;
+  void SetUpDeviceServices();
   void AddSystems();
   bool AddTimeline();
   std::string SceneName() const;

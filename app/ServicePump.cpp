@@ -19,7 +19,7 @@ void ServicePump::EndFrame() {
   if (engine::Time::unscaledTime < nextTurn_) return;
   nextTurn_ = engine::Time::unscaledTime + kTurnSeconds;
   engine::librarylogs::Flush();
-  notifications_->DeliverDue();
+  if (notifications_) notifications_->DeliverDue();
   if (desktop_) desktop_->Poll();
 }
 

@@ -12,7 +12,8 @@ namespace app {
 
 class ServicePump : public engine::EngineSystem {
  public:
-  /// desktop: null where no desktop shows notifications (headless).
+  /// notifications: null where the phone delivers them itself; desktop: null where no desktop
+  /// shows notifications (headless, a phone).
   ServicePump(std::shared_ptr<platform::LocalNotifications> notifications,
               std::shared_ptr<platform::DesktopPresenter> desktop);
   void EndFrame() override;

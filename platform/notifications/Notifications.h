@@ -26,6 +26,7 @@ struct Notification {
   WallClock::Utc fireTime;
 };
 
+/// (The numbers are also what the phone's side answers.)
 enum class NotificationStatus {
   Unknown,    ///< never scheduled, refused or cancelled
   Scheduled,  ///< waiting for its time

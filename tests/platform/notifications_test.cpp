@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/clock/WallClock.h"
+#include "platform/notifications/AndroidNotifications.h"
 #include "platform/notifications/DesktopPresenter.h"
 #include "platform/notifications/Notifications.h"
 
@@ -81,6 +82,37 @@ TEST_F(NotificationsTest, TheDesktopPresenterLogsWhatNoDesktopServiceShows) {
   EXPECT_NE(log.find("the desktop showed none (no session bus)"), std::string::npos) << log;
   EXPECT_NE(log.find("notification on \"reminders\": Your team is waiting: Come back"), std::string::npos) << log;
   if (bus) setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
+}
+
+// The phone's side answers through the bridge: the alarm's time in milliseconds of UTC.
+TEST_F(NotificationsTest, ThePhoneIsAskedThroughTheJavaBridge) {
+  auto java = std::make_shared<platform::RecordingJavaBridge>();
+  platform::AndroidNotifications phone(java);
+  phone.RegisterChannel(
+      {"channel_id", "Notification Channel", "Reminder notifications", platform::Importance::Default});
+  java->staticAnswer = 1;
+  EXPECT_EQ(phone.Schedule({"Come back", "A match waits", clock->now + 48h}, "channel_id"), 1);
+  EXPECT_EQ(phone.Status(1), NotificationStatus::Scheduled);
+  java->staticAnswer = 0;
+  EXPECT_EQ(phone.Schedule({"Refused", "x", clock->now + 48h}, "other"), 0);
+  ASSERT_EQ(phone.Pending().size(), 1u);
+  EXPECT_EQ(platform::FormatUtc(phone.Pending()[0].notification.fireTime), "2027-01-03T10:00:00Z");
+  phone.CancelAllDisplayed();
+  phone.CancelAll();
+  EXPECT_TRUE(phone.Pending().empty());
+  const std::string reminders = "com.brenvolt.game.Reminders.";
+  EXPECT_EQ(java->calls,
+            (std::vector<std::string>{
+                reminders + "registerChannel(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V(\"channel_id\", "
+                            "\"Notification Channel\", \"Reminder notifications\", 1)",
+                reminders + "schedule(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;J)I(1, \"channel_id\", "
+                            "\"Come back\", \"A match waits\", 1798970400000L)",
+                reminders + "status(I)I(1)",
+                reminders + "schedule(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;J)I(2, \"other\", "
+                            "\"Refused\", \"x\", 1798970400000L)",
+                reminders + "cancelAllDisplayed()V()",
+                reminders + "cancelAll()V()",
+            }));
 }
 
 }  // namespace
