@@ -8,12 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/Names.h"
 #include "game/menus/BackKey.h"
 #include "game/menus/MainMenu.h"
 #include "game/scenes/MenuKit.h"
 #include "game/services/ShareApp.h"
 #include "game/services/ShareNotice.h"
+#include "game/shared/Names.h"
 
 namespace game {
 namespace {

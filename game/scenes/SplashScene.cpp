@@ -4,12 +4,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/Names.h"
 #include "game/menus/Loading.h"
 #include "game/scenes/MenuKit.h"
 #include "game/services/DisableLogs.h"
 #include "game/services/MobileNotification.h"
 #include "game/services/nuvettaSetup.h"
+#include "game/shared/Names.h"
 
 namespace game {
 namespace {

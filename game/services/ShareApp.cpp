@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/core/Names.h"
+#include "game/shared/Names.h"
 #include "game/services/ShareNotice.h"
 
 namespace game {

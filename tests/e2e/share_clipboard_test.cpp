@@ -16,7 +16,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/CanvasSystem.h"
 #include "game/Game.h"
-#include "game/core/Names.h"
+#include "game/shared/Names.h"
 #include "platform/BuildSettings.h"
 #include "platform/share/Share.h"
 #include "tests/e2e/DrawOnDemand.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/menus/StoreKeys.h"
+#include "game/shared/StoreKeys.h"
 #include "game/services/MobileNotification.h"
 #include "platform/clock/WallClock.h"
 #include "tests/game/MenuFixture.h"
