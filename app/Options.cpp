@@ -147,6 +147,9 @@ const std::vector<Spec>& Specs() {
       {"--height", "H", "the window's height in pixels", Range(kMinWindowSide, kMaxWindowSide), "720",
        [](Options& o, const std::string& v) { return ParseInRange(v, kMinWindowSide, kMaxWindowSide, o.height); }},
       Flag("--log-off", "write no log, neither to standard error nor to the log file", &Options::logOff),
+      {"--clock", "UTC", "start the wall clock at this moment; it then advances with the unscaled clock",
+       "YYYY-MM-DDTHH:MM:SSZ", "the system clock",
+       [](Options& o, const std::string& v) { return (o.clock = platform::ParseUtc(v)).has_value(); }},
       Flag("--gles", "render on an OpenGL ES 3.0 context, as on a phone", &Options::gles),
       Flag("--full-simulation", "headless, compute what only the picture shows too (the report is the same)",
            &Options::fullSimulation),
@@ -180,8 +183,8 @@ const char* Usage() {
   return "usage: brenvolt [--help] [--headless] [--scene NAME] [--level N] [--seed N] [--autoplay] [--input FILE]\n"
          "                [--seconds S | --until-end] [--store PATH] [--assets DIR]\n"
          "                [--pref KEY=VALUE ...] [--screenshot FILE --at S] [--report FILE]\n"
-         "                [--width W --height H] [--log-off] [--gles] [--bot-route quick|career|training]\n"
-         "                [--bot-novice] [--full-simulation] [--matches N]\n";
+         "                [--width W --height H] [--log-off] [--clock UTC] [--gles]\n"
+         "                [--bot-route quick|career|training] [--bot-novice] [--full-simulation] [--matches N]\n";
 }
 
 std::string Help() {

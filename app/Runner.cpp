@@ -18,8 +18,10 @@
 #include "app/PointerBridge.h"
 #include "app/ProcessStats.h"
 #include "app/SceneLog.h"
+#include "app/ServicePump.h"
 #include "app/StopSignals.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/LibraryLogs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -34,8 +36,14 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UiDrawSystem.h"
 #include "game/Game.h"
-#include "platform/analytics/EngineAnalytics.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/EventFile.h"
 #include "platform/browser/Browser.h"
+#include "platform/clock/WallClock.h"
+#include "platform/notifications/AndroidNotifications.h"
+#include "platform/notifications/DesktopPresenter.h"
+#include "platform/notifications/Notifications.h"
+#include "platform/share/Share.h"
 
 #ifndef BRENVOLT_SOURCE_ASSETS
 #define BRENVOLT_SOURCE_ASSETS ""
@@ -45,6 +53,9 @@ namespace app {
 namespace {
 
 using Clock = Runner::Clock;
+
+// Both analytics services' events, one JSON object a line.
+constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -58,17 +69,22 @@ engine::Json StoreToJson() {
   return store;
 }
 
+// The reminders still to come: channel, title and due moment.
+engine::Json NotificationsToJson() {
+  engine::Json pending = engine::Json::MakeArray();
+  for (const platform::HeldNotification& held : platform::Notifications::Get().Pending()) {
+    engine::Json entry = engine::Json::MakeObject();
+    entry.Set("channel", held.channel)
+        .Set("title", held.notification.title)
+        .Set("due", platform::FormatUtc(held.notification.fireTime));
+    pending.Push(std::move(entry));
+  }
+  return pending;
+}
+
 engine::Json AnalyticsToJson() {
   engine::Json events = engine::Json::MakeArray();
-  for (const platform::AnalyticsEvent& e : platform::LocallySentEvents()) {
-    engine::Json params = engine::Json::MakeObject();
-    for (const auto& [key, value] : e.params) {
-      std::visit([&, k = key](const auto& v) { params.Set(k, engine::Json(v)); }, value);
-    }
-    engine::Json event = engine::Json::MakeObject();
-    event.Set("service", e.service).Set("name", e.name).Set("params", std::move(params));
-    events.Push(std::move(event));
-  }
+  for (const platform::AnalyticsEvent& e : platform::LocallySentEvents()) events.Push(platform::EventJson(e));
   return events;
 }
 
@@ -116,7 +132,10 @@ Runner::~Runner() {
 }
 
 bool Runner::SetUp() {
+  // Off from the first line, before any scene's switch can act: the store and the window speak first.
   engine::Log::SetEnabled(!options_.logOff);
+  game::SetLogsOff(options_.logOff);
+  engine::librarylogs::Route();
   engine::Log::SetFile(engine::DataFolder() + "/brenvolt.log");
   if (!PathsAreOfTheirKind()) return false;
   const std::string assets = engine::Resources::Locate(options_.assetsDir, executablePath_, BRENVOLT_SOURCE_ASSETS);
@@ -126,6 +145,8 @@ bool Runner::SetUp() {
   const std::string store = options_.storePath.empty() ? engine::Store::DefaultPath() : options_.storePath;
   engine::Store::Open(store);
   if (!ApplyPrefs()) return false;
+  platform::WallClock::Set(options_.clock ? std::make_shared<platform::StartedWallClock>(*options_.clock) : nullptr);
+  SetUpServices();
 
   engine::EngineOptions engineOptions;
   engineOptions.seed = options_.seed;
@@ -137,6 +158,31 @@ bool Runner::SetUp() {
   if (options_.autoplay) game::EnableAutoplay(options_.botRoute, options_.botNovice);
   if (!options_.inputFile.empty() && !AddTimeline()) return false;
   return engine_->Start(SceneName());
+}
+
+// The local services that keep their data in the data folder.
+void Runner::SetUpServices() {
+  auto events = std::make_shared<platform::EventFile>(engine::DataFolder() + "/" + kAnalyticsFileName);
+  platform::Analytics::Set(std::make_shared<platform::LocalAnalytics>(events));
+  platform::EngineAnalytics::Set(std::make_shared<platform::LocalEngineAnalytics>(events));
+}
+
+// A phone's own services take the reminders and the shares. A desktop keeps reminders in the
+// store's file and shows a due one on the desktop, and shares on the clipboard; headless, a due
+// reminder is logged and a share recorded.
+void Runner::SetUpDeviceServices() {
+  std::shared_ptr<platform::LocalNotifications> local;
+  std::shared_ptr<platform::DesktopPresenter> desktop;
+  if (auto java = platform::JavaBridge::System()) {
+    platform::Notifications::Set(std::make_shared<platform::AndroidNotifications>(java));
+    platform::Share::Set(std::make_shared<platform::AndroidShare>(std::move(java)));
+  } else {
+    if (!headless_) desktop = std::make_shared<platform::DesktopPresenter>();
+    local = std::make_shared<platform::LocalNotifications>(desktop);
+    platform::Notifications::Set(local);
+    platform::Share::Set(headless_ ? nullptr : std::make_shared<platform::ClipboardShare>());
+  }
+  engine_->AddSystem(std::make_unique<ServicePump>(std::move(local), std::move(desktop)));
 }
 
 // A path option naming the wrong kind of thing is a mistake to stop for, not one to play past: the
@@ -172,7 +218,11 @@ void Runner::AddSystems() {
   std::unique_ptr<engine::Window> window;
   if (!options_.headless) {
     const auto api = options_.gles ? engine::GlApi::Es30 : engine::kDefaultGlApi;
-    window = engine::Window::Create(options_.width, options_.height, api);
+    {
+      // The GL driver's own lines as log lines, silenced with the rest by the log switch.
+      engine::librarylogs::StderrCapture driver("GL driver");
+      window = engine::Window::Create(options_.width, options_.height, api);
+    }
     if (!window) engine::Log::Warning("no window could be opened; running headless");
   }
   headless_ = !window;
@@ -182,6 +232,7 @@ void Runner::AddSystems() {
   sceneLog_ = &engine_->AddSystem(std::make_unique<SceneLog>());
   // Headless, an address is recorded, never opened.
   platform::Browser::Set(headless_ ? nullptr : std::make_shared<platform::SystemBrowser>());
+  SetUpDeviceServices();
   auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
   input.SetScreenSize(engine::Screen::width, engine::Screen::height);
   ui_ = &engine_->AddSystem(std::make_unique<engine::CanvasSystem>(engine::Screen::width, engine::Screen::height));
@@ -315,6 +366,7 @@ bool Runner::WriteReport(double wallSeconds, engine::Json matches) const {
   game::FillReport(report);
   report.Set("analytics", AnalyticsToJson());
   report.Set("ads", engine::Json::MakeArray());
+  report.Set("notifications", NotificationsToJson());
   report.Set("scenes", sceneLog_->ToJson());
   engine::Json urls = engine::Json::MakeArray();
   for (const std::string& url : platform::OpenedUrls()) urls.Push(engine::Json(url));

@@ -47,6 +47,8 @@ class Runner {
  private:
   bool PathsAreOfTheirKind() const;
   bool ApplyPrefs();
+  void SetUpServices();
+  void SetUpDeviceServices();
   void AddSystems();
   bool AddTimeline();
   std::string SceneName() const;

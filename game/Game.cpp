@@ -16,6 +16,7 @@
 #include "game/scenes/SelectTeamsScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/TrainingScene.h"
+#include "game/services/DisableLogs.h"
 #include "game/shared/Names.h"
 #include "game/shared/PlayerChoice.h"
 #include "game/training/TrainingBot.h"
@@ -105,5 +106,7 @@ bool EnableAutoplay(const std::string& route, bool novice) {
   input->AddSource(std::make_shared<TrainingBot>());
   return true;
 }
+
+void SetLogsOff(bool off) { DisableLogs::disableSetting = off; }
 
 }  // namespace game

@@ -4,10 +4,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/SceneFlow.h"
+#include "game/services/ShareApp.h"
 #include "game/services/events_manager.h"
 #include "game/shared/Counts.h"
 #include "game/shared/Names.h"
@@ -141,7 +143,9 @@ void MainMenu::Quit_Game() {
 void MainMenu::Rate_Us_Button_Pressed() { ClickThenOpen(platform::kGameStoreUrl); }
 void MainMenu::Privacy_Button_Pressed() { ClickThenOpen(platform::kPrivacyPolicyUrl); }
 void MainMenu::More_Games_Button_Pressed() { ClickThenOpen(platform::kMakerStoreUrl); }
-void MainMenu::Share_Button_Pressed() { ClickThenOpen(platform::kGameStoreUrl); }
+void MainMenu::Share_Button_Pressed() {
+  if (ShareApp* share = scene().FindObjectOfType<ShareApp>()) share->shareText();
+}
 
 void MainMenu::LoadScene(const char* name) { StartRoutine(flow::LoadSceneAfter(name, kLoadDelay)); }
 

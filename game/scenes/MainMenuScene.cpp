@@ -5,11 +5,14 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/BackKey.h"
 #include "game/menus/MainMenu.h"
 #include "game/scenes/MenuKit.h"
+#include "game/services/ShareApp.h"
+#include "game/services/ShareNotice.h"
 #include "game/shared/Names.h"
 
 namespace game {
@@ -83,6 +86,18 @@ GameObject& BuildWarningPanel(GameObject& canvas, MainMenu& menu) {
   return *modal.root;
 }
 
+// The share button's handler and the message that tells a desktop player the link was copied.
+void BuildSharing(GameObject& canvas) {
+  canvas.AddComponent<ShareApp>();
+  auto& notice = canvas.AddComponent<ShareNotice>();
+  // In the gap above the row of small buttons, clear of the kits and the mode buttons.
+  engine::Image& pill = uikit::CreatePanel(canvas, "Share_Notice", {{0.5f, 0}, {0, 108}, {300, 52}}, uikit::kPanelColor, 26);
+  pill.outlineWidth = 2;
+  uikit::CreateLabel(pill.gameObject(), "Share_Notice_Text", {{0.5f, 0.5f}, {0, 0}, {290, 48}}, ShareNotice::kMessage, 28);
+  pill.gameObject().SetActive(false);
+  notice.notice = &pill.gameObject();
+}
+
 GameObject& BuildQuitPanel(GameObject& canvas, MainMenu& menu) {
   menukit::Modal modal = menukit::CreateModal(canvas, "Quit_Panel", {640, 340}, "QUIT THE GAME?");
   uikit::CreateLabel(*modal.dialog, "QuitText", {{0.5f, 1}, {0, -128}, {560, 50}}, "Your progress is saved.", 28).bold =
@@ -111,6 +126,7 @@ void Build(engine::Scene& scene) {
   area->anchorMax = {1, 0.84f};
   BuildModeButtons(canvas, menu);
   BuildSmallButtons(canvas, menu);
+  BuildSharing(canvas);
 
   menu.Warning_Panel = &BuildWarningPanel(canvas, menu);
   menu.Setting_Panel = &menukit::CreateSettingsPanel(canvas, "Setting_Panel", menu.gameObject(), "OFF_Setting_Panel",
