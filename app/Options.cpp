@@ -6,6 +6,7 @@
 #include <map>
 
 #include "game/match_ui/MenuBot.h"
+#include "platform/safe_area/SafeArea.h"
 
 namespace app {
 namespace {
@@ -28,7 +29,8 @@ const char* Usage() {
          "                [--seconds S | --until-end] [--store PATH] [--assets DIR]\n"
          "                [--pref KEY=VALUE ...] [--screenshot FILE --at S] [--report FILE]\n"
          "                [--width W --height H] [--log-off] [--gles] [--bot-route quick|career|training]\n"
-         "                [--bot-novice] [--full-simulation] [--matches N]\n";
+         "                [--bot-novice] [--full-simulation] [--matches N] [--offline]\n"
+         "                [--device notch|notch-max|tall-left|tall-right]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -50,10 +52,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       {"--report", [&](const std::string& v) { o.reportFile = v; return !v.empty(); }},
       {"--width", [&](const std::string& v) { return ParseNumber(v, o.width) && o.width >= 64 && o.width <= 16384; }},
       {"--height", [&](const std::string& v) { return ParseNumber(v, o.height) && o.height >= 64 && o.height <= 16384; }},
+      {"--device", [&](const std::string& v) { o.device = v; return platform::FindSimulatedPhone(v) != nullptr; }},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--until-end", &o.untilEnd}, {"--log-off", &o.logOff},
-      {"--gles", &o.gles}, {"--full-simulation", &o.fullSimulation}, {"--bot-novice", &o.botNovice}};
+      {"--gles", &o.gles}, {"--full-simulation", &o.fullSimulation}, {"--bot-novice", &o.botNovice},
+      {"--offline", &o.offline}};
 
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

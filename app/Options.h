@@ -29,6 +29,8 @@ struct Options {
   bool gles = false;  ///< render on an OpenGL ES 3.0 context, as on a phone
   bool fullSimulation = false;  ///< headless, compute what only the picture shows too
   int matches = 1;              ///< runs played one after another in one process
+  bool offline = false;         ///< the device reports no internet reachability
+  std::string device;           ///< a simulated phone's name ("notch", ...); empty: this screen as it is
 };
 
 /// Parses argv. On an error returns nothing and fills error with a one-line message.
