@@ -4,14 +4,9 @@
 
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
-#include "game/core/Counts.h"
 #include "game/menus/StoreKeys.h"
 
 namespace game {
-
-CoinsManager::CoinsManager() {
-  DefineOperation("GetFreeCoins", [this] { GetFreeCoins(); });
-}
 
 void CoinsManager::Start() {
   MakeLive(this);
@@ -19,9 +14,5 @@ void CoinsManager::Start() {
 }
 
 void CoinsManager::Update() { coinsText->text = std::to_string(engine::Store::GetInt(keys::Total_Coins)); }
-
-void CoinsManager::GetFreeCoins() {
-  AddToCount(keys::Total_Coins, kFreeCoins);
-}
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/core/Counts.h"
 #include "game/core/Names.h"
 #include "game/core/SceneObjects.h"
+#include "game/menus/MenuInterstitial.h"
 #include "game/menus/SceneFlow.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/interactivesound.h"
@@ -96,6 +97,7 @@ void MainMenu::EnterMode(const char* scene, bool storesFriendly) {
   if (storesFriendly) engine::Store::SetString(keys::KindCompetition, keys::kFriendly);
   engine::Store::SetInt(keys::warningpanel, 1);
   LoadScene(scene);
+  MenuInterstitial::ShowIfPresent();
 }
 
 void MainMenu::Quick_Match_Button_Pressed() {
@@ -112,6 +114,7 @@ void MainMenu::Training_Mode_Button_Pressed() {
   is_Training_Mode = true;
   interactivesound::ClickIfPresent();
   LoadScene(names::kCareerModeScene);
+  MenuInterstitial::ShowIfPresent();
   if (events_manager::Instance) events_manager::Instance->play_training_btn_event();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/RewardManager.h"
 #include "game/match_ui/OnClickUp.h"
 #include "game/menus/CoinsManager.h"
 #include "game/menus/MenuPlayerFadeControl.h"
@@ -23,6 +24,7 @@
 #include "game/menus/ShowroomStage.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/TeamNames.h"
+#include "game/scenes/AdsKit.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/SceneKit.h"
@@ -203,7 +205,9 @@ void CreateFreeCoinsButton(GameObject& canvas, GameObject& coinBadge, engine::Te
   const uikit::Place place{{1, 1},
                            {badge->anchoredPosition.x - badge->sizeDelta.x - 16, badge->anchoredPosition.y},
                            {200, badge->sizeDelta.y}};
-  menukit::CreateBigButton(canvas, "GetFreeCoins", place, "+500 FREE", uikit::kGreen, canvas);
+  // The coins come with the reward of the advert it asks for, never from the press itself.
+  auto& button = uikit::CreateButton(canvas, "GetFreeCoins", place, "+500 FREE", uikit::kGreen);
+  adskit::MakeRewardedOffer(button.gameObject(), adskit::CreateRewardedPlacement(canvas), RewardManager::kCoins);
 }
 
 void AddKitShowroomToMainMenu() {

@@ -40,5 +40,10 @@ void events_manager::play_quick_btn_event() { Send("Play_button_quick"); }
 void events_manager::play_training_btn_event() { Send("Play_button_training"); }
 void events_manager::score_home() { Send("score_screen_home_btn"); }
 void events_manager::score_next() { Send("score_screen_next_btn"); }
+void events_manager::zorva_int_event() { Send("Zorva_intersitial_Shown"); }
+void events_manager::zorva_reward_fail() { Send("zorva_rewarded_fail_2"); }
+void events_manager::zorva_reward_shown() { Send("zorva_rewarded_shown_1"); }
+void events_manager::orlim_int_shown() { Send("orlim_intersitial_Shown"); }
+void events_manager::orlim_rew_shown_evnt() { Send("orlim_rewarded_1"); }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "platform/ads/AdScreen.h"
+#include "platform/reachability/Reachability.h"
 
 namespace platform::orlim {
 namespace {
@@ -45,7 +46,8 @@ Draw DrawLoad(AdFormat format) {
   const AdServing serving = screen->settings().For(kOrlim, format);
   Draw draw;
   draw.latency = screen->random().Range(serving.latencyMin, serving.latencyMax);
-  draw.filled = screen->random().Value() < serving.fill;
+  // Without a network nothing fills, as on a phone.
+  draw.filled = screen->random().Value() < serving.fill && Reachability::Online();
   draw.promotion = screen->random().RangeExclusive(0, static_cast<int>(Promotions().size()));
   return draw;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "platform/ads/AdScreen.h"
+#include "platform/reachability/Reachability.h"
 
 namespace platform::zorva {
 namespace {
@@ -97,7 +98,8 @@ void LocalNetwork::Load(const std::string& placementId, LoadListener* listener) 
   const AdFormat format = screen->settings().PlacementFormat(placementId);
   const AdServing serving = screen->settings().For(kZorva, format);
   const double latency = screen->random().Range(serving.latencyMin, serving.latencyMax);
-  const bool filled = screen->random().Value() < serving.fill;
+  // Without a network nothing fills, as on a phone.
+  const bool filled = screen->random().Value() < serving.fill && Reachability::Online();
   const int promotion = screen->random().RangeExclusive(0, static_cast<int>(Promotions().size()));
   screen->Post(latency, [this, alive = alive_, held = Held<LoadListener>(listener), placementId, format, filled, promotion] {
     if (!*alive) return;
@@ -149,7 +151,7 @@ void LocalNetwork::ShowBanner(const std::string& placementId) {
   if (!screen) return;
   const AdServing serving = screen->settings().For(kZorva, AdFormat::Banner);
   const double latency = screen->random().Range(serving.latencyMin, serving.latencyMax);
-  const bool filled = screen->random().Value() < serving.fill;
+  const bool filled = screen->random().Value() < serving.fill && Reachability::Online();
   const int promotion = screen->random().RangeExclusive(0, static_cast<int>(Promotions().size()));
   const int request = ++bannerRequest_;
   screen->Post(latency, [this, alive = alive_, placementId, filled, promotion, request] {

@@ -1,0 +1,15 @@
+#include "game/ads/AdBanners.h"
+
+#include "game/ads/AdsManager.h"
+
+namespace game {
+
+void MenuTopBanner::Start() {
+  if (AdsManager::Instance) AdsManager::Instance->TopAdeptiveBanner();
+}
+
+void PlayAreaBannerGuard::Start() {
+  if (AdsManager::Instance) AdsManager::Instance->DestorySmallBanner();
+}
+
+}  // namespace game
