@@ -40,6 +40,8 @@
 #include "game/core/Names.h"
 #include "game/match_ui/PauseScript.h"
 #include "game/menus/MenuInterstitial.h"
+#include "platform/ads/Orlim.h"
+#include "platform/ads/Zorva.h"
 #include "game/match_ui/ScoreHUD.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/MainMenu.h"
@@ -197,6 +199,9 @@ class MatchTest : public testing::Test {
     engine::ClearAssetCache();
     platform::EngineAnalytics::Set(analytics);
     platform::Leaderboard::Set(leaderboard);
+    // Fresh recording ad networks: nothing loads unless a test answers.
+    platform::orlim::Network::Set(nullptr);
+    platform::zorva::Network::Set(nullptr);
     game::MainMenu::is_Training_Mode = false;
     game::MainMenu::Selected_Level_No = 0;
     engine::Log::SetCapture(400);

@@ -41,8 +41,13 @@
 #include "game/core/Names.h"
 #include "game/menus/MainMenu.h"
 #include "game/services/events_manager.h"
+#include "game/ads/AdsIDS.h"
+#include "game/ads/UtcClock.h"
+#include "platform/ads/Orlim.h"
+#include "platform/ads/Zorva.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/browser/Browser.h"
+#include "platform/reachability/Reachability.h"
 
 namespace game_test {
 
@@ -70,6 +75,11 @@ class MenuTest : public testing::Test {
     engine::ClearAssetCache();
     platform::Analytics::Set(analytics);
     platform::Browser::Set(browser);
+    // Both ad networks record, for a test to answer each load and show by hand.
+    platform::orlim::Network::Set(orlim);
+    platform::zorva::Network::Set(zorva);
+    platform::Reachability::Set(reachability);
+    game::AdsIDS::instance = nullptr;
     game::MainMenu::is_Training_Mode = false;
     game::MainMenu::Selected_Level_No = 0;
     engine::Log::SetCapture(400);
@@ -84,6 +94,11 @@ class MenuTest : public testing::Test {
     engine::Time::timeScale = 1;
     platform::Analytics::Set(nullptr);
     platform::Browser::Set(nullptr);
+    platform::orlim::Network::Set(nullptr);
+    platform::zorva::Network::Set(nullptr);
+    platform::Reachability::Set(nullptr);
+    game::AdsIDS::instance = nullptr;
+    game::UtcClock::source = nullptr;
     engine::Resources::SetRoot("");
     engine::ClearAssetCache();
     engine::Log::SetCapture(0);
@@ -158,6 +173,9 @@ class MenuTest : public testing::Test {
   std::filesystem::path folder;
   std::shared_ptr<platform::RecordingAnalytics> analytics = std::make_shared<platform::RecordingAnalytics>();
   std::shared_ptr<platform::RecordingBrowser> browser = std::make_shared<platform::RecordingBrowser>();
+  std::shared_ptr<platform::orlim::RecordingNetwork> orlim = std::make_shared<platform::orlim::RecordingNetwork>();
+  std::shared_ptr<platform::zorva::RecordingNetwork> zorva = std::make_shared<platform::zorva::RecordingNetwork>();
+  std::shared_ptr<platform::RecordingReachability> reachability = std::make_shared<platform::RecordingReachability>();
   engine::InputSystem* input = nullptr;
   engine::CanvasSystem* ui = nullptr;
   LoadNotes* notes = nullptr;

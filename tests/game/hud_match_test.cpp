@@ -72,8 +72,8 @@ TEST_F(HudTest, ScoreShowsBothSidesWithTwoSpaces) {
 
 TEST_F(HudTest, PauseButtonFreezesTheGameAndResumes) {
   int adverts = 0;
-  game::MenuInterstitial::show = [&] { ++adverts; };
   Load();
+  game::MenuInterstitial::show = [&] { ++adverts; };  // in place of the ad manager's own
   Step();
   input->SetVirtualButton("Pause", true);
   Step();
