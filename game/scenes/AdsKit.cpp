@@ -104,9 +104,9 @@ void BuildCrossPromotion(engine::GameObject& canvas) {
   corner.AddComponent<engine::RectTransform>().Stretch();
   auto& rotation = corner.AddComponent<InhouseAds>();
   for (const CrossPromotion& promotion : kCrossPromotions) {
-    auto& button = uikit::CreateButton(corner, promotion.name, {{1, 0}, {-36, 116}, {250, 76}}, promotion.caption,
+    auto& button = uikit::CreateButton(corner, promotion.name, {{0.5f, 1}, {-20, -116}, {280, 62}}, promotion.caption,
                                        promotion.color);
-    button.gameObject().GetComponentInChildren<engine::Text>()->fontSize = 22;
+    button.gameObject().GetComponentInChildren<engine::Text>()->fontSize = 20;
     const std::string url = promotion.url;
     button.onClick.AddListener([&rotation, url] { rotation.Url(url); });
     button.gameObject().SetActive(false);

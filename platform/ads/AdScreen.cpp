@@ -182,7 +182,7 @@ Rect AdScreen::CloseRect() const {
   const float s = Scale(), size = 64 * s;
   if (current_->format == AdFormat::AppOpen) {
     const Rect card = Card(0.72f);
-    return {card.xMax() - 330 * s, card.yMax() + 14 * s, 330 * s, size};
+    return {card.xMax() - 380 * s, card.yMax() + 14 * s, 380 * s, size};
   }
   const Rect card = current_->format == AdFormat::Rewarded ? FullScreenVideo() : Card(0.8f);
   return {card.xMax() - size - 12 * s, card.y + 12 * s, size, size};

@@ -83,8 +83,9 @@ void LocalNetwork::Initialize(const std::string& gameId, bool testMode, Initiali
   screen->Post(screen->random().Range(init.latencyMin, init.latencyMax),
                [this, alive = alive_, held = Held<InitializationListener>(listener), gameId] {
                  if (!*alive) return;
-                 if (gameId.empty()) {
-                   if (auto* l = held.get()) l->OnInitializationFailed(InitializationError::INVALID_ARGUMENT, "no game id");
+                 if (gameId.empty() || !Reachability::Online()) {
+                   const char* why = gameId.empty() ? "no game id" : "no network";
+                   if (auto* l = held.get()) l->OnInitializationFailed(InitializationError::INTERNAL_ERROR, why);
                    return;
                  }
                  initialized_ = true;
