@@ -8,6 +8,10 @@ void MenuTopBanner::Start() {
   if (AdsManager::Instance) AdsManager::Instance->TopAdeptiveBanner();
 }
 
+void MenuTopBanner::OnDestroy() {
+  if (AdsManager::Instance) AdsManager::Instance->DestorySmallBanner();
+}
+
 void PlayAreaBannerGuard::Start() {
   if (AdsManager::Instance) AdsManager::Instance->DestorySmallBanner();
 }

@@ -5,10 +5,12 @@
 
 namespace game {
 
-/// On the main menu: asks for the adaptive banner before the menu's first frame.
+/// On the main menu: asks for the adaptive banner before the menu's first frame, and takes it
+/// away when the menu goes (the next screens keep their top bars there).
 class MenuTopBanner : public engine::Component {
  public:
   void Start() override;
+  void OnDestroy() override;
 };
 
 /// On a match or exercise: takes the menus' banner and its background away as play starts.

@@ -9,6 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/Adswithreward.h"
+#include "game/ads/Interstitial.h"
+#include "game/ads/RewardManager.h"
+#include "game/ads/loadingads.h"
 #include "game/core/CoreGame.h"
 #include "game/core/MatchRecorder.h"
 #include "game/core/Names.h"
@@ -18,6 +22,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/buttonmanager1.h"
+#include "game/scenes/AdsKit.h"
 #include "game/scenes/UiKit.h"
 
 namespace game::resultscreen {
@@ -89,6 +94,20 @@ void ResultButton(GameObject& panel, const std::string& handler, float x, float 
   if (result) result->Level_Win_Buttons.push_back(&button);
 }
 
+// A career win's advert bonus: paid as the panel shows, doubled once through a rewarded advert.
+void BuildAdvertReward(GameObject& win) {
+  GameObject& row = uikit::CreateGroup(win, "Adswithreward");
+  auto& reward = row.AddComponent<Adswithreward>();
+  uikit::CreateLabel(row, "AdBonusCaption", {{0.5f, 0}, {-190, 250}, {220, 50}}, "AD BONUS", 30, kDimText);
+  reward.rewardText = &uikit::CreateLabel(row, "AdBonusCoins", {{0.5f, 0}, {-40, 250}, {120, 56}}, "", 44, uikit::kGold);
+  auto& button = uikit::CreateButton(row, "Adswithreward.DoubleReward", {{0.5f, 0}, {170, 250}, {260, 60}},
+                                     "DOUBLE IT: WATCH AD", uikit::kGreen);
+  button.gameObject().GetComponentInChildren<engine::Text>(true)->fontSize = 22;
+  reward.dbl_btn = &button;
+  adskit::MakeRewardedOffer(button.gameObject(), adskit::CreateRewardedPlacement(win.transform().root().gameObject()),
+                            RewardManager::kDoubleWin);
+}
+
 void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, buttonmanager1* result) {
   GameObject& win = BuildResultPanel(canvas, names::kWinPanelObject, 560, "YOU WIN!", uikit::kGold, core, recorder).gameObject();
   // Training wins show their stars along the panel's top edge.
@@ -118,6 +137,7 @@ void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, 
                                       "PLAY AGAIN", uikit::kBlue, &win, "OnClick");
     result->Level_Win_Buttons.push_back(&again);
   }
+  if (result && engine::Store::GetString(keys::KindCompetition) != keys::kFriendly) BuildAdvertReward(win);
   core.completepanel = &win;
   // A won match pays its bonus through the controller's win sequence as the panel shows.
   auto& starter = win.AddComponent<RunOnEnable>();
@@ -131,6 +151,8 @@ void BuildLosePanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder,
   uikit::CreateLabel(lose, "LoseHint", {{0.5f, 0}, {0, 140}, {600, 44}}, "Win the match to move on", 28, kDimText);
   ResultButton(lose, "Home_Button_Pressed", -150, 240, "HOME", uikit::kBlue, result);
   ResultButton(lose, "Restart_Button_Pressed", 150, 240, "RETRY", uikit::kGreen, result);
+  // Added while the panel is off: the interstitial comes as the panel shows.
+  lose.AddComponent<Interstitial>();
   core.Level_failed_Screen = &lose;
 }
 
@@ -156,6 +178,12 @@ GameObject& BuildLoadingScreen(engine::Scene& scene) {
   auto& fill = uikit::CreatePanel(screen, "LoadingFill", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0.04f, 0.06f, 0.12f, 1}, 0);
   fill.shadow = false;
   uikit::CreateLabel(screen, "LoadingText", {{0.5f, 0.5f}, {0, 0}, {600, 80}}, "LOADING...", 48);
+  // The loading screen's advert: one of the maker's own promotions, for as long as it loads.
+  auto& advert = uikit::CreatePicture(screen, "loadingads", {{1, 0}, {-40, 40}, {300, 250}},
+                                      engine::LoadTexture("Textures/Ads/orchard_tycoon_box"));
+  uikit::CreateLabel(advert.gameObject(), "loadingads.Caption", {{0.5f, 0}, {0, 12}, {280, 40}}, "ORCHARD TYCOON", 26,
+                     uikit::kGold);
+  advert.gameObject().AddComponent<loadingads>();
   screen.SetActive(false);
   return screen;
 }
