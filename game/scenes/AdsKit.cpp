@@ -49,6 +49,7 @@ void EnsureAdsManager(engine::Scene& scene) {
   manager.Adsfeature = &Overlay(canvas, "Adsfeature", "WELCOME BACK", "One moment before you play on.");
   auto& backgrounds = canvas.AddComponent<BannerBgManager>();
   backgrounds.ScreenSafeArea = &platform::SafeAreaProvider::Get();
+  backgrounds.label_Widht = 28;  // "AD" in bold on one line
   manager.bannerBGScript = &backgrounds;
   manager.showBannerBackground = true;
   manager.HasSmartbanner = false;
