@@ -109,7 +109,11 @@ void BuildAdvertReward(GameObject& win) {
 }
 
 void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, buttonmanager1* result) {
-  GameObject& win = BuildResultPanel(canvas, names::kWinPanelObject, 560, "YOU WIN!", uikit::kGold, core, recorder).gameObject();
+  // A career win's panel is taller by the row of its advert bonus.
+  const bool advertBonus = result && engine::Store::GetString(keys::KindCompetition) != keys::kFriendly;
+  GameObject& win =
+      BuildResultPanel(canvas, names::kWinPanelObject, advertBonus ? 630 : 560, "YOU WIN!", uikit::kGold, core, recorder)
+          .gameObject();
   // Training wins show their stars along the panel's top edge.
   for (int i = 0; i < 3; ++i) {
     const float size = i == 1 ? 112.0f : 88.0f;
@@ -137,7 +141,7 @@ void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, 
                                       "PLAY AGAIN", uikit::kBlue, &win, "OnClick");
     result->Level_Win_Buttons.push_back(&again);
   }
-  if (result && engine::Store::GetString(keys::KindCompetition) != keys::kFriendly) BuildAdvertReward(win);
+  if (advertBonus) BuildAdvertReward(win);
   core.completepanel = &win;
   // A won match pays its bonus through the controller's win sequence as the panel shows.
   auto& starter = win.AddComponent<RunOnEnable>();
