@@ -32,11 +32,11 @@ enum class AppState { Foreground, Background };
 enum class Orientation { Portrait, LandscapeLeft, LandscapeRight };
 
 /// The network's own test units: they always serve the network's test promotions.
-inline constexpr const char* kTestAppId = "orlim-app-test-0000000000";
-inline constexpr const char* kTestBannerUnit = "orlim-test/banner-6300978111";
-inline constexpr const char* kTestInterstitialUnit = "orlim-test/interstitial-1033173712";
-inline constexpr const char* kTestRewardedUnit = "orlim-test/rewarded-5224354917";
-inline constexpr const char* kTestAppOpenUnit = "orlim-test/app-open-9257395921";
+inline constexpr const char* kTestAppId = "orlim-app-test-0001";
+inline constexpr const char* kTestBannerUnit = "orlim-test/banner-0101";
+inline constexpr const char* kTestInterstitialUnit = "orlim-test/interstitial-0102";
+inline constexpr const char* kTestRewardedUnit = "orlim-test/rewarded-0103";
+inline constexpr const char* kTestAppOpenUnit = "orlim-test/app-open-0104";
 
 class BannerView {
  public:

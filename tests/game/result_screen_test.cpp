@@ -5,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/Adswithreward.h"
 #include "game/core/CoreGame.h"
 #include "game/core/MatchRecorder.h"
 #include "game/core/Names.h"
@@ -17,6 +18,9 @@
 namespace {
 
 using game::CoreGame;
+
+// A career win pays its bonus and, as its panel shows, the panel's advert bonus.
+constexpr int kCareerWinCoins = CoreGame::kLevelWinCoins + game::Adswithreward::kReward;
 
 class ResultScreenTest : public game_test::MenuTest {
  protected:
@@ -72,14 +76,14 @@ TEST_P(ResultNextTest, NextPaysTheCountsRewardUnlocksOnceAndGoesToTheCareerScree
   engine::Store::SetInt(game::keys::Total_Coins, 40);
   PlayToFullTime(true);
   const int reward = game::resultscreen::kLevelRewardCoins[static_cast<size_t>(c.count)];
-  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins);
+  EXPECT_EQ(Coins(), 40 + kCareerWinCoins);
   EXPECT_EQ(EventNames(), std::vector<std::string>{"level_up"});
   analytics->events.clear();
 
   ASSERT_TRUE(Click("Win_Panel.Next_Button_Pressed"));
   EXPECT_FALSE(Click("Win_Panel.Next_Button_Pressed"));  // every result button is locked now
   EXPECT_FALSE(Click("Win_Panel.Home_Button_Pressed"));
-  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
+  EXPECT_EQ(Coins(), 40 + kCareerWinCoins + reward);
   EXPECT_EQ(Count(), c.countAfter);
   EXPECT_EQ(game::Level_Selection::Level_no_to_Enable_Trophy, c.count + 1);
   EXPECT_EQ(Text("Total_Coin_Text"), std::to_string(Coins()));
@@ -95,7 +99,7 @@ TEST_P(ResultNextTest, NextPaysTheCountsRewardUnlocksOnceAndGoesToTheCareerScree
   EXPECT_EQ(scene().name(), game::names::kFootballMatchScene);
   RunFor(0.1);
   EXPECT_EQ(scene().name(), game::names::kCareerModeScene);
-  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
+  EXPECT_EQ(Coins(), 40 + kCareerWinCoins + reward);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ResultNextTest,
@@ -155,7 +159,7 @@ TEST_F(ResultScreenTest, WinButtonsOpenOnceTheWinBonusIsPaid) {
   ASSERT_TRUE(Object("Win_Panel").activeSelf());
   EXPECT_FALSE(Click("Win_Panel.Home_Button_Pressed"));
   RunFor(0.7);
-  EXPECT_EQ(Coins(), CoreGame::kLevelWinCoins);
+  EXPECT_EQ(Coins(), kCareerWinCoins);
   EXPECT_TRUE(Click("Win_Panel.Home_Button_Pressed"));
 }
 
