@@ -207,6 +207,8 @@ void CreateFreeCoinsButton(GameObject& canvas, GameObject& coinBadge, engine::Te
                            {200, badge->sizeDelta.y}};
   // The coins come with the reward of the advert it asks for, never from the press itself.
   auto& button = uikit::CreateButton(canvas, "GetFreeCoins", place, "+500 FREE", uikit::kGreen);
+  // Beside the badge in the drawing order too, under the menu's panels, which cover it as they do the badge.
+  button.transform().SetSiblingIndex(coinBadge.transform().GetSiblingIndex() + 1);
   adskit::MakeRewardedOffer(button.gameObject(), adskit::CreateRewardedPlacement(canvas), RewardManager::kCoins);
 }
 
