@@ -8,9 +8,9 @@
 #include "game/ads/OrlimScript.h"
 #include "game/ads/RewardManager.h"
 #include "game/ads/UtcClock.h"
-#include "game/core/SceneObjects.h"
-#include "game/menus/MenuInterstitial.h"
 #include "game/services/events_manager.h"
+#include "game/shared/MenuInterstitial.h"
+#include "game/shared/SceneObjects.h"
 #include "platform/reachability/Reachability.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
-#include "game/core/Counts.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/Counts.h"
+#include "game/shared/StoreKeys.h"
 
 namespace game {
 

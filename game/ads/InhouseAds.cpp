@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "game/core/SceneObjects.h"
+#include "game/shared/SceneObjects.h"
 #include "platform/browser/Browser.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
 #include "game/ads/Adswithreward.h"
-#include "game/core/Counts.h"
 #include "game/menus/Level_Selection.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/Counts.h"
+#include "game/shared/StoreKeys.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/core/SceneObjects.h"
+#include "game/shared/SceneObjects.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/StoreKeys.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/scenes/AdsKit.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdBanners.h"
 #include "game/ads/AdsManager.h"
@@ -15,7 +15,7 @@
 #include "game/ads/RewaredAdsEvents.h"
 #include "game/menus/MainMenu.h"
 #include "game/scenes/MainMenuScene.h"
-#include "game/scenes/UiKit.h"
+#include "game/shared/UiKit.h"
 #include "platform/safe_area/SafeArea.h"
 
 namespace game::adskit {

@@ -17,7 +17,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UiDrawList.h"
 #include "game/Game.h"
-#include "game/core/CoreGame.h"
+#include "game/match/CoreGame.h"
 #include "game/match_ui/PauseScript.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/Orlim.h"

@@ -19,8 +19,8 @@
 #include "game/Game.h"
 #include "game/ads/Adswithreward.h"
 #include "game/ads/RewardManager.h"
-#include "game/core/Names.h"
-#include "game/menus/MainMenu.h"
+#include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
 #include "platform/ads/Orlim.h"
 #include "platform/ads/Zorva.h"
 #include "tests/e2e/DrawOnDemand.h"
@@ -46,7 +46,7 @@ TEST(RewardPanelPictures, TheCareerWinsAdvertBonusDoublesOnce) {
     e2e::DrawOnDemand* draw = e2e::AddWindowedSystems(engine, 1280, 720);
     ASSERT_TRUE(draw);
     game::RegisterScenes();
-    game::MainMenu::Selected_Level_No = 1;  // a career level: a quick match's panel has no advert bonus
+    game::PlayerChoice::Selected_Level_No = 1;  // a career level: a quick match's panel has no advert bonus
     ASSERT_TRUE(engine.Start(game::names::kFootballMatchScene));
     engine.RunFor(0.5);
     engine::GameObject* win = engine.scene().FindIncludingInactive(game::names::kWinPanelObject);
@@ -75,7 +75,7 @@ TEST(RewardPanelPictures, TheCareerWinsAdvertBonusDoublesOnce) {
     EXPECT_TRUE(e2e::LoadRgb(before.string()));
     EXPECT_TRUE(e2e::LoadRgb(after.string()));
   }
-  game::MainMenu::Selected_Level_No = game::MainMenu::kQuickMatch;
+  game::PlayerChoice::Selected_Level_No = game::PlayerChoice::kQuickMatch;
   engine::Store::Close();
   engine::Log::SetEnabled(true);
 }

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/Adswithreward.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/Adswithreward.h"
 #include "game/ads/RewardManager.h"
 #include "game/menus/Level_Selection.h"
 

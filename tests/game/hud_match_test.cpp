@@ -4,10 +4,10 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "game/core/Names.h"
 #include "game/match_ui/HomeButtonHUD.h"
 #include "game/match_ui/PauseResumeHUD.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
 #include "tests/game/MatchFixture.h"
 
 namespace {

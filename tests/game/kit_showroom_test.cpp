@@ -12,11 +12,11 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/TeamFile.h"
 #include "game/menus/MenuPlayerFadeControl.h"
 #include "game/menus/SelectTeamManager.h"
 #include "game/scenes/KitShowroom.h"
 #include "game/scenes/MenuKit.h"
+#include "game/shared/TeamFile.h"
 #include "tests/game/MenuFixture.h"
 
 namespace {
