@@ -11,6 +11,7 @@
 #include "game/match_ui/MenuBot.h"
 #include "game/shared/Names.h"
 #include "game/shared/StoreKeys.h"
+#include "platform/safe_area/SafeArea.h"
 
 namespace app {
 namespace {
@@ -59,6 +60,12 @@ const std::vector<Scene>& Scenes() {
       {kDemoScene, "one spinning object of the engine alone, nothing of the game"},
   };
   return scenes;
+}
+
+std::string PhoneList() {
+  std::string list;
+  for (const platform::SimulatedPhone& phone : platform::SimulatedPhones()) list += (list.empty() ? "" : ", ") + std::string(phone.name);
+  return list;
 }
 
 bool IsScene(const std::string& name) {
@@ -155,6 +162,9 @@ const std::vector<Spec>& Specs() {
            &Options::fullSimulation),
       {"--matches", "N", "play N runs one after another in one process, one summary each", Range(1, kMaxMatches), "1",
        [](Options& o, const std::string& v) { return ParseInRange(v, 1, kMaxMatches, o.matches); }},
+      Flag("--offline", "the device has no internet reachability: no advert fills", &Options::offline),
+      {"--device", "NAME", "draw as on a simulated phone: its safe area and dpi", PhoneList(), "this screen",
+       [](Options& o, const std::string& v) { return platform::FindSimulatedPhone(o.device = v) != nullptr; }},
   };
   return specs;
 }
@@ -183,7 +193,7 @@ const char* Usage() {
   return "usage: brenvolt [--help] [--headless] [--scene NAME] [--level N] [--seed N] [--autoplay] [--input FILE]\n"
          "                [--seconds S | --until-end] [--store PATH] [--assets DIR]\n"
          "                [--pref KEY=VALUE ...] [--screenshot FILE --at S] [--report FILE]\n"
-         "                [--width W --height H] [--log-off] [--clock UTC] [--gles]\n"
+         "                [--width W --height H] [--log-off] [--clock UTC] [--gles] [--offline] [--device NAME]\n"
          "                [--bot-route quick|career|training] [--bot-novice] [--full-simulation] [--matches N]\n";
 }
 

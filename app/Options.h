@@ -38,6 +38,8 @@ struct Options {
   bool gles = false;            ///< render on an OpenGL ES 3.0 context, as on a phone
   bool fullSimulation = false;  ///< headless, compute what only the picture shows too
   int matches = 1;              ///< runs played one after another in one process
+  bool offline = false;         ///< the device reports no internet reachability
+  std::string device;           ///< a simulated phone's name ("notch", ...); empty: this screen as it is
 };
 
 /// Parses argv; a later option wins over an earlier one. --help (or -h) anywhere sets help and

@@ -36,13 +36,19 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UiDrawSystem.h"
 #include "game/Game.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/ads/Orlim.h"
+#include "platform/ads/Zorva.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/analytics/EngineAnalytics.h"
 #include "platform/analytics/EventFile.h"
 #include "platform/browser/Browser.h"
 #include "platform/clock/WallClock.h"
 #include "platform/notifications/AndroidNotifications.h"
 #include "platform/notifications/DesktopPresenter.h"
 #include "platform/notifications/Notifications.h"
+#include "platform/reachability/Reachability.h"
+#include "platform/safe_area/SafeArea.h"
 #include "platform/share/Share.h"
 
 #ifndef BRENVOLT_SOURCE_ASSETS
@@ -80,6 +86,33 @@ engine::Json NotificationsToJson() {
     pending.Push(std::move(entry));
   }
   return pending;
+}
+
+engine::Json AdsToJson() {
+  engine::Json ads = engine::Json::MakeArray();
+  for (const platform::AdEvent& e : platform::RecordedAdEvents()) {
+    engine::Json event = engine::Json::MakeObject();
+    event.Set("network", e.network).Set("format", e.format).Set("event", e.event);
+    event.Set("seconds", engine::Rounded(e.seconds, 3));
+    ads.Push(std::move(event));
+  }
+  return ads;
+}
+
+// The phone services this machine stands in for: both ad networks drawing on the screen, the
+// network reachability and the safe area (a simulated phone's with --device).
+void SetUpPhoneServices(const Options& options) {
+  platform::orlim::Network::Set(std::make_shared<platform::orlim::LocalNetwork>());
+  platform::zorva::Network::Set(std::make_shared<platform::zorva::LocalNetwork>());
+  platform::Reachability::Set(std::make_shared<platform::LocalReachability>(options.offline));
+  const platform::SimulatedPhone* phone = platform::FindSimulatedPhone(options.device);
+  engine::Screen::simulatedDensity = phone ? phone->dpi / 160 : 0;
+  if (phone) engine::Screen::density = engine::Screen::simulatedDensity;
+#if defined(__ANDROID__)
+  platform::SafeAreaProvider::Set(std::make_shared<platform::AndroidSafeArea>());
+#else
+  platform::SafeAreaProvider::Set(phone ? std::make_shared<platform::SimulatedSafeArea>(*phone) : nullptr);
+#endif
 }
 
 engine::Json AnalyticsToJson() {
@@ -129,6 +162,9 @@ Runner::Runner(Options options, std::string executablePath, Clock::time_point pr
 Runner::~Runner() {
   engine_.reset();
   engine::Store::Close();
+  platform::orlim::Network::Set(nullptr);
+  platform::zorva::Network::Set(nullptr);
+  engine::Screen::simulatedDensity = 0;
 }
 
 bool Runner::SetUp() {
@@ -151,6 +187,8 @@ bool Runner::SetUp() {
   engine::EngineOptions engineOptions;
   engineOptions.seed = options_.seed;
   engine_ = std::make_unique<engine::Engine>(engineOptions);
+  platform::ClearRecordedAdEvents();
+  SetUpPhoneServices(options_);
   AddSystems();
   RegisterDemoScene();
   game::RegisterScenes();
@@ -236,6 +274,10 @@ void Runner::AddSystems() {
   auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
   input.SetScreenSize(engine::Screen::width, engine::Screen::height);
   ui_ = &engine_->AddSystem(std::make_unique<engine::CanvasSystem>(engine::Screen::width, engine::Screen::height));
+  // The adverts take the touches before the interface sees them; nobody taps them headless or
+  // while the bot plays, so they close by themselves there.
+  engine_->AddSystem(std::make_unique<platform::AdScreen>(options_.seed, headless_ || options_.autoplay,
+                                                          platform::AdSettings::Load()));
   engine_->AddSystem(std::make_unique<PointerBridge>(*ui_));
   const auto audio = headless_ ? engine::AudioOutput::Silent : engine::AudioOutput::Device;
   engine_->AddSystem(std::make_unique<engine::AudioSystem>(audio));
@@ -365,7 +407,7 @@ bool Runner::WriteReport(double wallSeconds, engine::Json matches) const {
   report.Set("game_seconds", engine::Rounded(engine::Time::time, 3));
   game::FillReport(report);
   report.Set("analytics", AnalyticsToJson());
-  report.Set("ads", engine::Json::MakeArray());
+  report.Set("ads", AdsToJson());
   report.Set("notifications", NotificationsToJson());
   report.Set("scenes", sceneLog_->ToJson());
   engine::Json urls = engine::Json::MakeArray();

@@ -8,6 +8,7 @@
 #include "game/match_ui/MenuBot.h"
 #include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScorerTimeHUD.h"
+#include "game/scenes/AdsKit.h"
 #include "game/scenes/CareerModeScene.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/KitShowroom.h"
@@ -32,6 +33,7 @@ void RegisterScenes() {
   RegisterMainMenuScene();
   RegisterCareerModeScene();
   AddKitShowroomToMainMenu();
+  AddAdsToMainMenu();
   RegisterSelectTeamsScene();
   RegisterTrainingScene();
 }

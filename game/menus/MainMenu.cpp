@@ -12,6 +12,7 @@
 #include "game/services/ShareApp.h"
 #include "game/services/events_manager.h"
 #include "game/shared/Counts.h"
+#include "game/shared/MenuInterstitial.h"
 #include "game/shared/Names.h"
 #include "game/shared/SceneObjects.h"
 #include "game/shared/StoreKeys.h"
@@ -101,6 +102,7 @@ void MainMenu::EnterMode(const char* scene, bool storesFriendly) {
     engine::Store::SetInt(keys::warningpanel, 1);
   }
   LoadScene(scene);
+  MenuInterstitial::ShowIfPresent();
 }
 
 void MainMenu::Quick_Match_Button_Pressed() {
@@ -118,6 +120,7 @@ void MainMenu::Training_Mode_Button_Pressed() {
   is_Training_Mode = true;
   interactivesound::ClickIfPresent();
   LoadScene(names::kCareerModeScene);
+  MenuInterstitial::ShowIfPresent();
   if (events_manager::Instance) events_manager::Instance->play_training_btn_event();
 }
 

@@ -23,12 +23,16 @@ class events_manager : public engine::Component, public engine::LiveInstance<eve
   void play_training_btn_event();
   void score_home();
   void score_next();
-
-  // ---- Adverts shown or failed, sent by the ad placements
+  // ---- Adverts
+  /// "Zorva_intersitial_Shown": the secondary network's interstitial began.
   void zorva_int_event();
+  /// "zorva_rewarded_fail_2": the secondary network's rewarded video failed to show.
   void zorva_reward_fail();
+  /// "zorva_rewarded_shown_1": the secondary network's rewarded video began.
   void zorva_reward_shown();
+  /// "orlim_intersitial_Shown": the primary network's interstitial opened.
   void orlim_int_shown();
+  /// "orlim_rewarded_1": the primary network's rewarded video opened.
   void orlim_rew_shown_evnt();
 };
 

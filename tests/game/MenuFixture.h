@@ -38,13 +38,18 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
+#include "game/ads/AdsIDS.h"
+#include "game/ads/UtcClock.h"
 #include "game/services/events_manager.h"
 #include "game/shared/Names.h"
 #include "game/shared/PlayerChoice.h"
+#include "platform/ads/Orlim.h"
+#include "platform/ads/Zorva.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/browser/Browser.h"
 #include "platform/notifications/Notifications.h"
 #include "platform/share/Share.h"
+#include "platform/reachability/Reachability.h"
 
 namespace game_test {
 
@@ -74,6 +79,11 @@ class MenuTest : public testing::Test {
     platform::Browser::Set(browser);
     platform::Notifications::Set(notifications);
     platform::Share::Set(share);
+    // Both ad networks record, for a test to answer each load and show by hand.
+    platform::orlim::Network::Set(orlim);
+    platform::zorva::Network::Set(zorva);
+    platform::Reachability::Set(reachability);
+    game::AdsIDS::instance = nullptr;
     game::PlayerChoice::is_Training_Mode = false;
     game::PlayerChoice::Selected_Level_No = 0;
     engine::Log::SetCapture(400);
@@ -90,6 +100,11 @@ class MenuTest : public testing::Test {
     platform::Browser::Set(nullptr);
     platform::Notifications::Set(nullptr);
     platform::Share::Set(nullptr);
+    platform::orlim::Network::Set(nullptr);
+    platform::zorva::Network::Set(nullptr);
+    platform::Reachability::Set(nullptr);
+    game::AdsIDS::instance = nullptr;
+    game::UtcClock::source = nullptr;
     engine::Resources::SetRoot("");
     engine::ClearAssetCache();
     engine::Log::SetCapture(0);
@@ -167,6 +182,9 @@ class MenuTest : public testing::Test {
   std::shared_ptr<platform::RecordingNotifications> notifications =
       std::make_shared<platform::RecordingNotifications>();
   std::shared_ptr<platform::RecordingShare> share = std::make_shared<platform::RecordingShare>();
+  std::shared_ptr<platform::orlim::RecordingNetwork> orlim = std::make_shared<platform::orlim::RecordingNetwork>();
+  std::shared_ptr<platform::zorva::RecordingNetwork> zorva = std::make_shared<platform::zorva::RecordingNetwork>();
+  std::shared_ptr<platform::RecordingReachability> reachability = std::make_shared<platform::RecordingReachability>();
   engine::InputSystem* input = nullptr;
   engine::CanvasSystem* ui = nullptr;
   LoadNotes* notes = nullptr;
