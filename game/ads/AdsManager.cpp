@@ -7,14 +7,17 @@
 #include "game/ads/BannerBgManager.h"
 #include "game/ads/OrlimScript.h"
 #include "game/ads/RewardManager.h"
-#include "game/ads/UtcClock.h"
 #include "game/services/events_manager.h"
 #include "game/shared/MenuInterstitial.h"
 #include "game/shared/SceneObjects.h"
+#include "platform/clock/WallClock.h"
 #include "platform/reachability/Reachability.h"
 
 namespace game {
 namespace {
+
+// Now on the wall clock (--clock sets it), in UTC seconds: the app-open advert's age counts by it.
+double UtcSeconds() { return static_cast<double>(platform::WallClock::Get().Now().time_since_epoch().count()); }
 
 using platform::AdPosition;
 using platform::AdSize;
@@ -269,7 +272,7 @@ void AdsManager::LoadAd() {
                           }
                           if (!Instance || !loaded) return;
                           Instance->ad = std::move(loaded);
-                          Instance->loadTime = UtcClock::Now();
+                          Instance->loadTime = UtcSeconds();
                         });
 }
 
@@ -282,7 +285,7 @@ engine::Routine AdsManager::waitForFeature() {
 }
 
 bool AdsManager::IsAdAvailable() const {
-  return ad && UtcClock::Now() - loadTime < kAppOpenLifetimeHours * kSecondsPerHour;
+  return ad && UtcSeconds() - loadTime < kAppOpenLifetimeHours * kSecondsPerHour;
 }
 
 void AdsManager::ShowAdIfAvailable() {

@@ -39,7 +39,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
 #include "game/ads/AdsIDS.h"
-#include "game/ads/UtcClock.h"
 #include "game/services/events_manager.h"
 #include "game/shared/Names.h"
 #include "game/shared/PlayerChoice.h"
@@ -47,6 +46,7 @@
 #include "platform/ads/Zorva.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/browser/Browser.h"
+#include "platform/clock/WallClock.h"
 #include "platform/notifications/Notifications.h"
 #include "platform/share/Share.h"
 #include "platform/reachability/Reachability.h"
@@ -104,7 +104,7 @@ class MenuTest : public testing::Test {
     platform::zorva::Network::Set(nullptr);
     platform::Reachability::Set(nullptr);
     game::AdsIDS::instance = nullptr;
-    game::UtcClock::source = nullptr;
+    platform::WallClock::Set(nullptr);
     engine::Resources::SetRoot("");
     engine::ClearAssetCache();
     engine::Log::SetCapture(0);

@@ -13,7 +13,7 @@
 #include "game/ads/OrlimScript.h"
 #include "game/ads/RewardManager.h"
 #include "game/ads/RewaredAdsEvents.h"
-#include "game/ads/UtcClock.h"
+#include "platform/clock/WallClock.h"
 #include "game/scenes/AdsKit.h"
 
 namespace {
@@ -32,7 +32,7 @@ class AdsManagerTest : public game_test::MenuTest {
       game::adskit::EnsureAdsManager(scene);
       game::adskit::CreateRewardedPlacement(scene.CreateGameObject("RewardedPlacement"));
     });
-    game::UtcClock::source = [this] { return utcNow; };
+    platform::WallClock::Set(clock);
     Start(kAdsScene);
     Step();
   }
@@ -47,7 +47,8 @@ class AdsManagerTest : public game_test::MenuTest {
                                           [&](const auto& show) { return show.placementId == placement; }));
   }
 
-  double utcNow = 1.8e9;
+  std::shared_ptr<platform::FakeWallClock> clock =
+      std::make_shared<platform::FakeWallClock>(platform::WallClock::Utc(std::chrono::seconds(1800000000)));
 };
 
 TEST_F(AdsManagerTest, StartsBothNetworksAndLoadsEverySlotFromTheAsset) {
@@ -224,7 +225,7 @@ TEST_F(AdsManagerTest, AppOpenAdvertLivesFourHours) {
     auto ad = std::make_shared<platform::orlim::RecordingNetwork::AppOpen>();
     orlim->appOpenRequests.back().loaded(ad, nullptr);
     EXPECT_TRUE(Overlay("Adsfeature"));
-    utcNow += hours * kHour;
+    clock->Advance(std::chrono::seconds(static_cast<long long>(hours * kHour)));
     RunFor(5.1);
     EXPECT_EQ(ad->shows, shown ? 1 : 0);
     ad->Dismiss();
