@@ -70,10 +70,13 @@ TEST(HeadlessRun, AReportThatCannotBeWrittenWholeFailsTheRun) {
   const std::string earlier = e2e::ReadFile(report);
   ASSERT_GT(earlier.size(), 512u);
   // Files may grow to 512 bytes; past that a write fails as on a full disk.
-  const std::string full = std::string("trap '' XFSZ; ulimit -f 1; exec '") + BRENVOLT_BINARY + "' " + args + " > '" +
-                           (dir / "full.txt").string() + "' 2>&1";
-  const int status = std::system(full.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  // Only the game's own files are limited: its output goes through a pipe to a file of no limit,
+  // and its exit status to a file of its own.
+  const std::string full = std::string("((trap '' XFSZ; ulimit -f 1; exec '") + BRENVOLT_BINARY + "' " + args +
+                           "); echo $? > '" + (dir / "status.txt").string() + "') 2>&1 | cat > '" +
+                           (dir / "full.txt").string() + "'";
+  ASSERT_EQ(std::system(full.c_str()), 0);
+  EXPECT_EQ(e2e::ReadFile(dir / "status.txt"), "1\n");
   EXPECT_NE(e2e::ReadFile(dir / "full.txt").find("cannot write the report to " + report.string()), std::string::npos)
       << e2e::ReadFile(dir / "full.txt");
   EXPECT_EQ(e2e::ReadFile(report), earlier);

@@ -66,8 +66,14 @@ class ServicesRun : public testing::Test {
 TEST_F(ServicesRun, AutoplayFromTheSplashReportsItsEventsKeepsThemInTheFileAndLeavesOneReminder) {
   const std::string report = Autoplay();
   const std::string analytics = Section(report, "analytics");
-  // The menu's press, then the match's start, then the result screen's level and the match's end.
-  const std::vector<std::string> events = Names(analytics);
+  // The menu's press, then the match's start, then the result screen's level and the match's end;
+  // the adverts' events (the bot's rewarded advert, the quick match's interstitial) come between.
+  const std::vector<std::string> all = Names(analytics);
+  std::vector<std::string> events = all, adverts;
+  std::copy_if(events.begin(), events.end(), std::back_inserter(adverts),
+               [](const std::string& e) { return e.starts_with("orlim_") || e.starts_with("zorva_"); });
+  std::erase_if(events, [](const std::string& e) { return e.starts_with("orlim_") || e.starts_with("zorva_"); });
+  EXPECT_EQ(adverts, (std::vector<std::string>{"orlim_rewarded_1", "orlim_intersitial_Shown"})) << analytics;
   ASSERT_GE(events.size(), 4u) << analytics;
   EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 3),
             (std::vector<std::string>{"Play_button_quick", "Level_Start", "level_up"}))
@@ -89,7 +95,7 @@ TEST_F(ServicesRun, AutoplayFromTheSplashReportsItsEventsKeepsThemInTheFileAndLe
     EXPECT_NE(analytics.find(line.substr(0, line.find(", \"time\""))), std::string::npos) << line;
     inFile.push_back(Names(line).at(0));
   }
-  EXPECT_EQ(inFile, events);
+  EXPECT_EQ(inFile, all);
 
   const std::string notifications = Section(report, "notifications");
   EXPECT_EQ(notifications,
