@@ -169,6 +169,7 @@ bool Runner::Reload() {
   if (!engine_->sceneManager().LoadSceneNow(SceneName())) return false;
   playStartTime_ = engine::Time::unscaledTime;
   stats_ = FrameStats();
+  renderFigures_ = RenderFigures();
   return true;
 }
 
@@ -206,7 +207,7 @@ void Runner::AddSystems() {
       ui->SetScreenSize(engine::Screen::width, engine::Screen::height);
     }
   });
-  engine_->AddSystem(
+  gui_ = &engine_->AddSystem(
       std::make_unique<engine::UiDrawSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts"));
 }
 
@@ -269,6 +270,7 @@ void Runner::Play() {
     }
     last = start;
     stats_.Add(MillisecondsSince(start));
+    if (render_) renderFigures_.Add(engine::DrawCounts(render_->sceneCounts()) += gui_->counts());
     if (startupMs_ < 0) startupMs_ = MillisecondsSince(processStart_);
   }
 }
@@ -323,6 +325,7 @@ bool Runner::WriteReport(double wallSeconds, engine::Json matches) const {
   engine::Json urls = engine::Json::MakeArray();
   for (const std::string& url : platform::OpenedUrls()) urls.Push(engine::Json(url));
   report.Set("urls", std::move(urls));
+  if (render_) report.Set("render", renderFigures_.ToJson(render_->internalResolution()));
   report.Set("store", StoreToJson());
   if (options_.matches > 1) report.Set("matches", std::move(matches));
   engine::Json realtime = stats_.ToJson(wallSeconds, engine_->profile());

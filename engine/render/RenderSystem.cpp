@@ -24,7 +24,9 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
   return gl::SaveBackBuffer(path, window_->width(), window_->height());
 }
 
-int RenderSystem::drawCalls() const { return drawer_ ? drawer_->drawCalls() : 0; }
+DrawCounts RenderSystem::sceneCounts() const { return drawer_ ? drawer_->counts() : DrawCounts{}; }
+
+std::array<int, 2> RenderSystem::internalResolution() const { return {window_->width(), window_->height()}; }
 
 void RenderSystem::BeginFrame() { window_->PumpEvents(); }
 

@@ -2,10 +2,12 @@
 // The renderer as an engine subsystem: pumps the window's events at the start of a frame, draws
 // the scene after LateUpdate, and at the end of the frame takes a requested screenshot (after the
 // GUI has drawn in EndGUI) and presents the picture. Headless runs do not create it.
+#include <array>
 #include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/DrawCounts.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -26,8 +28,10 @@ class RenderSystem : public EngineSystem {
   void RequestScreenshot(std::string path);
   /// Writes the back buffer as it is now to a PNG; false, with a log line, on failure.
   bool SaveScreenshot(const std::string& path);
-  /// Draw calls of the last rendered frame.
-  int drawCalls() const;
+  /// Draw calls and triangles of the 3D scene in the last rendered frame.
+  DrawCounts sceneCounts() const;
+  /// Width and height in pixels of the target the 3D scene is drawn into.
+  std::array<int, 2> internalResolution() const;
 
   void BeginFrame() override;
   void Render(Scene& scene) override;

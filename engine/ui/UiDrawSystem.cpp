@@ -130,6 +130,23 @@ struct UiDrawSystem::ImGuiState {
   }
 };
 
+namespace {
+
+// What the GL backend issues for the draw data: one draw call per command with elements.
+DrawCounts CountDraws(const ImDrawData& data) {
+  DrawCounts counts;
+  for (int i = 0; i < data.CmdListsCount; ++i) {
+    for (const ImDrawCmd& cmd : data.CmdLists[i]->CmdBuffer) {
+      if (cmd.UserCallback || cmd.ElemCount == 0) continue;
+      ++counts.drawCalls;
+      counts.triangles += cmd.ElemCount / 3;
+    }
+  }
+  return counts;
+}
+
+}  // namespace
+
 UiDrawSystem::UiDrawSystem() = default;
 
 UiDrawSystem::UiDrawSystem(SDL_Window* window, void* glContext, const std::string& fontFolder) : imgui_(std::make_unique<ImGuiState>()) {
@@ -168,7 +185,9 @@ void UiDrawSystem::EndGUI() {
   ImDrawList& list = *ImGui::GetForegroundDrawList();
   for (const UiDrawCommand& c : UiDrawList::Commands()) imgui_->Draw(list, c);
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  ImDrawData* data = ImGui::GetDrawData();
+  ImGui_ImplOpenGL3_RenderDrawData(data);
+  counts_ = CountDraws(*data);
 }
 
 }  // namespace engine

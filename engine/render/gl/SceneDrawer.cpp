@@ -110,7 +110,8 @@ void SceneDrawer::DrawItem(const Item& item, const Frame& frame) {
   glBindVertexArray(gpu.vao);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(static_cast<uintptr_t>(item.firstIndex) * sizeof(uint32_t)));
-  ++drawCalls_;
+  ++counts_.drawCalls;
+  counts_.triangles += item.indexCount / 3;
 }
 
 void SceneDrawer::DrawCamera(const Scene& scene, const Camera& camera, bool first) {
@@ -137,7 +138,7 @@ void SceneDrawer::DrawCamera(const Scene& scene, const Camera& camera, bool firs
 }
 
 void SceneDrawer::Draw(const Scene& scene, int width, int height) {
-  drawCalls_ = 0;
+  counts_ = {};
   // The GUI pass leaves its own state behind; set everything this pass relies on.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);

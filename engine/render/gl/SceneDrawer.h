@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/DrawCounts.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Programs.h"
 
@@ -21,8 +22,8 @@ class SceneDrawer {
 
   /// Draws every live camera of the scene into the current framebuffer of width × height pixels.
   void Draw(const Scene& scene, int width, int height);
-  /// Draw calls issued by the last Draw.
-  int drawCalls() const { return drawCalls_; }
+  /// Draw calls and triangles issued by the last Draw.
+  const DrawCounts& counts() const { return counts_; }
 
  private:
   struct Item {
@@ -50,7 +51,7 @@ class SceneDrawer {
   std::vector<Camera*> cameras_;
   std::vector<Item> opaque_;
   std::vector<Item> transparent_;
-  int drawCalls_ = 0;
+  DrawCounts counts_;
 };
 
 }  // namespace engine::gl
