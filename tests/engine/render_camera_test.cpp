@@ -5,6 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/models/Primitives.h"
 #include "engine/render/Screen.h"
 
 namespace {
@@ -105,6 +109,38 @@ TEST_F(CameraTest, DestroyedCameraIsNoLongerMain) {
   engine_.scene().Destroy(camera.gameObject());
   engine_.Step();
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// A camera at the origin looking along +z with a 60 degree view: what its render queue takes.
+TEST_F(CameraTest, TheRenderQueueTakesOnlyWhatTheViewReachesOnTheCamerasLayers) {
+  Camera& camera = MakeCamera({0, 0, 0}, {0, 0, 0});
+  camera.farClipPlane = 100;
+  const auto cube = BuildCube(1);
+  struct Case {
+    const char* what;
+    Vector3 at;
+    int layer;
+    bool taken;
+  } cases[] = {
+      {"ahead", {0, 0, 10}, kDefaultLayer, true},
+      {"behind", {0, 0, -10}, kDefaultLayer, false},
+      {"far left, out of view", {-30, 0, 10}, kDefaultLayer, false},
+      {"its centre just past the left of the view, a corner inside", {-10.8f, 0, 10}, kDefaultLayer, true},
+      {"past the far plane", {0, 0, 102}, kDefaultLayer, false},
+      {"ahead, on a layer the camera leaves out", {0, 0, 10}, kHudLayer, false},
+  };
+  camera.cullingMask = kEveryLayer & ~LayerBit(kHudLayer);
+  RenderQueue queue;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& o = engine_.scene().CreateGameObject("Cube");
+    o.transform().SetPosition(c.at);
+    o.AddComponent<MeshFilter>(cube);
+    o.AddComponent<MeshRenderer>().layer = c.layer;
+    queue.Collect(engine_.scene(), camera);
+    EXPECT_EQ(queue.opaque().size(), c.taken ? 1u : 0u);
+    o.SetActive(false);
+  }
 }
 
 }  // namespace

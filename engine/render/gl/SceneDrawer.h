@@ -1,11 +1,11 @@
 #pragma once
-// Draws a scene through each of its live cameras: opaque objects first, then transparent ones
-// back to front. Keeps its lists between frames so a steady scene draws without allocating.
+// Draws a scene through each of its live cameras: what the camera's render queue holds, opaque
+// objects first, then transparent ones back to front.
 #include <cstdint>
 #include <vector>
 
 #include "engine/render/DrawCounts.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/gl/Programs.h"
 
 namespace engine {
@@ -26,13 +26,6 @@ class SceneDrawer {
   const DrawCounts& counts() const { return counts_; }
 
  private:
-  struct Item {
-    DrawCall call;
-    const Material* material;
-    uint32_t firstIndex;
-    uint32_t indexCount;
-    float distance;  // from the camera, for sorting transparent items
-  };
   struct Frame {
     Matrix4 viewProjection;
     Vector3 cameraPosition;
@@ -42,15 +35,14 @@ class SceneDrawer {
   };
 
   void CollectCameras(const Scene& scene);
-  void Collect(const Scene& scene, const Camera& camera);
-  void AddItems(Renderer& renderer, const DrawCall& call, Vector3 cameraPosition);
   void DrawCamera(const Scene& scene, const Camera& camera, bool first);
-  void DrawItem(const Item& item, const Frame& frame);
+  void DrawItem(const RenderQueue::Item& item, const Frame& frame);
+  void SetCulling(bool cull);
 
   Programs programs_;
   std::vector<Camera*> cameras_;
-  std::vector<Item> opaque_;
-  std::vector<Item> transparent_;
+  RenderQueue queue_;
+  bool culling_ = false;
   DrawCounts counts_;
 };
 
