@@ -25,6 +25,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -131,11 +132,13 @@ bool Runner::SetUp() {
   const std::string store = options_.storePath.empty() ? engine::Store::DefaultPath() : options_.storePath;
   engine::Store::Open(store);
   if (!ApplyPrefs()) return false;
+  game::ApplySettings();
 
   engine::EngineOptions engineOptions;
   engineOptions.seed = options_.seed;
   engine_ = std::make_unique<engine::Engine>(engineOptions);
   AddSystems();
+  LogRenderScale();
   RegisterDemoScene();
   game::RegisterScenes();
   if (options_.level) game::OpenLevel(*options_.level, SceneName());
@@ -209,6 +212,14 @@ void Runner::AddSystems() {
   });
   gui_ = &engine_->AddSystem(
       std::make_unique<engine::UiDrawSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts"));
+}
+
+// Headless too, so a run shows the resolution its screen would draw the scene at.
+void Runner::LogRenderScale() const {
+  const auto [width, height] = engine::InternalResolution(engine::Screen::width, engine::Screen::height,
+                                                           engine::RenderScale::quality);
+  engine::Log::Info("render: quality ", engine::QualityName(engine::RenderScale::quality), ", the 3D scene at ", width,
+                    "x", height, " on a screen of ", engine::Screen::width, "x", engine::Screen::height);
 }
 
 bool Runner::AddTimeline() {

@@ -50,6 +50,7 @@ class Runner {
   bool PathsAreOfTheirKind() const;
   bool ApplyPrefs();
   void AddSystems();
+  void LogRenderScale() const;
   bool AddTimeline();
   std::string SceneName() const;
   double PlaySeconds() const;

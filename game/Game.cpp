@@ -13,6 +13,7 @@
 #include "game/scenes/CareerModeScene.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/Settings.h"
 #include "game/scenes/KitShowroom.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PreviewScene.h"
@@ -40,6 +41,8 @@ void OpenLevel(int level, const std::string& scene) {
   MainMenu::Selected_Level_No = level;
   if (scene == names::kTrainingScene) MainMenu::is_Training_Mode = true;
 }
+
+void ApplySettings() { Settings::ApplyStoredQuality(); }
 
 std::string FirstScene() { return names::kSplashScene; }
 

@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/render/RenderScale.h"
 #include "engine/render/Texture.h"
 
 #include "engine/render/gl/SceneDrawer.h"
@@ -26,12 +27,14 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
 
 DrawCounts RenderSystem::sceneCounts() const { return drawer_ ? drawer_->counts() : DrawCounts{}; }
 
-std::array<int, 2> RenderSystem::internalResolution() const { return {window_->width(), window_->height()}; }
+std::array<int, 2> RenderSystem::internalResolution() const {
+  return InternalResolution(window_->width(), window_->height(), RenderScale::quality);
+}
 
 void RenderSystem::BeginFrame() { window_->PumpEvents(); }
 
 void RenderSystem::Render(Scene& scene) {
-  if (drawer_) drawer_->Draw(scene, window_->width(), window_->height());
+  if (drawer_) drawer_->Draw(scene, window_->width(), window_->height(), internalResolution());
 }
 
 // Meshes and textures upload themselves again under a new context; the programs are remade here.

@@ -30,7 +30,8 @@ class RenderSystem : public EngineSystem {
   bool SaveScreenshot(const std::string& path);
   /// Draw calls and triangles of the 3D scene in the last rendered frame.
   DrawCounts sceneCounts() const;
-  /// Width and height in pixels of the target the 3D scene is drawn into.
+  /// Width and height in pixels of the target the 3D scene is drawn into at the render scale's
+  /// quality (the window's own size when it is within the budget).
   std::array<int, 2> internalResolution() const;
 
   void BeginFrame() override;

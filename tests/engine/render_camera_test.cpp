@@ -8,6 +8,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/models/Primitives.h"
 #include "engine/render/Screen.h"
 
@@ -141,6 +142,36 @@ TEST_F(CameraTest, TheRenderQueueTakesOnlyWhatTheViewReachesOnTheCamerasLayers) 
     EXPECT_EQ(queue.opaque().size(), c.taken ? 1u : 0u);
     o.SetActive(false);
   }
+}
+
+// The scene's target keeps the screen's shape and stays within the quality's budget; a screen
+// already within it is drawn at its own size.
+TEST(RenderScaleTest, InternalResolutionKeepsTheShapeWithinTheBudget) {
+  struct Case {
+    int width, height;
+    RenderQuality quality;
+    std::array<int, 2> expected;
+  } cases[] = {
+      {2400, 1080, RenderQuality::Balanced, {1699, 764}},
+      {2400, 1080, RenderQuality::Performance, {1333, 600}},
+      {2400, 1080, RenderQuality::Sharp, {2400, 1080}},
+      {1280, 720, RenderQuality::Balanced, {1280, 720}},
+      {1920, 1080, RenderQuality::Balanced, {1520, 855}},
+      {3200, 1440, RenderQuality::Balanced, {1699, 764}},
+      {0, 0, RenderQuality::Balanced, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + std::string(QualityName(c.quality)));
+    const std::array<int, 2> got = InternalResolution(c.width, c.height, c.quality);
+    EXPECT_EQ(got, c.expected);
+    if (PixelBudget(c.quality) > 0) {
+      EXPECT_LE(static_cast<long long>(got[0]) * got[1], PixelBudget(c.quality));
+    }
+  }
+  for (RenderQuality q : {RenderQuality::Performance, RenderQuality::Balanced, RenderQuality::Sharp}) {
+    EXPECT_EQ(QualityNamed(QualityName(q)), q);
+  }
+  EXPECT_FALSE(QualityNamed("Sharp").has_value()) << "names are the stored lower-case ones";
 }
 
 }  // namespace

@@ -108,11 +108,13 @@ void SceneDrawer::DrawCamera(const Scene& scene, const Camera& camera, bool firs
   glDisable(GL_BLEND);
 }
 
-void SceneDrawer::Draw(const Scene& scene, int width, int height) {
+void SceneDrawer::Draw(const Scene& scene, int width, int height, std::array<int, 2> internal) {
   counts_ = {};
+  const bool scaled = (internal[0] < width || internal[1] < height) && target_.Bind(internal[0], internal[1]);
+  if (!scaled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  drawn_ = scaled ? internal : std::array<int, 2>{width, height};
   // The GUI pass leaves its own state behind; set everything this pass relies on.
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, drawn_[0], drawn_[1]);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CULL_FACE);
   glCullFace(GL_BACK);
@@ -130,6 +132,9 @@ void SceneDrawer::Draw(const Scene& scene, int width, int height) {
   for (size_t i = 0; i < cameras_.size(); ++i) DrawCamera(scene, *cameras_[i], i == 0);
   glBindVertexArray(0);
   glUseProgram(0);
+  if (!scaled) return;
+  target_.BlitToWindow(width, height);
+  glViewport(0, 0, width, height);
 }
 
 }  // namespace engine::gl

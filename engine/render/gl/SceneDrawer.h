@@ -1,12 +1,14 @@
 #pragma once
 // Draws a scene through each of its live cameras: what the camera's render queue holds, opaque
 // objects first, then transparent ones back to front.
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/render/DrawCounts.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/gl/Programs.h"
+#include "engine/render/gl/RenderTarget.h"
 
 namespace engine {
 class Scene;
@@ -20,8 +22,11 @@ class SceneDrawer {
   /// Compiles the programs; needs a current GL context.
   SceneDrawer() = default;
 
-  /// Draws every live camera of the scene into the current framebuffer of width × height pixels.
-  void Draw(const Scene& scene, int width, int height);
+  /// Draws every live camera of the scene onto the window's framebuffer of width × height
+  /// pixels: through an offscreen target of `internal` pixels scaled up onto it when smaller.
+  void Draw(const Scene& scene, int width, int height, std::array<int, 2> internal);
+  /// The size the last Draw drew the scene at.
+  std::array<int, 2> drawnResolution() const { return drawn_; }
   /// Draw calls and triangles issued by the last Draw.
   const DrawCounts& counts() const { return counts_; }
 
@@ -42,6 +47,8 @@ class SceneDrawer {
   Programs programs_;
   std::vector<Camera*> cameras_;
   RenderQueue queue_;
+  RenderTarget target_;
+  std::array<int, 2> drawn_{0, 0};
   bool culling_ = false;
   DrawCounts counts_;
 };
