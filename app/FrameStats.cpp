@@ -18,6 +18,7 @@ engine::Json FrameStats::ToJson(double wallSeconds, const engine::FrameProfile& 
   ms.Set("median", engine::Rounded(at(0.5), 3));
   ms.Set("p99", engine::Rounded(at(0.99), 3));
   ms.Set("max", engine::Rounded(sorted.empty() ? 0.0 : sorted.back(), 3));
+  ms.Set("max_after_first_second", engine::Rounded(longestAfterFirstSecond_, 3));
   engine::Json out = engine::Json::MakeObject();
   out.Set("seconds", engine::Rounded(wallSeconds, 3));
   out.Set("frame_ms", std::move(ms));

@@ -1,5 +1,6 @@
 #pragma once
 // Real-time cost of frames, for the report's "realtime" figures.
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -9,13 +10,19 @@ namespace app {
 
 class FrameStats {
  public:
-  void Add(double milliseconds) { frames_.push_back(milliseconds); }
-  /// {"seconds": wall time, "frame_ms": {"median", "p99", "max"},
+  /// One frame's real time, ending playSeconds after the scene's load.
+  void Add(double milliseconds, double playSeconds) {
+    frames_.push_back(milliseconds);
+    // The first second holds the start-up's one-off work (shaders, first uploads).
+    if (playSeconds > 1) longestAfterFirstSecond_ = std::max(longestAfterFirstSecond_, milliseconds);
+  }
+  /// {"seconds": wall time, "frame_ms": {"median", "p99", "max", "max_after_first_second"},
   ///  "cpu_ms_per_frame": {"physics", "components", "animation", "systems", "total"}}
   engine::Json ToJson(double wallSeconds, const engine::FrameProfile& profile) const;
 
  private:
   std::vector<double> frames_;
+  double longestAfterFirstSecond_ = 0;
 };
 
 }  // namespace app

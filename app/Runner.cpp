@@ -280,7 +280,7 @@ void Runner::Play() {
       engine_->Step(static_cast<float>(std::chrono::duration<double>(start - last).count()));
     }
     last = start;
-    stats_.Add(MillisecondsSince(start));
+    stats_.Add(MillisecondsSince(start), PlaySeconds());
     if (render_) renderFigures_.Add(engine::DrawCounts(render_->sceneCounts()) += gui_->counts());
     if (startupMs_ < 0) startupMs_ = MillisecondsSince(processStart_);
   }

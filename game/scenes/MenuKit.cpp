@@ -148,7 +148,7 @@ std::array<engine::Button*, N> CreateChoiceRow(engine::GameObject& dialog, const
                                                const std::string& caption, float y, const std::string& operation,
                                                const std::array<const char*, N>& names) {
   uikit::CreateLabel(dialog, labelObject, {{0.5f, 1}, {0, y}, {600, 44}}, caption, 28);
-  const auto row = Row(static_cast<int>(N), {200, kSmallButtonHeight}, {0.5f, 1}, {0, y - 60});
+  const auto row = Row(static_cast<int>(N), {210, kSmallButtonHeight}, {0.5f, 1}, {0, y - 55});
   std::array<engine::Button*, N> buttons{};
   for (size_t i = 0; i < N; ++i) {
     std::string shown = names[i];
@@ -163,14 +163,14 @@ std::array<engine::Button*, N> CreateChoiceRow(engine::GameObject& dialog, const
 engine::GameObject& CreateSettingsPanel(engine::GameObject& parent, const std::string& name,
                                         engine::GameObject& closeTarget, const std::string& closeOperation,
                                         const std::string& closeObjectName) {
-  Modal modal = CreateModal(parent, name, {720, 690}, "SETTINGS");
+  Modal modal = CreateModal(parent, name, {720, 640}, "SETTINGS");
   engine::GameObject& dialog = *modal.dialog;
   auto& settings = dialog.AddComponent<Settings>();
-  settings.Slider_Music = &CreateVolumeSlider(dialog, "MUSIC", -130, dialog, "Set_Music_Volume");
-  settings.Slider_Sound = &CreateVolumeSlider(dialog, "SOUND", -210, dialog, "Set_Sound_Volume");
-  settings.Difficulty_Buttons = CreateChoiceRow(dialog, "DifficultyLabel", "DIFFICULTY", -285, "Set_Difficulty",
+  settings.Slider_Music = &CreateVolumeSlider(dialog, "MUSIC", -115, dialog, "Set_Music_Volume");
+  settings.Slider_Sound = &CreateVolumeSlider(dialog, "SOUND", -185, dialog, "Set_Sound_Volume");
+  settings.Difficulty_Buttons = CreateChoiceRow(dialog, "DifficultyLabel", "DIFFICULTY", -250, "Set_Difficulty",
                                                 Settings::kDifficulties);
-  settings.Quality_Buttons = CreateChoiceRow(dialog, "QualityLabel", "QUALITY", -405, "Set_Quality", Settings::kQualities);
+  settings.Quality_Buttons = CreateChoiceRow(dialog, "QualityLabel", "QUALITY", -370, "Set_Quality", Settings::kQualities);
   CreateNamedButton(dialog, closeObjectName, closeOperation, {{0.5f, 0}, {0, 36}, {300, kBigButtonHeight}}, "CLOSE",
                     uikit::kRed, closeTarget);
   modal.root->SetActive(false);
