@@ -1,5 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
+#include <thread>
+
+#include "engine/core/Scene.h"
+#include "engine/render/FramePacing.h"
 #include "engine/render/RenderScale.h"
 #include "engine/render/Texture.h"
 
@@ -34,6 +38,7 @@ std::array<int, 2> RenderSystem::internalResolution() const {
 void RenderSystem::BeginFrame() { window_->PumpEvents(); }
 
 void RenderSystem::Render(Scene& scene) {
+  maxFrameRate_ = scene.maxFrameRate();
   if (drawer_) drawer_->Draw(scene, window_->width(), window_->height(), internalResolution());
 }
 
@@ -48,6 +53,9 @@ void RenderSystem::EndFrame() {
     pendingScreenshot_.clear();
   }
   window_->SwapBuffers();
+  const auto now = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(FramePause(maxFrameRate_, now - lastPresent_));
+  lastPresent_ = std::chrono::steady_clock::now();
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // The renderer as an engine subsystem: pumps the window's events at the start of a frame, draws
 // the scene after LateUpdate, and at the end of the frame takes a requested screenshot (after the
-// GUI has drawn in EndGUI) and presents the picture. Headless runs do not create it.
+// GUI has drawn in EndGUI) and presents the picture, then waits out the frame's share where the
+// scene asks for fewer frames than the display shows. Headless runs do not create it.
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -44,6 +46,8 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<Window> window_;
   std::unique_ptr<gl::SceneDrawer> drawer_;
   std::string pendingScreenshot_;
+  int maxFrameRate_ = 0;  // of the scene last drawn
+  std::chrono::steady_clock::time_point lastPresent_{};
 };
 
 }  // namespace engine

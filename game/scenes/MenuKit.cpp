@@ -36,6 +36,8 @@ engine::GameObject& CreateMenuScene(engine::Scene& scene, const std::string& loo
 }
 
 engine::GameObject& CreateBackdrop(engine::Scene& scene, const std::string& lookName) {
+  // A menu needs no more than 30 frames a second; a phone's battery is spared the rest.
+  scene.SetMaxFrameRate(kMenuFrameRate);
   const StadiumLook& look = scenekit::Look(lookName);
   engine::Camera& camera = scenekit::CreateCamera(scene, "BackdropCamera", look);
   camera.gameObject().AddComponent<BackdropOrbit>();

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FramePacing.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQueue.h"
@@ -172,6 +173,17 @@ TEST(RenderScaleTest, InternalResolutionKeepsTheShapeWithinTheBudget) {
     EXPECT_EQ(QualityNamed(QualityName(q)), q);
   }
   EXPECT_FALSE(QualityNamed("Sharp").has_value()) << "names are the stored lower-case ones";
+}
+
+// A scene that asks for 30 frames a second waits out the rest of each 33 ms after a quick frame
+// and not at all after a slow one; no limit never waits.
+TEST(FramePacingTest, WaitsOutTheFramesShareOnlyBelowTheLimit) {
+  using std::chrono::milliseconds;
+  using std::chrono::nanoseconds;
+  EXPECT_EQ(FramePause(0, milliseconds(1)), nanoseconds(0));
+  EXPECT_EQ(FramePause(30, milliseconds(10)), nanoseconds(33'333'333) - milliseconds(10));
+  EXPECT_EQ(FramePause(30, milliseconds(40)), nanoseconds(0));
+  EXPECT_EQ(FramePause(60, milliseconds(0)), nanoseconds(16'666'666));
 }
 
 }  // namespace
