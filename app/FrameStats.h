@@ -10,6 +10,9 @@ namespace app {
 
 class FrameStats {
  public:
+  /// Figures of the frames from now on: the engine's profile (summed since it started) as it is now.
+  explicit FrameStats(const engine::FrameProfile& profileAtStart = {}) : start_(profileAtStart) {}
+
   /// One frame's real time, ending playSeconds after the scene's load.
   void Add(double milliseconds, double playSeconds) {
     frames_.push_back(milliseconds);
@@ -17,10 +20,12 @@ class FrameStats {
     if (playSeconds > 1) longestAfterFirstSecond_ = std::max(longestAfterFirstSecond_, milliseconds);
   }
   /// {"seconds": wall time, "frame_ms": {"median", "p99", "max", "max_after_first_second"},
-  ///  "cpu_ms_per_frame": {"physics", "components", "animation", "systems", "total"}}
+  ///  "cpu_ms_per_frame": {"physics", "components", "animation", "systems", "total"}}, the CPU
+  ///  figures over the profile's growth since the start, shared among the frames added.
   engine::Json ToJson(double wallSeconds, const engine::FrameProfile& profile) const;
 
  private:
+  engine::FrameProfile start_;
   std::vector<double> frames_;
   double longestAfterFirstSecond_ = 0;
 };

@@ -1,5 +1,5 @@
-// The match's result screen: a won match's Next pays the level's coins and unlocks the next level,
-// once; Restart, Home and Play again leave without paying or unlocking; both panels show the
+// The match's result screen: a won match stores its bonus, the level's coins and the unlock as it is
+// won, once; Next, Restart, Home and Play again only leave; both panels show the
 // teams, the score, the shots and the possession.
 #include <gtest/gtest.h>
 
@@ -61,19 +61,27 @@ TEST_F(ResultScreenTest, RewardTableRisesFromLevelOneToTen) {
 struct NextCase {
   int count;
   int countAfter;
-  std::vector<std::string> completion;  // the events Next sends
+  std::vector<std::string> completion;  // the events the win sends
+  int levelPlayed;                      // 0: a quick match
+  const char* nextScene;
 };
 
 class ResultNextTest : public ResultScreenTest, public testing::WithParamInterface<NextCase> {};
 
-TEST_P(ResultNextTest, NextPaysTheCountsRewardUnlocksOnceAndGoesToTheCareerScreen) {
+TEST_P(ResultNextTest, TheWinStoresBonusRewardAndUnlockAndNextOnlyGoesOn) {
   const NextCase c = GetParam();
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, c.count);
   engine::Store::SetInt(game::keys::Total_Coins, 40);
+  game::MainMenu::Selected_Level_No = c.levelPlayed;
   PlayToFullTime(true);
   const int reward = game::resultscreen::kLevelRewardCoins[static_cast<size_t>(c.count)];
-  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins);
-  EXPECT_EQ(EventNames(), std::vector<std::string>{"level_up"});
+  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
+  EXPECT_EQ(Count(), c.countAfter);
+  EXPECT_EQ(game::Level_Selection::Level_no_to_Enable_Trophy, c.count + 1);
+  EXPECT_EQ(Text("Level_Reward_Coin_Text"), std::to_string(CoreGame::kLevelWinCoins + reward));
+  std::vector<std::string> events{"level_up"};
+  events.insert(events.end(), c.completion.begin(), c.completion.end());
+  EXPECT_EQ(EventNames(), events);
   analytics->events.clear();
 
   ASSERT_TRUE(Click("Win_Panel.Next_Button_Pressed"));
@@ -81,10 +89,9 @@ TEST_P(ResultNextTest, NextPaysTheCountsRewardUnlocksOnceAndGoesToTheCareerScree
   EXPECT_FALSE(Click("Win_Panel.Home_Button_Pressed"));
   EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
   EXPECT_EQ(Count(), c.countAfter);
-  EXPECT_EQ(game::Level_Selection::Level_no_to_Enable_Trophy, c.count + 1);
   EXPECT_EQ(Text("Total_Coin_Text"), std::to_string(Coins()));
   EXPECT_EQ(Text("Level_Reward_Coin_Text"), "");
-  EXPECT_EQ(EventNames(), c.completion);
+  EXPECT_TRUE(EventNames().empty());
 
   RunFor(1.95);
   EXPECT_FALSE(Object("Loading_Screen").activeSelf());
@@ -94,15 +101,16 @@ TEST_P(ResultNextTest, NextPaysTheCountsRewardUnlocksOnceAndGoesToTheCareerScree
   RunFor(0.85);
   EXPECT_EQ(scene().name(), game::names::kFootballMatchScene);
   RunFor(0.1);
-  EXPECT_EQ(scene().name(), game::names::kCareerModeScene);
+  EXPECT_EQ(scene().name(), c.nextScene);
   EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ResultNextTest,
-                         testing::Values(NextCase{1, 2, {"Level_1_completed_succefully"}},
-                                         NextCase{6, 7, {"Level_6_completed_succefully"}},
-                                         // Levels 7 to 10 have no completion event.
-                                         NextCase{10, 10, {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ResultNextTest,
+    testing::Values(NextCase{1, 2, {"Level_1_completed_succefully"}, 0, game::names::kCareerModeScene},
+                    NextCase{6, 7, {"Level_6_completed_succefully"}, 6, game::names::kCareerModeScene},
+                    // Levels 7 to 10 have no completion event; after the last level, the main menu.
+                    NextCase{10, 10, {}, 10, game::names::kMainMenuScene}));
 
 TEST_F(ResultScreenTest, CareerWinAtTenShowsTheTrophyOnTheCareerScreen) {
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 10);
@@ -124,11 +132,14 @@ struct LeaveCase {
 
 class ResultLeaveTest : public ResultScreenTest, public testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(ResultLeaveTest, LeavesAfterItsDelayWithoutPayingOrUnlocking) {
+TEST_P(ResultLeaveTest, LeavesAfterItsDelayKeepingWhatTheWinStoredAndPayingNothingMore) {
   const LeaveCase c = GetParam();
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 3);
   PlayToFullTime(c.win);
-  const int coins = Coins();
+  const int coins = c.win ? CoreGame::kLevelWinCoins + game::resultscreen::kLevelRewardCoins[3] : 0;
+  const int count = c.win ? 4 : 3;
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Count(), count);
   engine::Time::timeScale = 0.01f;  // a result screen may stand over a slowed game
   ASSERT_TRUE(Click(c.button));
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
@@ -137,7 +148,7 @@ TEST_P(ResultLeaveTest, LeavesAfterItsDelayWithoutPayingOrUnlocking) {
   RunFor(0.1);
   EXPECT_EQ(scene().name(), c.scene);
   EXPECT_EQ(Coins(), coins);
-  EXPECT_EQ(Count(), 3);
+  EXPECT_EQ(Count(), count);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,7 +166,7 @@ TEST_F(ResultScreenTest, WinButtonsOpenOnceTheWinBonusIsPaid) {
   ASSERT_TRUE(Object("Win_Panel").activeSelf());
   EXPECT_FALSE(Click("Win_Panel.Home_Button_Pressed"));
   RunFor(0.7);
-  EXPECT_EQ(Coins(), CoreGame::kLevelWinCoins);
+  EXPECT_EQ(Coins(), CoreGame::kLevelWinCoins + game::resultscreen::kLevelRewardCoins[1]);
   EXPECT_TRUE(Click("Win_Panel.Home_Button_Pressed"));
 }
 
@@ -189,6 +200,16 @@ TEST_F(ResultScreenTest, PanelsNameBothTeamsAndShowTheScoreShotsAndPossession) {
   EXPECT_EQ(home + away, 100);
   EXPECT_NEAR(home, recorder.HomePossession() * 100, 0.51);
   EXPECT_EQ(Text("Level_failed_Screen.Title"), "YOU LOSE");
+}
+
+// Only a career level is passed by a win; a lost friendly offers a rematch.
+TEST_F(ResultScreenTest, TheLoseHintSpeaksOfTheModePlayed) {
+  for (const auto& [level, hint] : std::vector<std::pair<int, std::string>>{
+           {3, "Win the match to move on"}, {0, "A friendly: RETRY for a rematch, HOME for new teams"}}) {
+    game::MainMenu::Selected_Level_No = level;
+    PlayToFullTime(false);
+    EXPECT_EQ(Text("LoseHint"), hint) << "level " << level;
+  }
 }
 
 TEST_F(ResultScreenTest, ADrawIsNotCalledADefeat) {
