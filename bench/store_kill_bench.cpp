@@ -40,10 +40,10 @@
 #include "game/Game.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Names.h"
+#include "game/core/Progress.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Stadium_Selection.h"
 #include "game/menus/StoreKeys.h"
-#include "game/menus/buttonmanager1.h"
 #include "platform/analytics/Analytics.h"
 
 namespace {
@@ -81,7 +81,11 @@ const Action kCareerNext{
       Store::SetInt(keys::Total_Coins, kCoins);
       Store::SetInt(keys::Unlocked_Levels_Of_Panel1, kCareerCount);
     },
-    [](engine::Scene& scene) { scene.FindObjectOfType<game::buttonmanager1>(true)->Set_Inlock_Level_Values(); }};
+    // A career win is saved at the whistle: bonus, level reward and unlock together.
+    [](engine::Scene& scene) {
+      game::progress::SaveCareerWin(game::CoreGame::kLevelWinCoins,
+                                    scene.FindObjectOfType<game::CoreGame>(true)->Level_Reward_Coins);
+    }};
 
 bool Say(int fd, char what) { return write(fd, &what, 1) == 1; }
 
