@@ -154,6 +154,9 @@ UiDrawSystem::UiDrawSystem(SDL_Window* window, void* glContext, const std::strin
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // the game keeps no ImGui window layout
+  // Rounded corners and discs within a pixel of true: half the triangles of the default 0.3 px,
+  // with no difference to see at a phone's density.
+  ImGui::GetStyle().CircleTessellationMaxError = 1.0f;
   imgui_->regular = LoadFonts(*io.Fonts, fontFolder, "DejaVuSans.ttf");
   imgui_->bold = LoadFonts(*io.Fonts, fontFolder, "DejaVuSans-Bold.ttf");
   ImGui_ImplSDL2_InitForOpenGL(window, glContext);
