@@ -154,9 +154,9 @@ UiDrawSystem::UiDrawSystem(SDL_Window* window, void* glContext, const std::strin
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // the game keeps no ImGui window layout
-  // Rounded corners and discs within a pixel of true: half the triangles of the default 0.3 px,
-  // with no difference to see at a phone's density.
-  ImGui::GetStyle().CircleTessellationMaxError = 1.0f;
+  // Rounded corners and discs within half a pixel of true: a third fewer triangles than the
+  // default 0.3 px, still round to the eye (at a whole pixel the sliders' knobs show facets).
+  ImGui::GetStyle().CircleTessellationMaxError = 0.5f;
   imgui_->regular = LoadFonts(*io.Fonts, fontFolder, "DejaVuSans.ttf");
   imgui_->bold = LoadFonts(*io.Fonts, fontFolder, "DejaVuSans-Bold.ttf");
   ImGui_ImplSDL2_InitForOpenGL(window, glContext);
