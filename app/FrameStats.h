@@ -19,7 +19,7 @@ class FrameStats {
     // The first second holds the start-up's one-off work (shaders, first uploads).
     if (playSeconds > 1) longestAfterFirstSecond_ = std::max(longestAfterFirstSecond_, milliseconds);
   }
-  /// {"seconds": wall time, "frame_ms": {"median", "p99", "max", "max_after_first_second"},
+  /// {"seconds": wall time, "frame_ms": {"median", "p99", "max", "mean", "max_after_first_second"},
   ///  "cpu_ms_per_frame": {"physics", "components", "animation", "systems", "total"}}, the CPU
   ///  figures over the profile's growth since the start, shared among the frames added.
   engine::Json ToJson(double wallSeconds, const engine::FrameProfile& profile) const;

@@ -1,8 +1,8 @@
 #include "game/match_ui/MyCamera.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 
 namespace game {
 

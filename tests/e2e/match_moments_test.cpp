@@ -25,9 +25,9 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/CoreGame.h"
 #include "game/players/GoalKeeper.h"
+#include "game/shared/Names.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/MatchFixture.h"
-#include "game/core/Names.h"
 #include "game/match_ui/MyCamera.h"
 #include "game/match_ui/campositionsetting.h"
 #include "game/match_ui/follow.h"
+#include "game/shared/Names.h"
 
 namespace {
 

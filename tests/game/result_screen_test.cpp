@@ -3,16 +3,17 @@
 // teams, the score, the shots and the possession.
 #include <gtest/gtest.h>
 
+#include "tests/game/MenuFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/CoreGame.h"
-#include "game/core/MatchRecorder.h"
-#include "game/core/Names.h"
+#include "game/match/CoreGame.h"
+#include "game/match/MatchRecorder.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/Level_Selection.h"
-#include "game/menus/StoreKeys.h"
+#include "game/menus/MainMenu.h"
 #include "game/scenes/ResultScreen.h"
-#include "tests/game/MenuFixture.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_P(ResultNextTest, TheWinStoresBonusRewardAndUnlockAndNextOnlyGoesOn) {
   const NextCase c = GetParam();
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, c.count);
   engine::Store::SetInt(game::keys::Total_Coins, 40);
-  game::MainMenu::Selected_Level_No = c.levelPlayed;
+  game::PlayerChoice::Selected_Level_No = c.levelPlayed;
   PlayToFullTime(true);
   const int reward = game::resultscreen::kLevelRewardCoins[static_cast<size_t>(c.count)];
   EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
@@ -202,11 +203,23 @@ TEST_F(ResultScreenTest, PanelsNameBothTeamsAndShowTheScoreShotsAndPossession) {
   EXPECT_EQ(Text("Level_failed_Screen.Title"), "YOU LOSE");
 }
 
+// The training result screen reports the count it opens at, and the win the count it raised.
+TEST_F(ResultScreenTest, TheTrainingResultReportsTheCountItOpensAtAndTheWinTheRaisedOne) {
+  game::MainMenu::is_Training_Mode = true;
+  game::MainMenu::Selected_Level_No = 2;
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 3);
+  Start(game::names::kTrainingScene);
+  ASSERT_EQ(EventNames(), std::vector<std::string>{"level_up"});
+  EXPECT_EQ(std::get<int>(analytics->events[0].params.at("level")), 3);
+  CoreGame::Instance->completepanel->SetActive(true);
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"level_up", "Level_4_completed_succefully"}));
+}
+
 // Only a career level is passed by a win; a lost friendly offers a rematch.
 TEST_F(ResultScreenTest, TheLoseHintSpeaksOfTheModePlayed) {
   for (const auto& [level, hint] : std::vector<std::pair<int, std::string>>{
            {3, "Win the match to move on"}, {0, "A friendly: RETRY for a rematch, HOME for new teams"}}) {
-    game::MainMenu::Selected_Level_No = level;
+    game::PlayerChoice::Selected_Level_No = level;
     PlayToFullTime(false);
     EXPECT_EQ(Text("LoseHint"), hint) << "level " << level;
   }
