@@ -8,9 +8,10 @@
 
 #include "app/DemoScene.h"
 #include "engine/store/DataFolder.h"
-#include "game/shared/Names.h"
 #include "game/match_ui/MenuBot.h"
+#include "game/shared/Names.h"
 #include "game/shared/StoreKeys.h"
+#include "platform/safe_area/SafeArea.h"
 
 namespace app {
 namespace {
@@ -59,6 +60,12 @@ const std::vector<Scene>& Scenes() {
       {kDemoScene, "one spinning object of the engine alone, nothing of the game"},
   };
   return scenes;
+}
+
+std::string PhoneList() {
+  std::string list;
+  for (const platform::SimulatedPhone& phone : platform::SimulatedPhones()) list += (list.empty() ? "" : ", ") + std::string(phone.name);
+  return list;
 }
 
 bool IsScene(const std::string& name) {
@@ -147,11 +154,17 @@ const std::vector<Spec>& Specs() {
       {"--height", "H", "the window's height in pixels", Range(kMinWindowSide, kMaxWindowSide), "720",
        [](Options& o, const std::string& v) { return ParseInRange(v, kMinWindowSide, kMaxWindowSide, o.height); }},
       Flag("--log-off", "write no log, neither to standard error nor to the log file", &Options::logOff),
+      {"--clock", "UTC", "start the wall clock at this moment; it then advances with the unscaled clock",
+       "YYYY-MM-DDTHH:MM:SSZ", "the system clock",
+       [](Options& o, const std::string& v) { return (o.clock = platform::ParseUtc(v)).has_value(); }},
       Flag("--gles", "render on an OpenGL ES 3.0 context, as on a phone", &Options::gles),
       Flag("--full-simulation", "headless, compute what only the picture shows too (the report is the same)",
            &Options::fullSimulation),
       {"--matches", "N", "play N runs one after another in one process, one summary each", Range(1, kMaxMatches), "1",
        [](Options& o, const std::string& v) { return ParseInRange(v, 1, kMaxMatches, o.matches); }},
+      Flag("--offline", "the device has no internet reachability: no advert fills", &Options::offline),
+      {"--device", "NAME", "draw as on a simulated phone: its safe area and dpi", PhoneList(), "this screen",
+       [](Options& o, const std::string& v) { return platform::FindSimulatedPhone(o.device = v) != nullptr; }},
   };
   return specs;
 }
@@ -180,8 +193,8 @@ const char* Usage() {
   return "usage: brenvolt [--help] [--headless] [--scene NAME] [--level N] [--seed N] [--autoplay] [--input FILE]\n"
          "                [--seconds S | --until-end] [--store PATH] [--assets DIR]\n"
          "                [--pref KEY=VALUE ...] [--screenshot FILE --at S] [--report FILE]\n"
-         "                [--width W --height H] [--log-off] [--gles] [--bot-route quick|career|training]\n"
-         "                [--bot-novice] [--full-simulation] [--matches N]\n";
+         "                [--width W --height H] [--log-off] [--clock UTC] [--gles] [--offline] [--device NAME]\n"
+         "                [--bot-route quick|career|training] [--bot-novice] [--full-simulation] [--matches N]\n";
 }
 
 std::string Help() {

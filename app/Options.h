@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock/WallClock.h"
+
 namespace app {
 
 /// Headless runs with no end condition stop after this much play, in unscaled seconds.
@@ -32,9 +34,12 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool logOff = false;
+  std::optional<platform::WallClock::Utc> clock;  ///< the wall clock's start (UTC); the system clock when absent
   bool gles = false;            ///< render on an OpenGL ES 3.0 context, as on a phone
   bool fullSimulation = false;  ///< headless, compute what only the picture shows too
   int matches = 1;              ///< runs played one after another in one process
+  bool offline = false;         ///< the device reports no internet reachability
+  std::string device;           ///< a simulated phone's name ("notch", ...); empty: this screen as it is
 };
 
 /// Parses argv; a later option wins over an earlier one. --help (or -h) anywhere sets help and

@@ -18,8 +18,10 @@
 #include "app/PointerBridge.h"
 #include "app/ProcessStats.h"
 #include "app/SceneLog.h"
+#include "app/ServicePump.h"
 #include "app/StopSignals.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/LibraryLogs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -35,8 +37,20 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UiDrawSystem.h"
 #include "game/Game.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/ads/Orlim.h"
+#include "platform/ads/Zorva.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/analytics/EngineAnalytics.h"
+#include "platform/analytics/EventFile.h"
 #include "platform/browser/Browser.h"
+#include "platform/clock/WallClock.h"
+#include "platform/notifications/AndroidNotifications.h"
+#include "platform/notifications/DesktopPresenter.h"
+#include "platform/notifications/Notifications.h"
+#include "platform/reachability/Reachability.h"
+#include "platform/safe_area/SafeArea.h"
+#include "platform/share/Share.h"
 
 #ifndef BRENVOLT_SOURCE_ASSETS
 #define BRENVOLT_SOURCE_ASSETS ""
@@ -46,6 +60,9 @@ namespace app {
 namespace {
 
 using Clock = Runner::Clock;
+
+// Both analytics services' events, one JSON object a line.
+constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -59,17 +76,49 @@ engine::Json StoreToJson() {
   return store;
 }
 
+// The reminders still to come: channel, title and due moment.
+engine::Json NotificationsToJson() {
+  engine::Json pending = engine::Json::MakeArray();
+  for (const platform::HeldNotification& held : platform::Notifications::Get().Pending()) {
+    engine::Json entry = engine::Json::MakeObject();
+    entry.Set("channel", held.channel)
+        .Set("title", held.notification.title)
+        .Set("due", platform::FormatUtc(held.notification.fireTime));
+    pending.Push(std::move(entry));
+  }
+  return pending;
+}
+
+engine::Json AdsToJson() {
+  engine::Json ads = engine::Json::MakeArray();
+  for (const platform::AdEvent& e : platform::RecordedAdEvents()) {
+    engine::Json event = engine::Json::MakeObject();
+    event.Set("network", e.network).Set("format", e.format).Set("event", e.event);
+    event.Set("seconds", engine::Rounded(e.seconds, 3));
+    ads.Push(std::move(event));
+  }
+  return ads;
+}
+
+// The phone services this machine stands in for: both ad networks drawing on the screen, the
+// network reachability and the safe area (a simulated phone's with --device).
+void SetUpPhoneServices(const Options& options) {
+  platform::orlim::Network::Set(std::make_shared<platform::orlim::LocalNetwork>());
+  platform::zorva::Network::Set(std::make_shared<platform::zorva::LocalNetwork>());
+  platform::Reachability::Set(std::make_shared<platform::LocalReachability>(options.offline));
+  const platform::SimulatedPhone* phone = platform::FindSimulatedPhone(options.device);
+  engine::Screen::simulatedDensity = phone ? phone->dpi / 160 : 0;
+  if (phone) engine::Screen::density = engine::Screen::simulatedDensity;
+#if defined(__ANDROID__)
+  platform::SafeAreaProvider::Set(std::make_shared<platform::AndroidSafeArea>());
+#else
+  platform::SafeAreaProvider::Set(phone ? std::make_shared<platform::SimulatedSafeArea>(*phone) : nullptr);
+#endif
+}
+
 engine::Json AnalyticsToJson() {
   engine::Json events = engine::Json::MakeArray();
-  for (const platform::AnalyticsEvent& e : platform::LocallySentEvents()) {
-    engine::Json params = engine::Json::MakeObject();
-    for (const auto& [key, value] : e.params) {
-      std::visit([&, k = key](const auto& v) { params.Set(k, engine::Json(v)); }, value);
-    }
-    engine::Json event = engine::Json::MakeObject();
-    event.Set("service", e.service).Set("name", e.name).Set("params", std::move(params));
-    events.Push(std::move(event));
-  }
+  for (const platform::AnalyticsEvent& e : platform::LocallySentEvents()) events.Push(platform::EventJson(e));
   return events;
 }
 
@@ -114,10 +163,16 @@ Runner::Runner(Options options, std::string executablePath, Clock::time_point pr
 Runner::~Runner() {
   engine_.reset();
   engine::Store::Close();
+  platform::orlim::Network::Set(nullptr);
+  platform::zorva::Network::Set(nullptr);
+  engine::Screen::simulatedDensity = 0;
 }
 
 bool Runner::SetUp() {
+  // Off from the first line, before any scene's switch can act: the store and the window speak first.
   engine::Log::SetEnabled(!options_.logOff);
+  game::SetLogsOff(options_.logOff);
+  engine::librarylogs::Route();
   engine::Log::SetFile(engine::DataFolder() + "/brenvolt.log");
   if (!PathsAreOfTheirKind()) return false;
   const std::string assets = engine::Resources::Locate(options_.assetsDir, executablePath_, BRENVOLT_SOURCE_ASSETS);
@@ -128,10 +183,14 @@ bool Runner::SetUp() {
   engine::Store::Open(store);
   if (!ApplyPrefs()) return false;
   game::ApplySettings();
+  platform::WallClock::Set(options_.clock ? std::make_shared<platform::StartedWallClock>(*options_.clock) : nullptr);
+  SetUpServices();
 
   engine::EngineOptions engineOptions;
   engineOptions.seed = options_.seed;
   engine_ = std::make_unique<engine::Engine>(engineOptions);
+  platform::ClearRecordedAdEvents();
+  SetUpPhoneServices(options_);
   AddSystems();
   LogRenderScale();
   RegisterDemoScene();
@@ -140,6 +199,31 @@ bool Runner::SetUp() {
   if (options_.autoplay) game::EnableAutoplay(options_.botRoute, options_.botNovice);
   if (!options_.inputFile.empty() && !AddTimeline()) return false;
   return engine_->Start(SceneName());
+}
+
+// The local services that keep their data in the data folder.
+void Runner::SetUpServices() {
+  auto events = std::make_shared<platform::EventFile>(engine::DataFolder() + "/" + kAnalyticsFileName);
+  platform::Analytics::Set(std::make_shared<platform::LocalAnalytics>(events));
+  platform::EngineAnalytics::Set(std::make_shared<platform::LocalEngineAnalytics>(events));
+}
+
+// A phone's own services take the reminders and the shares. A desktop keeps reminders in the
+// store's file and shows a due one on the desktop, and shares on the clipboard; headless, a due
+// reminder is logged and a share recorded.
+void Runner::SetUpDeviceServices() {
+  std::shared_ptr<platform::LocalNotifications> local;
+  std::shared_ptr<platform::DesktopPresenter> desktop;
+  if (auto java = platform::JavaBridge::System()) {
+    platform::Notifications::Set(std::make_shared<platform::AndroidNotifications>(java));
+    platform::Share::Set(std::make_shared<platform::AndroidShare>(std::move(java)));
+  } else {
+    if (!headless_) desktop = std::make_shared<platform::DesktopPresenter>();
+    local = std::make_shared<platform::LocalNotifications>(desktop);
+    platform::Notifications::Set(local);
+    platform::Share::Set(headless_ ? nullptr : std::make_shared<platform::ClipboardShare>());
+  }
+  engine_->AddSystem(std::make_unique<ServicePump>(std::move(local), std::move(desktop)));
 }
 
 // A path option naming the wrong kind of thing is a mistake to stop for, not one to play past: the
@@ -176,7 +260,11 @@ void Runner::AddSystems() {
   std::unique_ptr<engine::Window> window;
   if (!options_.headless) {
     const auto api = options_.gles ? engine::GlApi::Es30 : engine::kDefaultGlApi;
-    window = engine::Window::Create(options_.width, options_.height, api);
+    {
+      // The GL driver's own lines as log lines, silenced with the rest by the log switch.
+      engine::librarylogs::StderrCapture driver("GL driver");
+      window = engine::Window::Create(options_.width, options_.height, api);
+    }
     if (!window) engine::Log::Warning("no window could be opened; running headless");
   }
   headless_ = !window;
@@ -186,9 +274,14 @@ void Runner::AddSystems() {
   sceneLog_ = &engine_->AddSystem(std::make_unique<SceneLog>());
   // Headless, an address is recorded, never opened.
   platform::Browser::Set(headless_ ? nullptr : std::make_shared<platform::SystemBrowser>());
+  SetUpDeviceServices();
   auto& input = engine_->AddSystem(std::make_unique<engine::InputSystem>());
   input.SetScreenSize(engine::Screen::width, engine::Screen::height);
   ui_ = &engine_->AddSystem(std::make_unique<engine::CanvasSystem>(engine::Screen::width, engine::Screen::height));
+  // The adverts take the touches before the interface sees them; nobody taps them headless or
+  // while the bot plays, so they close by themselves there.
+  engine_->AddSystem(std::make_unique<platform::AdScreen>(options_.seed, headless_ || options_.autoplay,
+                                                          platform::AdSettings::Load()));
   engine_->AddSystem(std::make_unique<PointerBridge>(*ui_));
   const auto audio = headless_ ? engine::AudioOutput::Silent : engine::AudioOutput::Device;
   engine_->AddSystem(std::make_unique<engine::AudioSystem>(audio));
@@ -327,7 +420,8 @@ bool Runner::WriteReport(double wallSeconds, engine::Json matches) const {
   report.Set("game_seconds", engine::Rounded(engine::Time::time, 3));
   game::FillReport(report);
   report.Set("analytics", AnalyticsToJson());
-  report.Set("ads", engine::Json::MakeArray());
+  report.Set("ads", AdsToJson());
+  report.Set("notifications", NotificationsToJson());
   report.Set("scenes", sceneLog_->ToJson());
   engine::Json urls = engine::Json::MakeArray();
   for (const std::string& url : platform::OpenedUrls()) urls.Push(engine::Json(url));

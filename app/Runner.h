@@ -49,6 +49,8 @@ class Runner {
  private:
   bool PathsAreOfTheirKind() const;
   bool ApplyPrefs();
+  void SetUpServices();
+  void SetUpDeviceServices();
   void AddSystems();
   void LogRenderScale() const;
   bool AddTimeline();

@@ -9,6 +9,7 @@
 #include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/Settings.h"
+#include "game/scenes/AdsKit.h"
 #include "game/scenes/CareerModeScene.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/KitShowroom.h"
@@ -17,6 +18,7 @@
 #include "game/scenes/SelectTeamsScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/TrainingScene.h"
+#include "game/services/DisableLogs.h"
 #include "game/shared/Names.h"
 #include "game/shared/PlayerChoice.h"
 #include "game/training/TrainingBot.h"
@@ -32,6 +34,7 @@ void RegisterScenes() {
   RegisterMainMenuScene();
   RegisterCareerModeScene();
   AddKitShowroomToMainMenu();
+  AddAdsToMainMenu();
   RegisterSelectTeamsScene();
   RegisterTrainingScene();
 }
@@ -108,5 +111,7 @@ bool EnableAutoplay(const std::string& route, bool novice) {
   input->AddSource(std::make_shared<TrainingBot>());
   return true;
 }
+
+void SetLogsOff(bool off) { DisableLogs::disableSetting = off; }
 
 }  // namespace game

@@ -24,5 +24,7 @@ void OpenLevel(int level, const std::string& scene);
 /// through the menus along the route ("quick", "career" or "training") and the match itself, as
 /// a practised player or, with novice, as one new to the game. False for an unknown route.
 bool EnableAutoplay(const std::string& route = "quick", bool novice = false);
+/// The log switch's setting (off by default): on, the splash scene switches every log line off.
+void SetLogsOff(bool off);
 
 }  // namespace game

@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsqlite3-dev
   libpugixml-dev libimgui-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev
   libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth imagemagick fonts-dejavu-core fonttools python3 glslang-tools libgles-dev
+  libnotify-dev dbus-daemon
 )
 
 missing=()

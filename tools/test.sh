@@ -20,11 +20,12 @@ passed=0 failed=0 skipped=0
 
 say() { echo "$*" | tee -a "$log"; }
 
-# Runs a command with its output in the log; on failure shows the output's end.
+# Runs a command with its output in the log; on failure shows the end of that output.
 logged() {
+  local from=$(($(wc -l <"$log") + 1))
   "$@" >>"$log" 2>&1 && return 0
   local status=$?
-  tail -n 30 "$log"
+  tail -n +"$from" "$log" | tail -n 30
   return $status
 }
 
@@ -86,6 +87,17 @@ run_counted() {
 }
 
 say "full log: $log"
+
+say "== layer check"
+# Before anything is built: an include against the layers (docs/architecture.md) counts as a failure.
+if logged tools/check_layers.py; then
+  passed=$((passed + 1))
+  say "layer check: passed"
+else
+  failed=$((failed + 1))
+  say "layer check: failed"
+fi
+
 run_suites default build
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0

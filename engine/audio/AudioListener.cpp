@@ -6,13 +6,23 @@
 namespace engine {
 namespace {
 float g_volume = 1;
+bool g_muted = false;
+
+void Apply() { mixer::SetMasterVolume(g_muted ? 0.0f : g_volume); }
 }
 
 float AudioListener::volume() { return g_volume; }
 
 void AudioListener::SetVolume(float volume) {
   g_volume = Clamp01(volume);
-  mixer::SetMasterVolume(g_volume);
+  Apply();
 }
+
+void AudioListener::SetMuted(bool muted) {
+  g_muted = muted;
+  Apply();
+}
+
+bool AudioListener::muted() { return g_muted; }
 
 }  // namespace engine

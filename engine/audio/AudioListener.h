@@ -9,6 +9,9 @@ class AudioListener {
   static float volume();
   /// Sets the master volume, clamped to 0..1; applies to sounds already playing.
   static void SetVolume(float volume);
+  /// Silences every sound without touching the volume (an advert on screen); off at start.
+  static void SetMuted(bool muted);
+  static bool muted();
 };
 
 }  // namespace engine

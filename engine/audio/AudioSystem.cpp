@@ -5,14 +5,20 @@
 #include "engine/audio/AudioScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/LibraryLogs.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 AudioSystem::AudioSystem(AudioOutput wanted) {
   if (wanted == AudioOutput::Silent) return;
-  if (mixer::OpenPlayback()) {
+  const bool opened = mixer::OpenPlayback();
+  // The sound library's own burst of lines about the attempt: without a card the line below says
+  // it all; with one, whatever it said is worth a line.
+  const std::string said = librarylogs::TakeAlsaMessages();
+  if (opened) {
     output_ = AudioOutput::Device;
+    if (!said.empty()) Log::Info("audio: the sound library said: ", said);
     return;
   }
   Log::Warning("audio: no sound device (", SDL_GetError(), "), playing silently");

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <unordered_map>
 
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,7 @@ struct LogState {
   std::unordered_map<std::string, uint64_t> said;  // how often each line was asked for
   size_t captureLimit = 0;
   std::deque<std::string> captured;
+  int consoleFd = STDERR_FILENO;
 };
 
 LogState& State() {
@@ -89,6 +92,20 @@ void OpenFile(LogState& s, std::ios::openmode mode) {
   s.fileBytes = error ? 0 : size;
 }
 
+// std::cerr while the console is standard error (the usual case), else the descriptor given.
+void WriteToConsole(const LogState& s, const std::string& line) {
+  if (s.consoleFd == STDERR_FILENO) {
+    std::cerr << line << '\n';
+    return;
+  }
+  const std::string whole = line + '\n';
+  for (size_t done = 0; done < whole.size();) {
+    const ssize_t wrote = ::write(s.consoleFd, whole.data() + done, whole.size() - done);
+    if (wrote <= 0) return;
+    done += static_cast<size_t>(wrote);
+  }
+}
+
 void WriteToFile(LogState& s, const std::string& line) {
   if (!s.file.is_open()) return;
   if (s.fileBytes + line.size() + 1 > Log::kMaxFileBytes) {
@@ -115,7 +132,7 @@ void Log::Write(Level level, std::string_view line) {
   }
   text = Counted(s, std::move(text));
   if (text.empty()) return;
-  std::cerr << text << '\n';
+  WriteToConsole(s, text);
   WriteToFile(s, text);
 }
 
@@ -124,6 +141,11 @@ void Log::SetFile(const std::string& path) {
   if (s.file.is_open()) s.file.close();
   s.path = path;
   if (!path.empty()) OpenFile(s, std::ios::app);
+}
+
+void Log::SetConsole(int fd) {
+  std::cerr.flush();
+  State().consoleFd = fd;
 }
 
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }

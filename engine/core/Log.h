@@ -23,6 +23,9 @@ class Log {
   /// Writes one line (a prefix for warnings and errors) to stderr and the log file, unless switched
   /// off. A line said before is written again only at its 10th, 100th, 1000th... time, with the count.
   static void Write(Level level, std::string_view line);
+  /// Where console lines go: a file descriptor, standard error's (2) by default; it must stay open
+  /// until set back.
+  static void SetConsole(int fd);
   /// Opens (appending) the log file; an empty path closes it.
   static void SetFile(const std::string& path);
   /// The global off switch: false silences every later line, on stderr and in the file.

@@ -49,6 +49,7 @@ void InputSystem::SampleInput() {
 void InputSystem::SceneLoaded(Scene& /*scene*/) { virtual_->ReleaseAll(); }
 
 float InputSystem::GetAxis(std::string_view name) const {
+  if (captured_) return 0;
   const auto it = current_.axes.find(name);
   return it == current_.axes.end() ? 0.0f : it->second;
 }

@@ -48,16 +48,25 @@ class InputSystem : public EngineSystem {
   /// Lets go of the virtual controls: the on-screen controls holding them went with the old scene.
   void SceneLoaded(Scene& scene) override;
 
-  /// This frame's state; see Input:: for the meaning of each.
+  /// This frame's state; see Input:: for the meaning of each. While captured, nothing is held.
   float GetAxis(std::string_view name) const;
-  bool GetButton(std::string_view name) const { return current_.buttons.contains(name); }
+  bool GetButton(std::string_view name) const { return !captured_ && current_.buttons.contains(name); }
   bool GetButtonDown(std::string_view name) const { return GetButton(name) && !previous_.buttons.contains(name); }
-  bool GetButtonUp(std::string_view name) const { return !GetButton(name) && previous_.buttons.contains(name); }
-  bool GetKey(KeyCode key) const { return current_.keys.contains(key); }
+  bool GetButtonUp(std::string_view name) const {
+    return !captured_ && !current_.buttons.contains(name) && previous_.buttons.contains(name);
+  }
+  bool GetKey(KeyCode key) const { return !captured_ && current_.keys.contains(key); }
   bool GetKeyDown(KeyCode key) const { return GetKey(key) && !previous_.keys.contains(key); }
-  bool GetKeyUp(KeyCode key) const { return !GetKey(key) && previous_.keys.contains(key); }
-  /// Active pointers; valid until the next SampleInput().
-  const std::vector<Pointer>& pointers() const { return pointers_.pointers(); }
+  bool GetKeyUp(KeyCode key) const { return !captured_ && !current_.keys.contains(key) && previous_.keys.contains(key); }
+  /// Active pointers; none while captured. Valid until the next SampleInput().
+  const std::vector<Pointer>& pointers() const { return captured_ ? noPointers_ : pointers_.pointers(); }
+
+  /// Something drawn over the whole screen (an advert) takes every touch and key: while set, the
+  /// game and the retained UI see no input at all. Its owner reads rawPointers().
+  void SetCaptured(bool captured) { captured_ = captured; }
+  bool captured() const { return captured_; }
+  /// The pointers whether captured or not.
+  const std::vector<Pointer>& rawPointers() const { return pointers_.pointers(); }
 
   /// The built-in sources, for feeding them directly (tests, on-screen controls).
   KeyboardInput& keyboard() { return *keyboard_; }
@@ -79,6 +88,8 @@ class InputSystem : public EngineSystem {
   PointerInput pointers_;
   InputFrame frame_;
   State current_, previous_;
+  bool captured_ = false;
+  std::vector<Pointer> noPointers_;
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ struct Screen {
   /// Pixels per density-independent pixel: the display's dots per inch over 160, as phones count it
   /// (1 when the display does not say).
   static inline float density = 1;
+  /// Above 0: the density every screen reports instead of its own (a simulated phone's).
+  static inline float simulatedDensity = 0;
   /// Which way up the display is; the game asks for landscape only.
   static inline ScreenOrientation orientation = ScreenOrientation::Landscape;
 

@@ -233,6 +233,7 @@ void Window::UpdateScreenSize() {
   const int display = SDL_GetWindowDisplayIndex(window_);
   float dpi = 0;
   Screen::density = display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0 ? dpi / 160 : 1;
+  if (Screen::simulatedDensity > 0) Screen::density = Screen::simulatedDensity;
   Screen::orientation = OrientationOf(display >= 0 ? SDL_GetDisplayOrientation(display) : SDL_ORIENTATION_UNKNOWN,
                                       Screen::width, Screen::height);
 }

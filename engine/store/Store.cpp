@@ -24,6 +24,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/StoreDatabase.h"
 
 namespace engine {
 namespace {
@@ -602,5 +603,7 @@ std::vector<std::pair<std::string, Store::Value>> Store::All() {
   const auto& values = State().values;
   return {values.begin(), values.end()};
 }
+
+sqlite3* storedb::Connection() { return State().file.db.get(); }
 
 }  // namespace engine

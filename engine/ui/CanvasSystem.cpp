@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasList.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,12 @@
 
 namespace engine {
 namespace {
+
+// While something over the whole screen (an advert) holds the input, no control is pressed.
+bool InputCaptured() {
+  const InputSystem* input = InputSystem::Current();
+  return input && input->captured();
+}
 
 // How far a finger travels, in pixels, before a press inside a scroll view becomes a scroll.
 constexpr float kScrollSlop = 12;
@@ -46,7 +53,10 @@ void CanvasSystem::SetScreenSize(int width, int height) {
   screen_ = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
 }
 
-void CanvasSystem::PointerDown(int id, float x, float y) { events_.push_back({PointerEvent::Kind::Down, id, {x, y}}); }
+void CanvasSystem::PointerDown(int id, float x, float y) {
+  if (InputCaptured()) return;
+  events_.push_back({PointerEvent::Kind::Down, id, {x, y}});
+}
 void CanvasSystem::PointerMove(int id, float x, float y) { events_.push_back({PointerEvent::Kind::Move, id, {x, y}}); }
 void CanvasSystem::PointerUp(int id, float x, float y) { events_.push_back({PointerEvent::Kind::Up, id, {x, y}}); }
 
@@ -210,6 +220,7 @@ Selectable* CanvasSystem::Clickable(std::string_view objectName, std::string* wh
   };
   Engine* engine = Engine::Current();
   if (!engine) return refuse("there is no engine");
+  if (InputCaptured()) return refuse("an advert covers the screen");
   Scene& scene = engine->scene();
   GameObject* object = scene.Find(objectName);
   if (!object) return refuse(scene.FindIncludingInactive(objectName) ? "it is switched off" : "no such object");

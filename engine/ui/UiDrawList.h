@@ -18,7 +18,8 @@ enum class UiDrawKind { Fill, Outline, Texture, Text, PushClip, PopClip };
 enum class UiLayer {
   World,      ///< marks that follow things in the 3D picture (bars over players): under every panel and control
   Interface,  ///< the retained UI: panels, texts and controls
-  Overlay,    ///< the immediate-mode GUI's own drawing, over everything
+  Overlay,    ///< the immediate-mode GUI's own drawing, over the game's interface
+  Advert,     ///< an ad network's views (banners, full-screen adverts), over everything the game draws
 };
 
 struct UiDrawCommand {

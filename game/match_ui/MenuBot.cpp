@@ -72,6 +72,12 @@ void MenuBot::Sample(engine::InputFrame& frame) {
   nextLook_ = now + kLookSeconds;
   auto* ui = engine->GetSystem<engine::CanvasSystem>();
   if (!ui) return;
+  if (!askedForReward_ && scene == names::kMainMenuScene && ui->Clickable(kRewardedButton)) {
+    askedForReward_ = true;
+    engine::Log::Info("bot: clicks ", kRewardedButton);
+    ui->ClickByName(kRewardedButton);
+    return;
+  }
   for (const std::string& button : Buttons(route_, scene)) {
     if (pressed_.contains(button) || !ui->Clickable(button)) continue;
     engine::Log::Info("bot: clicks ", button);

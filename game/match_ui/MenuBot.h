@@ -11,6 +11,8 @@
 //   career:   the same through the career button and the highest unlocked career level, and
 //             Next after a win.
 //   training: the training button and the exercises in order.
+// On its first visit of the main menu, before anything else, it asks once for the free coins'
+// rewarded advert, and waits for the advert to be over.
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +36,9 @@ class MenuBot : public engine::InputSource {
 
   void Sample(engine::InputFrame& frame) override;
 
+  /// The button of the main menu's rewarded advert, pressed once a run.
+  static constexpr const char* kRewardedButton = "GetFreeCoins";
+
   /// The buttons the route presses in a scene, most preferred first.
   static std::vector<std::string> Buttons(Route route, const std::string& scene);
 
@@ -44,6 +49,7 @@ class MenuBot : public engine::InputSource {
   int loads_ = -1;                 // scene loads seen: a restart is a new visit of the same scene
   std::set<std::string> pressed_;  // on this visit of the scene
   double nextLook_ = 0;
+  bool askedForReward_ = false;  // once a run
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // The coin balance wherever a scene shows it: the text follows the store every frame, so a
-// reward paid by any screen shows at once. Also the free-coins button's handler.
+// reward paid by any screen (an advert's included) shows at once.
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -11,18 +11,10 @@ namespace game {
 
 class CoinsManager : public engine::Component, public engine::LiveInstance<CoinsManager> {
  public:
-  /// What the free-coins button pays.
-  static constexpr int kFreeCoins = 500;
-
   engine::Text* coinsText = nullptr;
-
-  CoinsManager();
 
   void Start() override;
   void Update() override;
-
-  /// Bound to the free-coins button: adds kFreeCoins to the balance.
-  void GetFreeCoins();
 };
 
 }  // namespace game

@@ -4,12 +4,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/SceneFlow.h"
+#include "game/services/ShareApp.h"
 #include "game/services/events_manager.h"
 #include "game/shared/Counts.h"
+#include "game/shared/MenuInterstitial.h"
 #include "game/shared/Names.h"
 #include "game/shared/SceneObjects.h"
 #include "game/shared/StoreKeys.h"
@@ -99,6 +102,7 @@ void MainMenu::EnterMode(const char* scene, bool storesFriendly) {
     engine::Store::SetInt(keys::warningpanel, 1);
   }
   LoadScene(scene);
+  MenuInterstitial::ShowIfPresent();
 }
 
 void MainMenu::Quick_Match_Button_Pressed() {
@@ -116,6 +120,7 @@ void MainMenu::Training_Mode_Button_Pressed() {
   is_Training_Mode = true;
   interactivesound::ClickIfPresent();
   LoadScene(names::kCareerModeScene);
+  MenuInterstitial::ShowIfPresent();
   if (events_manager::Instance) events_manager::Instance->play_training_btn_event();
 }
 
@@ -141,7 +146,9 @@ void MainMenu::Quit_Game() {
 void MainMenu::Rate_Us_Button_Pressed() { ClickThenOpen(platform::kGameStoreUrl); }
 void MainMenu::Privacy_Button_Pressed() { ClickThenOpen(platform::kPrivacyPolicyUrl); }
 void MainMenu::More_Games_Button_Pressed() { ClickThenOpen(platform::kMakerStoreUrl); }
-void MainMenu::Share_Button_Pressed() { ClickThenOpen(platform::kGameStoreUrl); }
+void MainMenu::Share_Button_Pressed() {
+  if (ShareApp* share = scene().FindObjectOfType<ShareApp>()) share->shareText();
+}
 
 void MainMenu::LoadScene(const char* name) { StartRoutine(flow::LoadSceneAfter(name, kLoadDelay)); }
 

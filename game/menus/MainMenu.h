@@ -57,7 +57,8 @@ class MainMenu : public engine::Component, public engine::LiveInstance<MainMenu>
   void Rate_Us_Button_Pressed();
   void Privacy_Button_Pressed();
   void More_Games_Button_Pressed();
-  /// Until the share sheet exists: opens the game's store page, the address a share carries.
+  /// Shares the game's store page through the scene's ShareApp (the design opened an empty
+  /// address here, which shares nothing).
   void Share_Button_Pressed();
 
   /// The delayed load of every way out of the menu.

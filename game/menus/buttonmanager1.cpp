@@ -17,6 +17,7 @@
 #include "game/shared/Progress.h"
 #include "game/shared/StoreKeys.h"
 #include "game/shared/interactivesound.h"
+#include "platform/browser/Browser.h"
 
 namespace game {
 namespace {
@@ -92,6 +93,8 @@ void buttonmanager1::Enable_Loading_Screen() {
   SetActiveIfSet(CoreGame::Instance->Cash_Icon, false);
   ShowLoadingScreen();
 }
+
+void buttonmanager1::openurl(const std::string& address) { platform::OpenUrl(address); }
 
 void buttonmanager1::Next_Scene() { Load(names::kCareerModeScene); }
 void buttonmanager1::Restart_Scene() { Load(names::kFootballMatchScene); }

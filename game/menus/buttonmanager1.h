@@ -4,6 +4,7 @@
 // career screen (the main menu after the last level), Restart plays the match again, Home goes
 // back to the main menu. The buttons open once the result is settled (a win's bonus paid), and
 // each press locks them all again, so one screen makes one choice.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -39,6 +40,8 @@ class buttonmanager1 : public engine::Component {
 
   /// Hides the coin icon and shows the loading screen.
   void Enable_Loading_Screen();
+  /// Opens the address in the browser (an empty one is logged and opens nothing).
+  void openurl(const std::string& address);
 
   // ---- Scene loaders (delayed calls)
   void Next_Scene();

@@ -12,9 +12,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/ads/RewardManager.h"
 #include "game/menus/BackKey.h"
 #include "game/menus/Career_Mode.h"
 #include "game/menus/Level_Selection.h"
+#include "game/menus/MainMenu.h"
+#include "game/scenes/AdsKit.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/ResultScreen.h"
 #include "game/shared/Names.h"
@@ -90,11 +93,14 @@ void BuildLevel(GameObject& parent, Level_Selection& list, const std::string& pr
   uikit::CreatePicture(veil.gameObject(), prefix + ".LockIcon" + number, {{1, 1}, {-12, -12}, {48, 48}}, UiTexture("lock"));
   list.Unlocked_Levels_Imgs.push_back(&veil.gameObject());
 
-  auto& badge = uikit::CreatePanel(slot, prefix + ".FreeUnlock" + number, {{0, 1}, {-12, 16}, {110, 38}}, uikit::kGold, 19);
-  badge.raycastTarget = false;
-  uikit::CreateLabel(badge.gameObject(), prefix + ".FreeUnlockText" + number, {{0.5f, 0.5f}, {0, 0}, {110, 38}}, "FREE", 24,
-                     {0.25f, 0.15f, 0, 1})
+  // The free unlock is a rewarded advert: the badge offers it, the reward opens the level.
+  auto& badge = uikit::CreateButton(slot, prefix + ".FreeUnlock" + number, {{0, 1}, {-12, 22}, {130, 56}}, "",
+                                    uikit::kGold);
+  uikit::CreateLabel(badge.gameObject(), prefix + ".FreeUnlockText" + number, {{0.5f, 0.5f}, {0, 0}, {130, 56}},
+                     "FREE\nWATCH AD", 19, {0.25f, 0.15f, 0, 1})
       .shadow = false;
+  adskit::MakeRewardedOffer(badge.gameObject(), adskit::CreateRewardedPlacement(parent.transform().root().gameObject()),
+                            RewardManager::kNextLevel);
   badge.gameObject().SetActive(false);
   list.Free_Level_Unlock.push_back(&badge.gameObject());
 }

@@ -17,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdBanners.h"
+#include "game/ads/OrlimBigBannerAd.h"
 #include "game/match/Ball.h"
 #include "game/match/CoreGame.h"
 #include "game/match/Goal.h"
@@ -239,6 +241,8 @@ PauseScript& BuildPanels(GameObject& canvas, CoreGame& core, MatchRecorder& reco
   menu.gameObject().AddComponent<HomeButtonHUD>().Loading_Screen = &loadingScreen;
   menu.onClick.AddBinding(menu.gameObject(), "OnClick");
   pauseMenu.SetActive(false);
+  // Added while the menu is off: the big banner shows with the menu, not as the scene is built.
+  pauseMenu.AddComponent<OrlimBigBannerAd>();
   auto& pause = canvas.AddComponent<PauseScript>();
   pause.pausemenu = &pauseMenu;
   pause.Player_Team_to_Off = core.Player_Team_to_Off;
@@ -283,6 +287,7 @@ void Build(Scene& scene) {
 
 MatchBase BuildMatchBase(Scene& scene) {
   menukit::EnsureLastingObjects(scene);
+  scene.CreateGameObject("PlayAreaBannerGuard").AddComponent<PlayAreaBannerGuard>();
   const StadiumLook& look = scenekit::Look(stadiums::SelectedLook());
   Built built;
   BuildCamera(scene, built, look);

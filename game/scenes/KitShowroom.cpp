@@ -16,11 +16,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/RewardManager.h"
 #include "game/match_ui/OnClickUp.h"
 #include "game/menus/CoinsManager.h"
 #include "game/menus/MenuPlayerFadeControl.h"
 #include "game/menus/SelectTeamManager.h"
 #include "game/menus/ShowroomStage.h"
+#include "game/scenes/AdsKit.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/SceneKit.h"
@@ -203,9 +205,11 @@ void CreateFreeCoinsButton(GameObject& canvas, GameObject& coinBadge, engine::Te
   const uikit::Place place{{1, 1},
                            {badge->anchoredPosition.x - badge->sizeDelta.x - 16, badge->anchoredPosition.y},
                            {200, badge->sizeDelta.y}};
-  auto& button = menukit::CreateBigButton(canvas, "GetFreeCoins", place, "+500 FREE", uikit::kGreen, canvas);
+  // The coins come with the reward of the advert it asks for, never from the press itself.
+  auto& button = uikit::CreateButton(canvas, "GetFreeCoins", place, "+500 FREE", uikit::kGreen);
   // Beside the badge in the drawing order too, under the menu's panels, which cover it as they do the badge.
   button.transform().SetSiblingIndex(coinBadge.transform().GetSiblingIndex() + 1);
+  adskit::MakeRewardedOffer(button.gameObject(), adskit::CreateRewardedPlacement(canvas), RewardManager::kCoins);
 }
 
 void AddKitShowroomToMainMenu() {

@@ -24,8 +24,8 @@ struct KitShowroom {
 /// screen by its anchors (its captions, shields and arrows go in it).
 KitShowroom CreateKitShowroom(engine::Scene& scene, engine::GameObject& area);
 
-/// The free-coins button beside a coin badge: "GetFreeCoins", paying through a CoinsManager that
-/// keeps coinsText current.
+/// The free-coins button beside a coin badge: "GetFreeCoins", a rewarded advert whose reward pays
+/// the coins; a CoinsManager keeps coinsText current.
 void CreateFreeCoinsButton(engine::GameObject& canvas, engine::GameObject& coinBadge, engine::Text& coinsText);
 
 /// Adds the showroom and the free-coins button to every main menu built from now on.

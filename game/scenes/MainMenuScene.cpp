@@ -5,11 +5,14 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/BackKey.h"
 #include "game/menus/MainMenu.h"
 #include "game/scenes/MenuKit.h"
+#include "game/services/ShareApp.h"
+#include "game/services/ShareNotice.h"
 #include "game/shared/Names.h"
 
 namespace game {
@@ -23,6 +26,8 @@ std::map<std::string, MainMenuExtension>& Extensions() {
 }
 
 constexpr engine::Vector2 kModeButtonSize{440, 96};
+// The height of the top strip the banner advert and its background take, in canvas units.
+constexpr float kBannerStrip = 112;
 
 constexpr const char* kWarningText =
     "Training is not finished yet: its five short exercises teach passing, shooting and saving. "
@@ -30,7 +35,7 @@ constexpr const char* kWarningText =
 
 void BuildModeButtons(GameObject& canvas, MainMenu& menu) {
   GameObject& target = menu.gameObject();
-  const auto places = menukit::Column(3, kModeButtonSize, {0, 0.5f}, {56, -10}, 22);
+  const auto places = menukit::Column(3, kModeButtonSize, {0, 0.5f}, {56, -40}, 22);
   auto& quick = menukit::CreateBigButton(canvas, "Quick_Match_Button_Pressed", places[0], "QUICK MATCH", uikit::kGreen, target);
   auto& career = menukit::CreateBigButton(canvas, "Career_Mode_Button_Pressed", places[1], "CAREER", uikit::kBlue, target);
   auto& training = menukit::CreateBigButton(canvas, "Training_Mode_Button_Pressed", places[2], "TRAINING", uikit::kGold, target);
@@ -83,6 +88,18 @@ GameObject& BuildWarningPanel(GameObject& canvas, MainMenu& menu) {
   return *modal.root;
 }
 
+// The share button's handler and the message that tells a desktop player the link was copied.
+void BuildSharing(GameObject& canvas) {
+  canvas.AddComponent<ShareApp>();
+  auto& notice = canvas.AddComponent<ShareNotice>();
+  // In the gap above the row of small buttons, clear of the kits and the mode buttons.
+  engine::Image& pill = uikit::CreatePanel(canvas, "Share_Notice", {{0.5f, 0}, {0, 108}, {300, 52}}, uikit::kPanelColor, 26);
+  pill.outlineWidth = 2;
+  uikit::CreateLabel(pill.gameObject(), "Share_Notice_Text", {{0.5f, 0.5f}, {0, 0}, {290, 48}}, ShareNotice::kMessage, 28);
+  pill.gameObject().SetActive(false);
+  notice.notice = &pill.gameObject();
+}
+
 GameObject& BuildQuitPanel(GameObject& canvas, MainMenu& menu) {
   menukit::Modal modal = menukit::CreateModal(canvas, "Quit_Panel", {640, 340}, "QUIT THE GAME?");
   uikit::CreateLabel(*modal.dialog, "QuitText", {{0.5f, 1}, {0, -128}, {560, 50}}, "Your progress is saved.", 28).bold =
@@ -98,19 +115,22 @@ void Build(engine::Scene& scene) {
   GameObject& canvas = menukit::CreateMenuScene(scene, "Sunset", "MainMenuCanvas");
   auto& menu = canvas.AddComponent<MainMenu>();
 
-  auto& title = uikit::CreateLabel(canvas, "GameTitle", {{0, 1}, {56, -28}, {600, 110}}, "BRENVOLT", 96, uikit::kGold);
+  // The top strip is kept for the menu's banner advert; the title and the coins sit below it.
+  auto& title = uikit::CreateLabel(canvas, "GameTitle", {{0, 1}, {56, -kBannerStrip}, {600, 76}}, "BRENVOLT", 72, uikit::kGold);
   title.alignment = engine::TextAnchor::MiddleLeft;
-  auto& subtitle = uikit::CreateLabel(canvas, "GameSubtitle", {{0, 1}, {60, -128}, {600, 40}}, "FOOTBALL", 32);
+  auto& subtitle =
+      uikit::CreateLabel(canvas, "GameSubtitle", {{0, 1}, {60, -kBannerStrip - 70}, {600, 34}}, "FOOTBALL", 28);
   subtitle.alignment = engine::TextAnchor::MiddleLeft;
-  engine::Text& coins = menukit::CreateCoinBadge(canvas, {{1, 1}, {-36, -32}, {240, 68}});
+  engine::Text& coins = menukit::CreateCoinBadge(canvas, {{1, 1}, {-36, -kBannerStrip - 4}, {240, 68}});
   menu.coinsText = &coins;
   // Made before the buttons, so nothing placed in it can cover them.
   GameObject& showroom = uikit::CreateGroup(canvas, "ShowroomArea");
   auto* area = showroom.GetComponent<engine::RectTransform>();
   area->anchorMin = {0.45f, 0.14f};
-  area->anchorMax = {1, 0.84f};
+  area->anchorMax = {1, 0.76f};
   BuildModeButtons(canvas, menu);
   BuildSmallButtons(canvas, menu);
+  BuildSharing(canvas);
 
   menu.Warning_Panel = &BuildWarningPanel(canvas, menu);
   menu.Setting_Panel = &menukit::CreateSettingsPanel(canvas, "Setting_Panel", menu.gameObject(), "OFF_Setting_Panel",

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/AudioPause.h"
 #include "game/menus/Settings.h"
+#include "game/scenes/AdsKit.h"
 #include "game/scenes/BackdropOrbit.h"
 #include "game/scenes/SceneKit.h"
 #include "game/services/events_manager.h"
@@ -108,6 +109,7 @@ engine::Text& CreateCoinBadge(engine::GameObject& parent, const uikit::Place& pl
 
 void EnsureLastingObjects(engine::Scene& scene) {
   if (!events_manager::Instance) scene.CreateGameObject("events_manager").AddComponent<events_manager>();
+  adskit::EnsureAdsManager(scene);
 }
 
 void CreateMenuAudio(engine::Scene& scene) {

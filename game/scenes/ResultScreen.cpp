@@ -9,12 +9,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/Adswithreward.h"
+#include "game/ads/Interstitial.h"
+#include "game/ads/RewardManager.h"
+#include "game/ads/loadingads.h"
 #include "game/match/CoreGame.h"
 #include "game/match/MatchRecorder.h"
 #include "game/match_ui/ResultStatsHUD.h"
 #include "game/match_ui/RunOnEnable.h"
 #include "game/menus/FriendlyMatch.h"
 #include "game/menus/buttonmanager1.h"
+#include "game/scenes/AdsKit.h"
 #include "game/shared/Names.h"
 #include "game/shared/PlayerChoice.h"
 #include "game/shared/StoreKeys.h"
@@ -91,8 +96,25 @@ void ResultButton(GameObject& panel, const std::string& handler, float x, float 
   if (result) result->Level_Win_Buttons.push_back(&button);
 }
 
+// A career win's advert bonus: paid as the panel shows, doubled once through a rewarded advert.
+void BuildAdvertReward(GameObject& win) {
+  GameObject& row = uikit::CreateGroup(win, "Adswithreward");
+  auto& reward = row.AddComponent<Adswithreward>();
+  uikit::CreateLabel(row, "AdBonusCaption", {{0.5f, 0}, {-190, 250}, {220, 50}}, "AD BONUS", 30, kDimText);
+  reward.rewardText = &uikit::CreateLabel(row, "AdBonusCoins", {{0.5f, 0}, {-40, 250}, {120, 56}}, "", 44, uikit::kGold);
+  auto& button = uikit::CreateButton(row, "Adswithreward.DoubleReward", {{0.5f, 0}, {170, 250}, {260, 60}},
+                                     "DOUBLE IT: WATCH AD", uikit::kGreen);
+  button.gameObject().GetComponentInChildren<engine::Text>(true)->fontSize = 22;
+  reward.dbl_btn = &button;
+  adskit::MakeRewardedOffer(button.gameObject(), adskit::CreateRewardedPlacement(win.transform().root().gameObject()),
+                            RewardManager::kDoubleWin);
+}
+
 void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder, buttonmanager1* result) {
-  GameObject& win = BuildResultPanel(canvas, names::kWinPanelObject, 560, "YOU WIN!", uikit::kGold, core, recorder);
+  // A career win's panel is taller by the row of its advert bonus.
+  const bool advertBonus = result && !PlayerChoice::IsQuickMatch();
+  GameObject& win =
+      BuildResultPanel(canvas, names::kWinPanelObject, advertBonus ? 630 : 560, "YOU WIN!", uikit::kGold, core, recorder);
   // Training wins show their stars along the panel's top edge.
   for (int i = 0; i < 3; ++i) {
     const float size = i == 1 ? 112.0f : 88.0f;
@@ -120,6 +142,7 @@ void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder, 
                                       "PLAY AGAIN", uikit::kBlue, &win, "OnClick");
     result->Level_Win_Buttons.push_back(&again);
   }
+  if (advertBonus) BuildAdvertReward(win);
   core.completepanel = &win;
   // A won match pays its bonus through the controller's win sequence as the panel shows.
   auto& starter = win.AddComponent<RunOnEnable>();
@@ -137,6 +160,8 @@ void BuildLosePanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder,
   uikit::CreateLabel(lose, names::kLoseHintObject, {{0.5f, 0}, {0, 140}, {600, 44}}, LoseHint(), 28, kDimText);
   ResultButton(lose, "Home_Button_Pressed", -150, 240, "HOME", uikit::kBlue, result);
   ResultButton(lose, "Restart_Button_Pressed", 150, 240, "RETRY", uikit::kGreen, result);
+  // Added while the panel is off: the interstitial comes as the panel shows.
+  lose.AddComponent<Interstitial>();
   core.Level_failed_Screen = &lose;
 }
 
@@ -162,6 +187,12 @@ GameObject& BuildLoadingScreen(engine::Scene& scene) {
   auto& fill = uikit::CreatePanel(screen, "LoadingFill", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0.04f, 0.06f, 0.12f, 1}, 0);
   fill.shadow = false;
   uikit::CreateLabel(screen, "LoadingText", {{0.5f, 0.5f}, {0, 0}, {600, 80}}, "LOADING...", 48);
+  // The loading screen's advert: one of the maker's own promotions, for as long as it loads.
+  auto& advert = uikit::CreatePicture(screen, "loadingads", {{1, 0}, {-40, 40}, {300, 250}},
+                                      engine::LoadTexture("Textures/Ads/orchard_tycoon_box"));
+  uikit::CreateLabel(advert.gameObject(), "loadingads.Caption", {{0.5f, 0}, {0, 12}, {280, 40}}, "ORCHARD TYCOON", 26,
+                     uikit::kGold);
+  advert.gameObject().AddComponent<loadingads>();
   screen.SetActive(false);
   return screen;
 }

@@ -10,11 +10,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/ads/RewardManager.h"
+#include "game/ads/RewardedAdsButton.h"
 #include "game/menus/BackKey.h"
 #include "game/menus/CoinsManager.h"
 #include "game/menus/OpponentReel.h"
 #include "game/menus/Stadium_Selection.h"
 #include "game/menus/Team_Selection.h"
+#include "game/scenes/AdsKit.h"
 #include "game/scenes/MenuKit.h"
 #include "game/shared/Names.h"
 #include "game/shared/Stadiums.h"
@@ -133,9 +136,11 @@ void BuildTeamPanel(GameObject& canvas, Team_Selection& selection) {
   Caption(drawing.gameObject(), "DrawingText", {{0.5f, 0.5f}, {0, 0}, {340, 56}}, "DRAWING OPPONENT...", 26);
   selection.TeamSelection_Change_Button = &drawing.gameObject();
 
+  // Changing team is the team screen's advert break.
   menukit::CreateBigButton(panel, "Open_Change_Team_Panel",
                            {{0.5f, 0}, {-kSideX, 40}, {320, menukit::kBigButtonHeight}}, "CHANGE TEAM", uikit::kBlue,
-                           selection.gameObject());
+                           selection.gameObject())
+      .onClick.AddBinding(selection.gameObject(), "adson");
   selection.TeamSelection_Next_Button =
       &menukit::CreateBigButton(panel, "TeamSelection_Next_Button_Pressed",
                                 {{0.5f, 0}, {kSideX, 40}, {320, menukit::kBigButtonHeight}}, "NEXT", uikit::kGreen,
@@ -239,6 +244,19 @@ void BuildStadiumCard(GameObject& dialog, Stadium_Selection& panel, int index, c
   panel.Locked_Imgs.push_back(&locked);
 }
 
+// Coins for a stadium through a rewarded advert, and the secondary network's own video button,
+// which pays nothing and says so.
+void BuildStadiumAdverts(GameObject& canvas, GameObject& dialog) {
+  const float height = menukit::kSmallButtonHeight;
+  auto& free = uikit::CreateButton(dialog, "Stadium_Selection.GetFreeCoins", {{1, 0}, {-28, 24}, {230, height}},
+                                   "+500 FREE", uikit::kGreen);
+  adskit::MakeRewardedOffer(free.gameObject(), adskit::CreateRewardedPlacement(canvas), RewardManager::kCoins);
+  auto& video = uikit::CreateButton(dialog, "RewardedAdsButton", {{0, 0}, {28, 24}, {300, height}},
+                                    "WATCH A VIDEO (NO REWARD)", uikit::kPanelColor);
+  video.gameObject().GetComponentInChildren<engine::Text>()->fontSize = 20;
+  video.gameObject().AddComponent<RewardedAdsButton>()._showAdButton = &video;
+}
+
 GameObject& BuildStadiumPanel(GameObject& canvas, Team_Selection& selection) {
   GameObject& dialog =
       menukit::CreateDialog(canvas, "Stadium_Selection_Panel", {1200, 600}, "CHOOSE A STADIUM", {0, -50}).gameObject();
@@ -250,6 +268,7 @@ GameObject& BuildStadiumPanel(GameObject& canvas, Team_Selection& selection) {
   menukit::CreateNamedButton(dialog, "Stadium_Selection.Back_Button_Pressed", "Back_Button_Pressed",
                              {{0.5f, 0}, {0, 24}, {320, menukit::kSmallButtonHeight}}, "BACK TO TEAMS", uikit::kRed,
                              dialog);
+  BuildStadiumAdverts(canvas, dialog);
   return dialog;
 }
 

@@ -6,12 +6,18 @@
 #include "engine/ui/Text.h"
 #include "game/menus/Loading.h"
 #include "game/scenes/MenuKit.h"
+#include "game/services/DisableLogs.h"
+#include "game/services/MobileNotification.h"
+#include "game/services/nuvettaSetup.h"
 #include "game/shared/Names.h"
 
 namespace game {
 namespace {
 
 using engine::GameObject;
+
+constexpr const char* kReminderTitle = "Your team is waiting";
+constexpr const char* kReminderText = "The pitch is ready: come back for a match and keep your career going.";
 
 constexpr float kBarWidth = 760;
 constexpr float kBarHeight = 34;
@@ -58,6 +64,14 @@ void Build(engine::Scene& scene) {
   auto& loading = canvas.AddComponent<Loading>();
   loading.Loading_screen = &BuildLoadingScreen(canvas, loading);
   loading.Privacy_Screen = &BuildPrivacyScreen(canvas, loading);
+  if (!DisableLogs::Instance) {
+    scene.CreateGameObject("DisableLogs").AddComponent<DisableLogs>().disable = DisableLogs::disableSetting;
+  }
+  GameObject& services = scene.CreateGameObject("Services");
+  services.AddComponent<nuvettaSetup>();
+  auto& reminder = services.AddComponent<MobileNotification>();
+  reminder.Title = kReminderTitle;
+  reminder.description = kReminderText;
 }
 
 }  // namespace

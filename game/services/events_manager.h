@@ -1,6 +1,7 @@
 #pragma once
 // The game's analytics event sender: one operation per event, each sent to the analytics
-// service. Its object survives scene loads; a sender with no live instance sends nothing.
+// service. Its object survives scene loads; a sender with no live instance sends nothing. Every
+// operation without an argument is also offered by name, for buttons of the scenes.
 #include "engine/core/Component.h"
 
 namespace game {
@@ -15,11 +16,24 @@ class events_manager : public engine::Component, public engine::LiveInstance<eve
   void level_complete_event(int levelNo);
   /// "Level_Selection" with "Level_NO".
   void level_selected_event(int levelNo);
+  /// "Gun_selecion" with "Gun_NO".
+  void gun_selected_event(int gunNm);
   void play_career_btn_event();
   void play_quick_btn_event();
   void play_training_btn_event();
   void score_home();
   void score_next();
+  // ---- Adverts
+  /// "Zorva_intersitial_Shown": the secondary network's interstitial began.
+  void zorva_int_event();
+  /// "zorva_rewarded_fail_2": the secondary network's rewarded video failed to show.
+  void zorva_reward_fail();
+  /// "zorva_rewarded_shown_1": the secondary network's rewarded video began.
+  void zorva_reward_shown();
+  /// "orlim_intersitial_Shown": the primary network's interstitial opened.
+  void orlim_int_shown();
+  /// "orlim_rewarded_1": the primary network's rewarded video opened.
+  void orlim_rew_shown_evnt();
 };
 
 }  // namespace game

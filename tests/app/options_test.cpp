@@ -29,6 +29,19 @@ TEST(OptionsTest, BotNoviceIsAFlagTheUsageNames) {
   EXPECT_NE(std::string(app::Usage()).find("[--bot-novice]"), std::string::npos);
 }
 
+TEST(OptionsTest, ClockTakesAMomentInUtc) {
+  std::string error;
+  const auto set = app::ParseOptions({"--clock", "2027-01-01T10:00:00Z"}, error);
+  ASSERT_TRUE(set) << error;
+  ASSERT_TRUE(set->clock);
+  EXPECT_EQ(platform::FormatUtc(*set->clock), "2027-01-01T10:00:00Z");
+  EXPECT_FALSE(app::ParseOptions({}, error)->clock);
+
+  EXPECT_FALSE(app::ParseOptions({"--clock", "2027-01-01T10:00:00+02:00"}, error));
+  EXPECT_EQ(error, "bad value for --clock: 2027-01-01T10:00:00+02:00 (allowed: YYYY-MM-DDTHH:MM:SSZ)");
+  EXPECT_NE(std::string(app::Usage()).find("[--clock UTC]"), std::string::npos);
+}
+
 TEST(OptionsTest, HelpAnywhereWinsOverEverythingElse) {
   for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"--headless", "--seconds", "5", "--help"},
                            Args{"--seconds", "5", "--until-end", "--help"}, Args{"--bogus", "-h"}}) {

@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FlowCase{"FirstLaunchOk", "", "1.5 click:Ok_Button_Pressed\n", "Splash", "MainMenu", 1.5 + kLoading,
                              1.5 + kLoading},
                     // The pause holds from 2.1 s (its panel's 0.1 s) to the home button at 2.5 s, whose 1 s the
-                    // game clock then counts again.
-                    FlowCase{"PausedMatchHome", "--scene Football_Match",
+                    // game clock then counts again. Offline, so no advert of the pause lies over the panel.
+                    FlowCase{"PausedMatchHome", "--scene Football_Match --offline",
                              "2 click:PauseButton\n2.5 click:PauseHomeButton\n", "Football_Match", "MainMenu", 3.1, 3.5}),
     [](const testing::TestParamInfo<FlowCase>& flow) { return std::string(flow.param.what); });
 

@@ -48,6 +48,8 @@
 #include "game/shared/MenuInterstitial.h"
 #include "game/shared/Names.h"
 #include "game/shared/PlayerChoice.h"
+#include "platform/ads/Orlim.h"
+#include "platform/ads/Zorva.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/leaderboard/Leaderboard.h"
 
@@ -198,6 +200,9 @@ class MatchTest : public testing::Test {
     engine::ClearAssetCache();
     platform::EngineAnalytics::Set(analytics);
     platform::Leaderboard::Set(leaderboard);
+    // Fresh recording ad networks: nothing loads unless a test answers.
+    platform::orlim::Network::Set(nullptr);
+    platform::zorva::Network::Set(nullptr);
     game::PlayerChoice::is_Training_Mode = false;
     game::PlayerChoice::Selected_Level_No = 0;
     engine::Log::SetCapture(400);

@@ -1,7 +1,7 @@
 #pragma once
 // A headless run of the game's own menu scenes for game tests: a fresh store file, the source
 // tree's assets, the touch-input layer and the UI system at a given screen size, recording
-// analytics and browser, every game scene registered (screens not built yet stand in as empty
+// analytics, browser, notifications and share service, every game scene registered (screens not built yet stand in as empty
 // scenes of their name), and a note of each scene load with the game time it happened at.
 //
 // Buttons are pressed either by name as a timeline's click: does (Click) or by a finger pressed
@@ -38,11 +38,18 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
+#include "game/ads/AdsIDS.h"
+#include "game/ads/UtcClock.h"
 #include "game/services/events_manager.h"
 #include "game/shared/Names.h"
 #include "game/shared/PlayerChoice.h"
+#include "platform/ads/Orlim.h"
+#include "platform/ads/Zorva.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/browser/Browser.h"
+#include "platform/notifications/Notifications.h"
+#include "platform/share/Share.h"
+#include "platform/reachability/Reachability.h"
 
 namespace game_test {
 
@@ -70,6 +77,13 @@ class MenuTest : public testing::Test {
     engine::ClearAssetCache();
     platform::Analytics::Set(analytics);
     platform::Browser::Set(browser);
+    platform::Notifications::Set(notifications);
+    platform::Share::Set(share);
+    // Both ad networks record, for a test to answer each load and show by hand.
+    platform::orlim::Network::Set(orlim);
+    platform::zorva::Network::Set(zorva);
+    platform::Reachability::Set(reachability);
+    game::AdsIDS::instance = nullptr;
     game::PlayerChoice::is_Training_Mode = false;
     game::PlayerChoice::Selected_Level_No = 0;
     engine::Log::SetCapture(400);
@@ -84,6 +98,13 @@ class MenuTest : public testing::Test {
     engine::Time::timeScale = 1;
     platform::Analytics::Set(nullptr);
     platform::Browser::Set(nullptr);
+    platform::Notifications::Set(nullptr);
+    platform::Share::Set(nullptr);
+    platform::orlim::Network::Set(nullptr);
+    platform::zorva::Network::Set(nullptr);
+    platform::Reachability::Set(nullptr);
+    game::AdsIDS::instance = nullptr;
+    game::UtcClock::source = nullptr;
     engine::Resources::SetRoot("");
     engine::ClearAssetCache();
     engine::Log::SetCapture(0);
@@ -158,6 +179,12 @@ class MenuTest : public testing::Test {
   std::filesystem::path folder;
   std::shared_ptr<platform::RecordingAnalytics> analytics = std::make_shared<platform::RecordingAnalytics>();
   std::shared_ptr<platform::RecordingBrowser> browser = std::make_shared<platform::RecordingBrowser>();
+  std::shared_ptr<platform::RecordingNotifications> notifications =
+      std::make_shared<platform::RecordingNotifications>();
+  std::shared_ptr<platform::RecordingShare> share = std::make_shared<platform::RecordingShare>();
+  std::shared_ptr<platform::orlim::RecordingNetwork> orlim = std::make_shared<platform::orlim::RecordingNetwork>();
+  std::shared_ptr<platform::zorva::RecordingNetwork> zorva = std::make_shared<platform::zorva::RecordingNetwork>();
+  std::shared_ptr<platform::RecordingReachability> reachability = std::make_shared<platform::RecordingReachability>();
   engine::InputSystem* input = nullptr;
   engine::CanvasSystem* ui = nullptr;
   LoadNotes* notes = nullptr;

@@ -1,7 +1,6 @@
 // The match clock, the score text, pause and resume, the home button.
 #include <gtest/gtest.h>
 
-#include "tests/game/MatchFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -9,6 +8,7 @@
 #include "game/match_ui/PauseResumeHUD.h"
 #include "game/shared/Names.h"
 #include "game/shared/StoreKeys.h"
+#include "tests/game/MatchFixture.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ TEST_F(HudTest, ScoreShowsBothSidesWithTwoSpaces) {
 
 TEST_F(HudTest, PauseButtonFreezesTheGameAndResumes) {
   int adverts = 0;
-  game::MenuInterstitial::show = [&] { ++adverts; };
   Load();
+  game::MenuInterstitial::show = [&] { ++adverts; };  // in place of the ad manager's own
   Step();
   input->SetVirtualButton("Pause", true);
   Step();

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/MenuFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -18,6 +17,7 @@
 #include "game/scenes/KitShowroom.h"
 #include "game/scenes/MenuKit.h"
 #include "game/shared/TeamFile.h"
+#include "tests/game/MenuFixture.h"
 
 namespace {
 
@@ -166,17 +166,25 @@ namespace {
 
 class MainMenuShowroom : public game_test::MenuTest {};
 
-// The main menu carries the showroom and the free-coins button; the coin text follows the store
-// every frame, whoever pays.
-TEST_F(MainMenuShowroom, FreeCoinsPayFiveHundredAndTheBadgeFollowsTheStore) {
+// The main menu carries the showroom and the free-coins button. The button asks for a rewarded
+// advert and pays nothing by itself; the advert's reward pays 500, and the coin text follows the
+// store every frame, whoever pays.
+TEST_F(MainMenuShowroom, FreeCoinsComeWithTheAdvertsRewardAndTheBadgeFollowsTheStore) {
   Load("MainMenu");
   Step(2);
   ASSERT_NE(scene().FindObjectOfType<game::SelectTeamManager>(), nullptr);
   ASSERT_NE(scene().FindObjectOfType<game::MenuPlayerFadeControl>(), nullptr);
+  RunFor(1.1);  // the placement hears rewards a second after the menu opens
   ASSERT_TRUE(Tap("GetFreeCoins"));
-  ASSERT_TRUE(Tap("GetFreeCoins"));
-  EXPECT_EQ(Store::GetInt("Total_Coins"), 1000);
-  EXPECT_EQ(Component<engine::Text>("CoinAmount").text, "1000");
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 0);
+  ASSERT_EQ(orlim->rewardeds.size(), 1u);
+  orlim->rewardeds[0]->Load();
+  RunFor(5.1);
+  EXPECT_EQ(orlim->rewardeds[0]->shows, 1);
+  orlim->rewardeds[0]->Earn();
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 500);
+  Step();
+  EXPECT_EQ(Component<engine::Text>("CoinAmount").text, "500");
   Store::SetInt("Total_Coins", 1234);
   Step();
   EXPECT_EQ(Component<engine::Text>("CoinAmount").text, "1234");
@@ -200,11 +208,12 @@ TEST_F(MainMenuShowroom, APanelCoversTheFreeCoinsButton) {
 TEST_F(MainMenuShowroom, FreeCoinsSaturateAtTheTopAndCountANegativeBalanceAsNone) {
   const std::pair<int, int> cases[] = {{INT_MAX, INT_MAX}, {INT_MAX - 100, INT_MAX}, {-40, 500}, {INT_MIN, 500}};
   Load("MainMenu");
-  Step(2);
+  RunFor(1.1);
+  ASSERT_TRUE(Tap("GetFreeCoins"));
   for (const auto& [stored, expected] : cases) {
     SCOPED_TRACE(stored);
     Store::SetInt("Total_Coins", stored);
-    ASSERT_TRUE(Tap("GetFreeCoins"));
+    orlim->rewardeds.back()->Earn();
     EXPECT_EQ(Store::GetInt("Total_Coins"), expected);
   }
 }

@@ -161,6 +161,9 @@ class CoreFullTimeTest : public CoreMatchTest, public testing::WithParamInterfac
 
 TEST_P(CoreFullTimeTest, EndsInTheFrameOfTheFinalWhistle) {
   const FullTimeCase c = GetParam();
+  // A quick match: "LevelFail" carries the career's level count, not a match number.
+  engine::Store::SetString(game::keys::KindCompetition, game::keys::kFriendly);
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 4);
   Load();
   Step();
   match.core->score_local = c.home;
@@ -183,6 +186,7 @@ TEST_P(CoreFullTimeTest, EndsInTheFrameOfTheFinalWhistle) {
   EXPECT_EQ(match.core->Level_failed_Screen->activeSelf(), !c.won);
   EXPECT_EQ(match.core->winaudio->activeSelf(), c.won);
   EXPECT_EQ(Events("LevelFail").size(), c.won ? 0u : 1u);
+  for (const auto& fail : Events("LevelFail")) EXPECT_EQ(fail.params, (platform::EventParams{{"GamePlay", 4}}));
 
   Step(10);  // ends once
   EXPECT_EQ(Events("LevelFail").size(), c.won ? 0u : 1u);

@@ -228,16 +228,19 @@ TEST_F(MainMenuFlow, SettingsAndQuitPanelsOpenCloseAndQuit) {
   EXPECT_TRUE(engine().quitRequested());
 }
 
-// The store links go to the browser service (recorded here, never opened); share opens the
-// game's store page, the address a share would carry.
-TEST_F(MainMenuFlow, StoreLinksAndShareOpenTheirAddresses) {
+// The store links go to the browser service (recorded here, never opened); share offers the
+// game's store page to the share service and opens no address.
+TEST_F(MainMenuFlow, StoreLinksOpenTheirAddressesAndShareShares) {
   Open(0);
   for (const char* button : {"Rate_Us_Button_Pressed", "More_Games_Button_Pressed", "Privacy_Button_Pressed", "Share_Button_Pressed"}) {
     ASSERT_TRUE(Click(button)) << button;
   }
   EXPECT_EQ(browser->urls, (std::vector<std::string>{platform::kGameStoreUrl, platform::kMakerStoreUrl,
-                                                      platform::kPrivacyPolicyUrl, platform::kGameStoreUrl}));
-  EXPECT_EQ(std::vector<std::string>(platform::OpenedUrls().end() - 4, platform::OpenedUrls().end()), browser->urls);
+                                                      platform::kPrivacyPolicyUrl}));
+  EXPECT_EQ(std::vector<std::string>(platform::OpenedUrls().end() - 3, platform::OpenedUrls().end()), browser->urls);
+  ASSERT_EQ(share->shared.size(), 1u);
+  EXPECT_EQ(share->shared[0].subject, "Brenvolt");
+  EXPECT_EQ(share->shared[0].text, platform::kGameStoreUrl);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 // teams, the score, the shots and the possession.
 #include <gtest/gtest.h>
 
-#include "tests/game/MenuFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/Adswithreward.h"
 #include "game/match/CoreGame.h"
 #include "game/match/MatchRecorder.h"
 #include "game/match_ui/ScorerTimeHUD.h"
@@ -14,10 +14,14 @@
 #include "game/scenes/ResultScreen.h"
 #include "game/shared/Names.h"
 #include "game/shared/StoreKeys.h"
+#include "tests/game/MenuFixture.h"
 
 namespace {
 
 using game::CoreGame;
+
+// A career level's win panel pays its advert bonus as it shows; a quick match's has none.
+int AdvertBonus(int levelPlayed) { return levelPlayed == game::PlayerChoice::kQuickMatch ? 0 : game::Adswithreward::kReward; }
 
 class ResultScreenTest : public game_test::MenuTest {
  protected:
@@ -76,7 +80,7 @@ TEST_P(ResultNextTest, TheWinStoresBonusRewardAndUnlockAndNextOnlyGoesOn) {
   game::PlayerChoice::Selected_Level_No = c.levelPlayed;
   PlayToFullTime(true);
   const int reward = game::resultscreen::kLevelRewardCoins[static_cast<size_t>(c.count)];
-  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
+  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward + AdvertBonus(c.levelPlayed));
   EXPECT_EQ(Count(), c.countAfter);
   EXPECT_EQ(game::Level_Selection::Level_no_to_Enable_Trophy, c.count + 1);
   EXPECT_EQ(Text("Level_Reward_Coin_Text"), std::to_string(CoreGame::kLevelWinCoins + reward));
@@ -88,7 +92,7 @@ TEST_P(ResultNextTest, TheWinStoresBonusRewardAndUnlockAndNextOnlyGoesOn) {
   ASSERT_TRUE(Click("Win_Panel.Next_Button_Pressed"));
   EXPECT_FALSE(Click("Win_Panel.Next_Button_Pressed"));  // every result button is locked now
   EXPECT_FALSE(Click("Win_Panel.Home_Button_Pressed"));
-  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
+  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward + AdvertBonus(c.levelPlayed));
   EXPECT_EQ(Count(), c.countAfter);
   EXPECT_EQ(Text("Total_Coin_Text"), std::to_string(Coins()));
   EXPECT_EQ(Text("Level_Reward_Coin_Text"), "");
@@ -103,7 +107,7 @@ TEST_P(ResultNextTest, TheWinStoresBonusRewardAndUnlockAndNextOnlyGoesOn) {
   EXPECT_EQ(scene().name(), game::names::kFootballMatchScene);
   RunFor(0.1);
   EXPECT_EQ(scene().name(), c.nextScene);
-  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
+  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward + AdvertBonus(c.levelPlayed));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,239 @@
+// The local ad networks on the ad screen, headless: what fills and how late comes from the
+// settings and the networks' own generator; a full-screen advert takes the input, mutes the game
+// and closes by itself at its close time; a skipped video pays nothing; every step is logged.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Screen.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/ads/Orlim.h"
+#include "platform/ads/Zorva.h"
+#include "platform/reachability/Reachability.h"
+
+namespace {
+
+using platform::AdFormat;
+using platform::AdScreen;
+using platform::AdSettings;
+namespace orlim = platform::orlim;
+namespace zorva = platform::zorva;
+
+constexpr const char* kSettings = R"(
+Orlim init latency=0.1
+Orlim interstitial fill=1 latency=0.5
+Orlim rewarded fill=1 latency=0.5
+Orlim banner fill=1 latency=0.2
+Zorva init latency=0.1
+Zorva rewarded fill=1 latency=0.5
+placement Rewarded_Android rewarded
+)";
+
+// Hears a secondary show's end.
+struct Shows : zorva::ShowListener {
+  void OnShowFailure(const std::string&, zorva::ShowError, const std::string&) override { ++failures; }
+  void OnShowStart(const std::string&) override { ++starts; }
+  void OnShowClick(const std::string&) override {}
+  void OnShowComplete(const std::string&, zorva::ShowCompletionState s) override { states.push_back(s); }
+  int failures = 0, starts = 0;
+  std::vector<zorva::ShowCompletionState> states;
+};
+
+class LocalNetworks : public testing::Test {
+ protected:
+  void SetUp() override { Make(true); }
+  void TearDown() override {
+    engine_.reset();
+    platform::Reachability::Set(nullptr);
+    engine::AudioListener::SetMuted(false);
+  }
+
+  void Make(bool closesByItself) {
+    engine_.reset();
+    platform::ClearRecordedAdEvents();
+    engine::SceneManager::Register("Empty", [](engine::Scene&) {});
+    engine_ = std::make_unique<engine::Engine>();
+    input = &engine_->AddSystem(std::make_unique<engine::InputSystem>());
+    screen = &engine_->AddSystem(std::make_unique<AdScreen>(7, closesByItself, AdSettings::Parse(kSettings, "test")));
+    ASSERT_TRUE(engine_->Start("Empty"));
+  }
+  void RunFor(double seconds) { engine_->RunFor(seconds); }
+  std::vector<std::string> Events() const {
+    std::vector<std::string> events;
+    for (const auto& e : platform::RecordedAdEvents()) events.push_back(e.network + " " + e.format + " " + e.event);
+    return events;
+  }
+
+  std::unique_ptr<engine::Engine> engine_;
+  engine::InputSystem* input = nullptr;
+  AdScreen* screen = nullptr;
+  orlim::LocalNetwork primary;
+};
+
+TEST(AdSettingsTest, ReadsEachNetworkAndFormatAndSkipsBadLines) {
+  const AdSettings settings = AdSettings::Parse(
+      "Orlim rewarded fill=0.5 latency=1..2 show_failure=0.1\n"
+      "Orlim banner fill=2\n"          // a share above 1
+      "Orlim nonsense fill=1\n"        // no such format
+      "Zorva interstitial latency=3\n"
+      "placement Rewarded_Android rewarded\n",
+      "test");
+  const platform::AdServing rewarded = settings.For("Orlim", AdFormat::Rewarded);
+  EXPECT_DOUBLE_EQ(rewarded.fill, 0.5);
+  EXPECT_DOUBLE_EQ(rewarded.latencyMin, 1);
+  EXPECT_DOUBLE_EQ(rewarded.latencyMax, 2);
+  EXPECT_DOUBLE_EQ(rewarded.showFailure, 0.1);
+  EXPECT_DOUBLE_EQ(settings.For("Orlim", AdFormat::Banner).fill, 1);  // the bad line left the default
+  EXPECT_DOUBLE_EQ(settings.For("Zorva", AdFormat::Interstitial).latencyMax, 3);
+  EXPECT_EQ(settings.PlacementFormat("Rewarded_Android"), AdFormat::Rewarded);
+  EXPECT_EQ(settings.PlacementFormat("Unknown"), AdFormat::Interstitial);
+}
+
+// The networks draw from their own generator: the engine's numbers come out the same with adverts.
+TEST_F(LocalNetworks, AdvertsLeaveTheEnginesRandomNumbersAlone) {
+  engine::Random::Seed(3);
+  const float expected = engine::Random::Value();
+  engine::Random::Seed(3);
+  for (int i = 0; i < 20; ++i) primary.CreateInterstitial("unit")->LoadAd();
+  RunFor(1);
+  EXPECT_FLOAT_EQ(engine::Random::Value(), expected);
+}
+
+// Shown, it takes the input and the sound; headless it closes when its close control would appear.
+TEST_F(LocalNetworks, InterstitialTakesInputAndSoundUntilItClosesByItself) {
+  auto ad = primary.CreateInterstitial("unit");
+  int closed = 0;
+  ad->OnAdClosed = [&] { ++closed; };
+  ad->LoadAd();
+  EXPECT_FALSE(ad->IsLoaded());
+  RunFor(0.6);
+  ASSERT_TRUE(ad->IsLoaded());
+  ad->Show();
+  EXPECT_TRUE(screen->showing());
+  EXPECT_TRUE(engine::AudioListener::muted());
+  input->virtualControls().SetButton("Pause", true);
+  RunFor(0.1);
+  EXPECT_TRUE(input->captured());
+  EXPECT_FALSE(input->GetButton("Pause"));
+  EXPECT_EQ(screen->CloseRect().width, 0);  // no close control for three seconds
+  RunFor(3);
+  EXPECT_FALSE(screen->showing());
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(engine::AudioListener::muted());
+  RunFor(0.1);
+  EXPECT_TRUE(input->GetButton("Pause"));
+  EXPECT_FALSE(ad->IsLoaded());  // an advert shows once
+  EXPECT_EQ(Events(), (std::vector<std::string>{"Orlim interstitial load", "Orlim interstitial show",
+                                                 "Orlim interstitial close"}));
+}
+
+// By hand, a tap on the close control closes it once it shows; skipping a video pays nothing.
+TEST_F(LocalNetworks, ATapClosesAnInterstitialAndSkippingAVideoReportsSkipped) {
+  Make(false);
+  auto ad = primary.CreateInterstitial("unit");
+  ad->LoadAd();
+  RunFor(0.6);
+  ad->Show();
+  RunFor(5);
+  EXPECT_TRUE(screen->showing());  // nobody tapped
+  const engine::Rect close = screen->CloseRect();
+  ASSERT_GT(close.width, 0);
+  input->pointerInput().Press(1, {close.center().x, static_cast<float>(engine::Screen::height) - close.center().y});
+  RunFor(0.05);
+  EXPECT_FALSE(screen->showing());
+
+  zorva::LocalNetwork secondary;
+  Shows shows;
+  secondary.Initialize("game", true, nullptr);
+  secondary.Load("Rewarded_Android", nullptr);
+  RunFor(0.6);
+  secondary.Show("Rewarded_Android", &shows);
+  EXPECT_EQ(shows.starts, 1);
+  RunFor(1);
+  screen->PressSkip();
+  EXPECT_EQ(shows.states, std::vector<zorva::ShowCompletionState>{zorva::ShowCompletionState::SKIPPED});
+  for (const auto& e : platform::RecordedAdEvents()) EXPECT_NE(e.event, "reward");
+}
+
+TEST_F(LocalNetworks, RewardedVideoRewardsAtTheEndOfItsCountdown) {
+  auto ad = primary.CreateRewarded("unit");
+  int rewards = 0, closes = 0;
+  ad->OnUserEarnedReward = [&](const orlim::Reward&) { ++rewards; };
+  ad->OnAdClosed = [&] { ++closes; };
+  ad->LoadAd();
+  RunFor(0.6);
+  ad->Show();
+  RunFor(4.9);
+  EXPECT_EQ(rewards, 0);
+  EXPECT_GT(screen->SkipRect().width, 0);
+  RunFor(0.2);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(closes, 1);
+}
+
+// A rewarded advert that was never loaded fails to show, and says so.
+TEST_F(LocalNetworks, AVideoNotLoadedFailsToShow) {
+  auto ad = primary.CreateRewarded("unit");
+  int failures = 0;
+  ad->OnAdFailedToShow = [&](const orlim::AdError&) { ++failures; };
+  ad->Show();
+  EXPECT_EQ(failures, 1);
+  EXPECT_FALSE(screen->showing());
+}
+
+// Offline nothing fills; a listener destroyed before its answer hears nothing.
+TEST_F(LocalNetworks, OfflineNothingFillsAndAGoneListenerHearsNothing) {
+  platform::Reachability::Set(std::make_shared<platform::LocalReachability>(true));
+  auto ad = primary.CreateInterstitial("unit");
+  int failures = 0;
+  ad->OnAdFailedToLoad = [&](const orlim::AdError&) { ++failures; };
+  ad->LoadAd();
+  RunFor(0.6);
+  EXPECT_EQ(failures, 1);
+  EXPECT_FALSE(ad->IsLoaded());
+
+  zorva::LocalNetwork secondary;
+  secondary.Initialize("game", true, nullptr);
+  auto shows = std::make_unique<Shows>();
+  secondary.Show("Rewarded_Android", shows.get());  // not initialized yet: the failure is posted
+  shows.reset();
+  RunFor(0.1);
+  SUCCEED();  // reaching here without touching the gone listener is the point (ASan checks)
+}
+
+TEST_F(LocalNetworks, BannersSitAtTheirPositionAndLeaveWithTheirView) {
+  struct Case {
+    platform::AdPosition position;
+    float x, y;
+  };
+  engine::Screen::density = 1;
+  const float w = 320, h = 50, W = static_cast<float>(engine::Screen::width), H = static_cast<float>(engine::Screen::height);
+  const Case cases[] = {
+      {platform::AdPosition::Top, (W - w) / 2, 0},        {platform::AdPosition::Bottom, (W - w) / 2, H - h},
+      {platform::AdPosition::TopLeft, 0, 0},              {platform::AdPosition::TopRight, W - w, 0},
+      {platform::AdPosition::BottomLeft, 0, H - h},       {platform::AdPosition::BottomRight, W - w, H - h},
+      {platform::AdPosition::Center, (W - w) / 2, (H - h) / 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.position));
+    auto banner = primary.CreateBanner("unit", platform::AdSize::Banner(), c.position);
+    banner->LoadAd();
+    RunFor(0.3);
+    ASSERT_EQ(screen->banners().size(), 1u);
+    EXPECT_EQ(screen->banners()[0].rect, engine::Rect(c.x, c.y, w, h));
+    EXPECT_FLOAT_EQ(banner->GetHeightInPixels(), h);
+    banner->Destroy();
+    banner->Destroy();  // twice is harmless
+    EXPECT_TRUE(screen->banners().empty());
+  }
+}
+
+}  // namespace
