@@ -1,5 +1,6 @@
 #pragma once
 // Real-time cost of frames, for the report's "realtime" figures.
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -12,8 +13,13 @@ class FrameStats {
   /// Figures of the frames from now on: the engine's profile (summed since it started) as it is now.
   explicit FrameStats(const engine::FrameProfile& profileAtStart = {}) : start_(profileAtStart) {}
 
-  void Add(double milliseconds) { frames_.push_back(milliseconds); }
-  /// {"seconds": wall time, "frame_ms": {"median", "p99", "max", "mean"},
+  /// One frame's real time, ending playSeconds after the scene's load.
+  void Add(double milliseconds, double playSeconds) {
+    frames_.push_back(milliseconds);
+    // The first second holds the start-up's one-off work (shaders, first uploads).
+    if (playSeconds > 1) longestAfterFirstSecond_ = std::max(longestAfterFirstSecond_, milliseconds);
+  }
+  /// {"seconds": wall time, "frame_ms": {"median", "p99", "max", "mean", "max_after_first_second"},
   ///  "cpu_ms_per_frame": {"physics", "components", "animation", "systems", "total"}}, the CPU
   ///  figures over the profile's growth since the start, shared among the frames added.
   engine::Json ToJson(double wallSeconds, const engine::FrameProfile& profile) const;
@@ -21,6 +27,7 @@ class FrameStats {
  private:
   engine::FrameProfile start_;
   std::vector<double> frames_;
+  double longestAfterFirstSecond_ = 0;
 };
 
 }  // namespace app

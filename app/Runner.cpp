@@ -27,6 +27,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -181,6 +182,7 @@ bool Runner::SetUp() {
   const std::string store = options_.storePath.empty() ? engine::Store::DefaultPath() : options_.storePath;
   engine::Store::Open(store);
   if (!ApplyPrefs()) return false;
+  game::ApplySettings();
   platform::WallClock::Set(options_.clock ? std::make_shared<platform::StartedWallClock>(*options_.clock) : nullptr);
   SetUpServices();
 
@@ -190,6 +192,7 @@ bool Runner::SetUp() {
   platform::ClearRecordedAdEvents();
   SetUpPhoneServices(options_);
   AddSystems();
+  LogRenderScale();
   RegisterDemoScene();
   game::RegisterScenes();
   if (options_.level) game::OpenLevel(*options_.level, SceneName());
@@ -249,6 +252,7 @@ bool Runner::Reload() {
   playStartTime_ = engine::Time::unscaledTime;
   // The report's figures are the last run's: its frames and the CPU they took.
   stats_ = FrameStats(engine_->profile());
+  renderFigures_ = RenderFigures();
   return true;
 }
 
@@ -295,8 +299,16 @@ void Runner::AddSystems() {
       ui->SetScreenSize(engine::Screen::width, engine::Screen::height);
     }
   });
-  engine_->AddSystem(
+  gui_ = &engine_->AddSystem(
       std::make_unique<engine::UiDrawSystem>(w.sdlWindow(), w.glContext(), engine::Resources::root() + "/Fonts"));
+}
+
+// Headless too, so a run shows the resolution its screen would draw the scene at.
+void Runner::LogRenderScale() const {
+  const auto [width, height] = engine::InternalResolution(engine::Screen::width, engine::Screen::height,
+                                                           engine::RenderScale::quality);
+  engine::Log::Info("render: quality ", engine::QualityName(engine::RenderScale::quality), ", the 3D scene at ", width,
+                    "x", height, " on a screen of ", engine::Screen::width, "x", engine::Screen::height);
 }
 
 bool Runner::AddTimeline() {
@@ -357,7 +369,8 @@ void Runner::Play() {
       engine_->Step(static_cast<float>(std::chrono::duration<double>(start - last).count()));
     }
     last = start;
-    stats_.Add(MillisecondsSince(start));
+    stats_.Add(MillisecondsSince(start), PlaySeconds());
+    if (render_) renderFigures_.Add(engine::DrawCounts(render_->sceneCounts()) += gui_->counts());
     if (startupMs_ < 0) startupMs_ = MillisecondsSince(processStart_);
   }
 }
@@ -413,6 +426,7 @@ bool Runner::WriteReport(double wallSeconds, engine::Json matches) const {
   engine::Json urls = engine::Json::MakeArray();
   for (const std::string& url : platform::OpenedUrls()) urls.Push(engine::Json(url));
   report.Set("urls", std::move(urls));
+  if (render_) report.Set("render", renderFigures_.ToJson(render_->internalResolution()));
   report.Set("store", StoreToJson());
   if (options_.matches > 1) report.Set("matches", std::move(matches));
   engine::Json realtime = stats_.ToJson(wallSeconds, engine_->profile());

@@ -9,11 +9,13 @@
 #include "engine/core/Json.h"
 #include "app/FrameStats.h"
 #include "app/Options.h"
+#include "app/RenderFigures.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
 class RenderSystem;
 class CanvasSystem;
+class UiDrawSystem;
 }
 
 namespace app {
@@ -50,6 +52,7 @@ class Runner {
   void SetUpServices();
   void SetUpDeviceServices();
   void AddSystems();
+  void LogRenderScale() const;
   bool AddTimeline();
   std::string SceneName() const;
   double PlaySeconds() const;
@@ -64,8 +67,10 @@ class Runner {
   double playStartTime_ = 0;  // unscaled clock at the last scene load
   std::unique_ptr<engine::Engine> engine_;
   FrameStats stats_;
+  RenderFigures renderFigures_;
   engine::CanvasSystem* ui_ = nullptr;
   engine::RenderSystem* render_ = nullptr;
+  engine::UiDrawSystem* gui_ = nullptr;
   SceneLog* sceneLog_ = nullptr;
   bool headless_ = true;
   bool screenshotTaken_ = false;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds an optimised game and its benchmarks and prints every whole-process figure of
-# docs/performance.md: start-up, scene load, peak memory, windowed frames, a headless match and
-# the 200-match endurance run. Each figure comes from one run; the machine's load shows in them.
+# docs/performance.md: start-up, scene load, peak memory, windowed frames (with the draws, the
+# triangles and the render scale's resolution at each quality), the hitches around a panel and
+# scene loads, a headless match and the 200-match endurance run. Each figure comes from one run; the machine's load shows in them.
 #
 #   bench/figures.sh                  everything (the endurance run takes about two minutes)
 #   bench/figures.sh --no-endurance   all but the endurance run
@@ -101,6 +102,9 @@ print(f"CPU ms per frame: engine and game {c['physics'] + c['components'] + c['a
 print(f"frame loop's thread CPU {t['main_thread_cpu_seconds'] * 1000 / r['frames']:.1f} ms a frame; whole process "
       f"{t['cpu_seconds'] * 1000 / r['frames']:.1f} ms a frame (the software rasteriser's threads included)")
 print(f"peak resident {t['peak_rss_mb']} MB (getrusage)")
+g = r["render"]
+print(f"draw calls a frame: median {g['draw_calls']['median']}, max {g['draw_calls']['max']}; triangles: median "
+      f"{g['triangles']['median']}, max {g['triangles']['max']}; the 3D scene at {g['internal_resolution']}")
 m = t["memory"]
 print(f"at exit: the game's own {m['game_own_mb']} MB (heap {m['game_heap_mb']} MB, at most {m['game_heap_peak_mb']}; "
       f"binary {m['binary_mb']} MB); the rest of the heap {m['heap_in_use_mb'] - m['game_heap_mb']:.1f} MB; "
@@ -108,6 +112,32 @@ print(f"at exit: the game's own {m['game_own_mb']} MB (heap {m['game_heap_mb']} 
       f"anonymous mappings {m['anonymous_mb']} MB, stacks and files {m['stacks_and_files_mb']} MB")
 EOF
 echo "peak resident $(awk '/Maximum resident/ {printf "%.1f", $6 / 1024}' "$work/window.time") MB (/usr/bin/time)"
+
+echo "== Windowed match under Xvfb at 2400x1080, 10 s, at each quality"
+for quality in performance balanced sharp; do
+  xvfb-run -a -s "-screen 0 2400x1080x24" "$game" --scene Football_Match --autoplay --seconds 10 --width 2400 --height 1080 \
+    --log-off --store "$work/store.db" --pref RenderQuality=$quality --report "$work/phone-$quality.json" > /dev/null 2>&1
+  python3 - "$work/phone-$quality.json" "$quality" <<'EOF'
+import json, sys
+r = json.load(open(sys.argv[1])); t = r["realtime"]; g = r["render"]
+print(f"{sys.argv[2]}: {r['frames'] / t['seconds']:.1f} fps, frame median {t['frame_ms']['median']} ms; "
+      f"draw calls median {g['draw_calls']['median']} (max {g['draw_calls']['max']}), triangles median "
+      f"{g['triangles']['median']} (max {g['triangles']['max']}); the 3D scene at {g['internal_resolution']}")
+EOF
+done
+
+echo "== Hitches: frames around a panel opening and around scene loads, windowed at 1280x720"
+printf '1 click:ON_Setting_Panel\n2 click:OFF_Setting_Panel\n3 click:ON_Setting_Panel\n' > "$work/panel.txt"
+"${xvfb[@]}" "$game" --scene MainMenu --input "$work/panel.txt" --seconds 4 --pref SetPrivacy=i:1 --log-off \
+  --store "$work/panel.db" --report "$work/panel.json" > /dev/null 2>&1
+"${xvfb[@]}" "$game" --autoplay --seconds 25 --log-off --store "$work/flow.db" --report "$work/flow.json" > /dev/null 2>&1
+python3 - "$work/panel.json" "$work/flow.json" <<'EOF'
+import json, sys
+for name, path in (("settings panel opened in the main menu", sys.argv[1]), ("Splash to a match by autoplay", sys.argv[2])):
+    f = json.load(open(path))["realtime"]["frame_ms"]
+    print(f"{name}: frame median {f['median']} ms, longest after the first second {f['max_after_first_second']} ms "
+          f"({f['max_after_first_second'] / f['median']:.1f} x the median; the limit is 2 x)")
+EOF
 
 echo "== Bullet's step on the match's bodies, each cheaper setting (median of 7)"
 "$build/bench/physics_bench" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \

@@ -8,6 +8,7 @@
 #include "game/match_ui/MenuBot.h"
 #include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScorerTimeHUD.h"
+#include "game/menus/Settings.h"
 #include "game/scenes/AdsKit.h"
 #include "game/scenes/CareerModeScene.h"
 #include "game/scenes/FootballMatchScene.h"
@@ -42,6 +43,8 @@ void OpenLevel(int level, const std::string& scene) {
   PlayerChoice::Selected_Level_No = level;
   if (scene == names::kTrainingScene) PlayerChoice::is_Training_Mode = true;
 }
+
+void ApplySettings() { Settings::ApplyStoredQuality(); }
 
 std::string FirstScene() { return names::kSplashScene; }
 

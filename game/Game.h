@@ -8,6 +8,9 @@ namespace game {
 
 /// Registers the builder of every scene of the game.
 void RegisterScenes();
+/// Applies the player's stored settings that outlive every scene (the picture's quality); call
+/// once the store is open.
+void ApplySettings();
 /// The scene a plain start opens.
 std::string FirstScene();
 /// True once the match or exercise of the active scene has ended (its result panel shows).

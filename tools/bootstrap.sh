@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsqlite3-dev
   libpugixml-dev libimgui-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth imagemagick fonts-dejavu-core python3 glslang-tools libgles-dev
+  libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth imagemagick fonts-dejavu-core fonttools python3 glslang-tools libgles-dev
   libnotify-dev dbus-daemon
 )
 

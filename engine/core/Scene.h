@@ -43,6 +43,11 @@ class Scene {
 
   const std::string& name() const { return name_; }
 
+  /// Most frames a second a window draws while this scene plays (a menu asks for fewer to spare
+  /// a phone's battery); 0, the default, for as many as the display shows.
+  int maxFrameRate() const { return maxFrameRate_; }
+  void SetMaxFrameRate(int framesPerSecond) { maxFrameRate_ = framesPerSecond; }
+
   // ---- Objects
   /// Creates an active object at the origin, optionally under a parent (local pose zero).
   GameObject& CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
@@ -153,6 +158,7 @@ class Scene {
   }
 
   std::string name_;
+  int maxFrameRate_ = 0;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
   std::vector<GameObject*> destroyQueue_;

@@ -3,6 +3,7 @@
 // the bottom-left of the screen (Screen::width × Screen::height); their z is the distance along the view.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Layers.h"
 #include "engine/render/Ray.h"
 
 namespace engine {
@@ -21,6 +22,11 @@ class Camera : public Component {
   ClearFlags clearFlags = ClearFlags::SolidColor;
   /// Cameras draw in increasing depth; later ones draw over earlier ones.
   float depth = 0;
+  /// The layers this camera draws (LayerBit of each); renderers on other layers are left out.
+  uint32_t cullingMask = kEveryLayer;
+
+  /// True when the renderer's layer is in cullingMask.
+  bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask & LayerBit(layer)) != 0; }
 
   Camera();
   ~Camera() override;

@@ -30,8 +30,17 @@ struct Mesh {
   std::vector<uint32_t> indices;
   std::vector<SubMesh> subMeshes;
 
+  /// Back faces are never seen (a closed surface, or one only ever seen from its front), so the
+  /// renderer skips them. Front faces wind counter-clockwise as seen on screen.
+  bool cullBackFaces = false;
+
   /// Bumped by code that edits the data, so the GPU copy is refreshed.
   uint32_t version = 0;
+  /// The positions' bounding sphere, for culling: kept by the renderer, valid while boundsVersion
+  /// equals version.
+  Vector3 boundsCentre{0};
+  float boundsRadius = -1;
+  uint32_t boundsVersion = 0;
   /// Renderer-owned GPU handle; opaque to everyone else.
   std::shared_ptr<void> gpu;
 };

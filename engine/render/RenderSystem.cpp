@@ -1,5 +1,10 @@
 #include "engine/render/RenderSystem.h"
 
+#include <thread>
+
+#include "engine/core/Scene.h"
+#include "engine/render/FramePacing.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/Texture.h"
 
 #include "engine/render/gl/SceneDrawer.h"
@@ -24,12 +29,17 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
   return gl::SaveBackBuffer(path, window_->width(), window_->height());
 }
 
-int RenderSystem::drawCalls() const { return drawer_ ? drawer_->drawCalls() : 0; }
+DrawCounts RenderSystem::sceneCounts() const { return drawer_ ? drawer_->counts() : DrawCounts{}; }
+
+std::array<int, 2> RenderSystem::internalResolution() const {
+  return InternalResolution(window_->width(), window_->height(), RenderScale::quality);
+}
 
 void RenderSystem::BeginFrame() { window_->PumpEvents(); }
 
 void RenderSystem::Render(Scene& scene) {
-  if (drawer_) drawer_->Draw(scene, window_->width(), window_->height());
+  maxFrameRate_ = scene.maxFrameRate();
+  if (drawer_) drawer_->Draw(scene, window_->width(), window_->height(), internalResolution());
 }
 
 // Meshes and textures upload themselves again under a new context; the programs are remade here.
@@ -43,6 +53,9 @@ void RenderSystem::EndFrame() {
     pendingScreenshot_.clear();
   }
   window_->SwapBuffers();
+  const auto now = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(FramePause(maxFrameRate_, now - lastPresent_));
+  lastPresent_ = std::chrono::steady_clock::now();
 }
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 // The renderer as an engine subsystem: pumps the window's events at the start of a frame, draws
 // the scene after LateUpdate, and at the end of the frame takes a requested screenshot (after the
-// GUI has drawn in EndGUI) and presents the picture. Headless runs do not create it.
+// GUI has drawn in EndGUI) and presents the picture, then waits out the frame's share where the
+// scene asks for fewer frames than the display shows. Headless runs do not create it.
+#include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/DrawCounts.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -26,8 +30,11 @@ class RenderSystem : public EngineSystem {
   void RequestScreenshot(std::string path);
   /// Writes the back buffer as it is now to a PNG; false, with a log line, on failure.
   bool SaveScreenshot(const std::string& path);
-  /// Draw calls of the last rendered frame.
-  int drawCalls() const;
+  /// Draw calls and triangles of the 3D scene in the last rendered frame.
+  DrawCounts sceneCounts() const;
+  /// Width and height in pixels of the target the 3D scene is drawn into at the render scale's
+  /// quality (the window's own size when it is within the budget).
+  std::array<int, 2> internalResolution() const;
 
   void BeginFrame() override;
   void Render(Scene& scene) override;
@@ -39,6 +46,8 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<Window> window_;
   std::unique_ptr<gl::SceneDrawer> drawer_;
   std::string pendingScreenshot_;
+  int maxFrameRate_ = 0;  // of the scene last drawn
+  std::chrono::steady_clock::time_point lastPresent_{};
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Layers.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -20,10 +21,15 @@ struct DrawCall {
   /// Skinned meshes: mesh space → world per bone (then model is unused); null otherwise.
   const Matrix4* bones = nullptr;
   int boneCount = 0;
+  /// World units the drawn shape may reach past the mesh's bounds placed by model (posed skins).
+  float boundsPadding = 0;
 };
 
 class Renderer : public Component {
  public:
+  /// The layer this renderer is on (0..31): cameras whose cullingMask holds it draw it.
+  int layer = kDefaultLayer;
+
   Renderer();
   ~Renderer() override;
 

@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+// How far a pose may carry a limb past the bind pose's bounds (a keeper's dive, a stretched kick).
+constexpr float kPoseReach = 2.0f;
+
 Transform* FindBone(Transform& root, const std::string& name) {
   if (root.gameObject().name() == name) return &root;
   return root.FindDeep(name);
@@ -49,7 +52,7 @@ Vector3 SkinnedMeshRenderer::SkinnedPosition(Vector3 meshPoint, int bone) const 
 bool SkinnedMeshRenderer::PrepareDraw(const Camera& /*camera*/, DrawCall& out) {
   if (!mesh_ || !root_) return false;
   for (size_t i = 0; i < skin_.size(); ++i) skin_[i] = SkinMatrix(i);
-  out = {mesh_.get(), transform().localToWorldMatrix(), skin_.data(), kMaxBones};
+  out = {mesh_.get(), transform().localToWorldMatrix(), skin_.data(), kMaxBones, kPoseReach};
   return true;
 }
 

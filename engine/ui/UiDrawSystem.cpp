@@ -130,6 +130,23 @@ struct UiDrawSystem::ImGuiState {
   }
 };
 
+namespace {
+
+// What the GL backend issues for the draw data: one draw call per command with elements.
+DrawCounts CountDraws(const ImDrawData& data) {
+  DrawCounts counts;
+  for (int i = 0; i < data.CmdListsCount; ++i) {
+    for (const ImDrawCmd& cmd : data.CmdLists[i]->CmdBuffer) {
+      if (cmd.UserCallback || cmd.ElemCount == 0) continue;
+      ++counts.drawCalls;
+      counts.triangles += cmd.ElemCount / 3;
+    }
+  }
+  return counts;
+}
+
+}  // namespace
+
 UiDrawSystem::UiDrawSystem() = default;
 
 UiDrawSystem::UiDrawSystem(SDL_Window* window, void* glContext, const std::string& fontFolder) : imgui_(std::make_unique<ImGuiState>()) {
@@ -137,6 +154,9 @@ UiDrawSystem::UiDrawSystem(SDL_Window* window, void* glContext, const std::strin
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // the game keeps no ImGui window layout
+  // Rounded corners and discs within half a pixel of true: a third fewer triangles than the
+  // default 0.3 px, still round to the eye (at a whole pixel the sliders' knobs show facets).
+  ImGui::GetStyle().CircleTessellationMaxError = 0.5f;
   imgui_->regular = LoadFonts(*io.Fonts, fontFolder, "DejaVuSans.ttf");
   imgui_->bold = LoadFonts(*io.Fonts, fontFolder, "DejaVuSans-Bold.ttf");
   ImGui_ImplSDL2_InitForOpenGL(window, glContext);
@@ -168,7 +188,9 @@ void UiDrawSystem::EndGUI() {
   ImDrawList& list = *ImGui::GetForegroundDrawList();
   for (const UiDrawCommand& c : UiDrawList::Commands()) imgui_->Draw(list, c);
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  ImDrawData* data = ImGui::GetDrawData();
+  ImGui_ImplOpenGL3_RenderDrawData(data);
+  counts_ = CountDraws(*data);
 }
 
 }  // namespace engine

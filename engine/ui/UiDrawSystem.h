@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/DrawCounts.h"
 
 struct SDL_Window;
 
@@ -25,6 +26,8 @@ class UiDrawSystem : public EngineSystem {
 
   /// True when it draws into a window.
   bool drawing() const { return imgui_ != nullptr; }
+  /// Draw calls and triangles the last drawn frame's 2D layer issued.
+  const DrawCounts& counts() const { return counts_; }
   /// Draws this frame's commands, after every OnGUI.
   void EndGUI() override;
   /// The GL half of the UI library goes with the context and is made again in the new one.
@@ -34,6 +37,7 @@ class UiDrawSystem : public EngineSystem {
  private:
   struct ImGuiState;
   std::unique_ptr<ImGuiState> imgui_;
+  DrawCounts counts_;
 };
 
 }  // namespace engine

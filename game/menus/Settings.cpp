@@ -1,5 +1,6 @@
 #include "game/menus/Settings.h"
 
+#include "engine/render/RenderScale.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,9 @@ void Settings::Awake() {
   for (const char* difficulty : kDifficulties) {
     DefineOperation(std::string("Set_Difficulty ") + difficulty, [this, difficulty] { Set_Difficulty(difficulty); });
   }
+  for (const char* quality : kQualities) {
+    DefineOperation(std::string("Set_Quality ") + quality, [this, quality] { Set_Quality(quality); });
+  }
 }
 
 // The volumes are read without a default: before any volume follower has run they show 0.
@@ -28,6 +32,7 @@ void Settings::OnEnable() {
   if (Slider_Music) Slider_Music->SetValueWithoutNotify(ReadVolume(keys::Music));
   if (Slider_Sound) Slider_Sound->SetValueWithoutNotify(ReadVolume(keys::Sound));
   ShowDifficulty();
+  ShowQuality();
 }
 
 void Settings::Set_Music_Volume(const engine::Slider& slider) { engine::Store::SetFloat(keys::Music, slider.value()); }
@@ -40,14 +45,41 @@ void Settings::Set_Difficulty(const std::string& difficulty) {
   ShowDifficulty();
 }
 
-void Settings::ShowDifficulty() {
-  const std::string chosen = engine::Store::GetString(keys::LevelOfDifficulty, keys::kDefaultDifficulty);
-  for (size_t i = 0; i < kDifficulties.size(); ++i) {
-    engine::Button* button = Difficulty_Buttons[i];
+void Settings::Set_Quality(const std::string& quality) {
+  interactivesound::ClickIfPresent();
+  engine::Store::SetString(keys::RenderQuality, quality);
+  ApplyStoredQuality();
+  ShowQuality();
+}
+
+void Settings::ApplyStoredQuality() {
+  const std::string stored = engine::Store::GetString(keys::RenderQuality, "");
+  engine::RenderScale::quality = engine::QualityNamed(stored).value_or(engine::RenderQuality::Balanced);
+}
+
+namespace {
+
+// Lights the button of the chosen name among a row of them.
+template <size_t N>
+void LightChosen(const std::array<engine::Button*, N>& buttons, const std::array<const char*, N>& names,
+                 std::string_view chosen) {
+  for (size_t i = 0; i < N; ++i) {
+    engine::Button* button = buttons[i];
     if (!button) continue;
     auto* image = button->gameObject().GetComponent<engine::Image>();
-    if (image) image->color = chosen == kDifficulties[i] ? uikit::kGreen : engine::Color(0.25f, 0.29f, 0.38f, 1);
+    if (image) image->color = chosen == names[i] ? uikit::kGreen : engine::Color(0.25f, 0.29f, 0.38f, 1);
   }
+}
+
+}  // namespace
+
+void Settings::ShowDifficulty() {
+  LightChosen(Difficulty_Buttons, kDifficulties,
+              engine::Store::GetString(keys::LevelOfDifficulty, keys::kDefaultDifficulty));
+}
+
+void Settings::ShowQuality() {
+  LightChosen(Quality_Buttons, kQualities, engine::QualityName(engine::RenderScale::quality));
 }
 
 }  // namespace game

@@ -133,6 +133,7 @@ void BuildCamera(Scene& scene, Built& built, const StadiumLook& look) {
   auto& overlay = hud.AddComponent<engine::Camera>();
   overlay.clearFlags = engine::Camera::ClearFlags::DepthOnly;
   overlay.depth = 1;
+  overlay.cullingMask = engine::LayerBit(engine::kHudLayer);  // the scene is the main camera's
   hud.transform().SetPosition({0, -100, 0});
   built.core->cameraingame = &hud;
 

@@ -37,6 +37,8 @@ engine::GameObject& CreateMenuScene(engine::Scene& scene, const std::string& loo
 }
 
 engine::GameObject& CreateBackdrop(engine::Scene& scene, const std::string& lookName) {
+  // A menu needs no more than 30 frames a second; a phone's battery is spared the rest.
+  scene.SetMaxFrameRate(kMenuFrameRate);
   const StadiumLook& look = scenekit::Look(lookName);
   engine::Camera& camera = scenekit::CreateCamera(scene, "BackdropCamera", look);
   camera.gameObject().AddComponent<BackdropOrbit>();
@@ -143,24 +145,36 @@ engine::Slider& CreateVolumeSlider(engine::GameObject& dialog, const std::string
   return slider;
 }
 
+// A label ("<labelObject>": caption) and under it a row of buttons, one per name, each
+// "<operation> <name>" with the name in capitals on it.
+template <size_t N>
+std::array<engine::Button*, N> CreateChoiceRow(engine::GameObject& dialog, const std::string& labelObject,
+                                               const std::string& caption, float y, const std::string& operation,
+                                               const std::array<const char*, N>& names) {
+  uikit::CreateLabel(dialog, labelObject, {{0.5f, 1}, {0, y}, {600, 44}}, caption, 28);
+  const auto row = Row(static_cast<int>(N), {210, kSmallButtonHeight}, {0.5f, 1}, {0, y - 55});
+  std::array<engine::Button*, N> buttons{};
+  for (size_t i = 0; i < N; ++i) {
+    std::string shown = names[i];
+    for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    buttons[i] = &CreateBigButton(dialog, operation + " " + names[i], row[i], shown, uikit::kBlue, dialog);
+  }
+  return buttons;
+}
+
 }  // namespace
 
 engine::GameObject& CreateSettingsPanel(engine::GameObject& parent, const std::string& name,
                                         engine::GameObject& closeTarget, const std::string& closeOperation,
                                         const std::string& closeObjectName) {
-  Modal modal = CreateModal(parent, name, {720, 580}, "SETTINGS");
+  Modal modal = CreateModal(parent, name, {720, 640}, "SETTINGS");
   engine::GameObject& dialog = *modal.dialog;
   auto& settings = dialog.AddComponent<Settings>();
-  settings.Slider_Music = &CreateVolumeSlider(dialog, "MUSIC", -130, dialog, "Set_Music_Volume");
-  settings.Slider_Sound = &CreateVolumeSlider(dialog, "SOUND", -210, dialog, "Set_Sound_Volume");
-  uikit::CreateLabel(dialog, "DifficultyLabel", {{0.5f, 1}, {0, -285}, {600, 44}}, "DIFFICULTY", 28);
-  const auto row = Row(3, {190, kSmallButtonHeight}, {0.5f, 1}, {0, -345});
-  for (size_t i = 0; i < Settings::kDifficulties.size(); ++i) {
-    const std::string operation = std::string("Set_Difficulty ") + Settings::kDifficulties[i];
-    std::string caption = Settings::kDifficulties[i];
-    for (char& c : caption) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    settings.Difficulty_Buttons[i] = &CreateBigButton(dialog, operation, row[i], caption, uikit::kBlue, dialog);
-  }
+  settings.Slider_Music = &CreateVolumeSlider(dialog, "MUSIC", -115, dialog, "Set_Music_Volume");
+  settings.Slider_Sound = &CreateVolumeSlider(dialog, "SOUND", -185, dialog, "Set_Sound_Volume");
+  settings.Difficulty_Buttons = CreateChoiceRow(dialog, "DifficultyLabel", "DIFFICULTY", -250, "Set_Difficulty",
+                                                Settings::kDifficulties);
+  settings.Quality_Buttons = CreateChoiceRow(dialog, "QualityLabel", "QUALITY", -370, "Set_Quality", Settings::kQualities);
   CreateNamedButton(dialog, closeObjectName, closeOperation, {{0.5f, 0}, {0, 36}, {300, kBigButtonHeight}}, "CLOSE",
                     uikit::kRed, closeTarget);
   modal.root->SetActive(false);

@@ -36,6 +36,8 @@ inline constexpr engine::Color kDialogColor{0.06f, 0.09f, 0.16f, 0.94f};
 inline constexpr engine::Color kScrimColor{0, 0, 0, 0.55f};
 /// A button that cannot be used yet (not a hidden one: the player sees what will open).
 inline constexpr engine::Color kDimmed{0.55f, 0.55f, 0.6f, 1};
+/// Frames a second a menu scene draws at most.
+inline constexpr int kMenuFrameRate = 30;
 
 /// A menu canvas at the given drawing order: scaled to keep the reference height.
 engine::GameObject& CreateMenuCanvas(engine::Scene& scene, const std::string& name, int sortingOrder = 0);

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -116,6 +117,7 @@ Stadium CreateStadium(Scene& scene, const StadiumLook& look) {
     if (part.name == "GoalSouth") stadium.goalSouth = &object;
     if (part.name == "GoalNorth") stadium.goalNorth = &object;
   }
+  engine::CombineStatic(*stadium.root);
   return stadium;
 }
 

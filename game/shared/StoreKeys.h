@@ -47,6 +47,9 @@ inline constexpr const char* KindCompetition = "KindCompetition";
 inline constexpr const char* Local = "Local";
 inline constexpr const char* Visit = "Visit";
 inline constexpr const char* CupTeam = "CupTeam";
+/// The picture's quality, "performance", "balanced" or "sharp"; anything else, or none, draws
+/// balanced. Written only by the settings panel.
+inline constexpr const char* RenderQuality = "RenderQuality";
 /// Written "Yes" when a friendly match starts; nothing reads it.
 inline constexpr const char* NeverPlayed = "NeverPlayed";
 

@@ -135,7 +135,8 @@ TEST_F(RenderWindow, LitCubeAppearsWhereTheCameraProjectsIt) {
   EXPECT_TRUE(Greenish(At(*shot, *camera_, {2, 0, 0}))) << "centre of the green cube";
   EXPECT_GT(camera_->WorldToScreenPoint({2, 0, 0}).x, 160.0f);
   EXPECT_TRUE(Near(At(*shot, *camera_, {-2, 0, 0}), kClear, 0.02f)) << "nothing on the left";
-  EXPECT_EQ(render_->drawCalls(), 2);
+  EXPECT_EQ(render_->sceneCounts().drawCalls, 2);
+  EXPECT_EQ(render_->sceneCounts().triangles, 24);
 }
 
 TEST_F(RenderWindow, SkinnedVerticesFollowTheirBone) {

@@ -5,6 +5,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FramePacing.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderScale.h"
+#include "engine/render/models/Primitives.h"
 #include "engine/render/Screen.h"
 
 namespace {
@@ -105,6 +111,79 @@ TEST_F(CameraTest, DestroyedCameraIsNoLongerMain) {
   engine_.scene().Destroy(camera.gameObject());
   engine_.Step();
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// A camera at the origin looking along +z with a 60 degree view: what its render queue takes.
+TEST_F(CameraTest, TheRenderQueueTakesOnlyWhatTheViewReachesOnTheCamerasLayers) {
+  Camera& camera = MakeCamera({0, 0, 0}, {0, 0, 0});
+  camera.farClipPlane = 100;
+  const auto cube = BuildCube(1);
+  struct Case {
+    const char* what;
+    Vector3 at;
+    int layer;
+    bool taken;
+  } cases[] = {
+      {"ahead", {0, 0, 10}, kDefaultLayer, true},
+      {"behind", {0, 0, -10}, kDefaultLayer, false},
+      {"far left, out of view", {-30, 0, 10}, kDefaultLayer, false},
+      {"its centre just past the left of the view, a corner inside", {-10.8f, 0, 10}, kDefaultLayer, true},
+      {"past the far plane", {0, 0, 102}, kDefaultLayer, false},
+      {"ahead, on a layer the camera leaves out", {0, 0, 10}, kHudLayer, false},
+  };
+  camera.cullingMask = kEveryLayer & ~LayerBit(kHudLayer);
+  RenderQueue queue;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& o = engine_.scene().CreateGameObject("Cube");
+    o.transform().SetPosition(c.at);
+    o.AddComponent<MeshFilter>(cube);
+    o.AddComponent<MeshRenderer>().layer = c.layer;
+    queue.Collect(engine_.scene(), camera);
+    EXPECT_EQ(queue.opaque().size(), c.taken ? 1u : 0u);
+    o.SetActive(false);
+  }
+}
+
+// The scene's target keeps the screen's shape and stays within the quality's budget; a screen
+// already within it is drawn at its own size.
+TEST(RenderScaleTest, InternalResolutionKeepsTheShapeWithinTheBudget) {
+  struct Case {
+    int width, height;
+    RenderQuality quality;
+    std::array<int, 2> expected;
+  } cases[] = {
+      {2400, 1080, RenderQuality::Balanced, {1699, 764}},
+      {2400, 1080, RenderQuality::Performance, {1333, 600}},
+      {2400, 1080, RenderQuality::Sharp, {2400, 1080}},
+      {1280, 720, RenderQuality::Balanced, {1280, 720}},
+      {1920, 1080, RenderQuality::Balanced, {1520, 855}},
+      {3200, 1440, RenderQuality::Balanced, {1699, 764}},
+      {0, 0, RenderQuality::Balanced, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + std::string(QualityName(c.quality)));
+    const std::array<int, 2> got = InternalResolution(c.width, c.height, c.quality);
+    EXPECT_EQ(got, c.expected);
+    if (PixelBudget(c.quality) > 0) {
+      EXPECT_LE(static_cast<long long>(got[0]) * got[1], PixelBudget(c.quality));
+    }
+  }
+  for (RenderQuality q : {RenderQuality::Performance, RenderQuality::Balanced, RenderQuality::Sharp}) {
+    EXPECT_EQ(QualityNamed(QualityName(q)), q);
+  }
+  EXPECT_FALSE(QualityNamed("Sharp").has_value()) << "names are the stored lower-case ones";
+}
+
+// A scene that asks for 30 frames a second waits out the rest of each 33 ms after a quick frame
+// and not at all after a slow one; no limit never waits.
+TEST(FramePacingTest, WaitsOutTheFramesShareOnlyBelowTheLimit) {
+  using std::chrono::milliseconds;
+  using std::chrono::nanoseconds;
+  EXPECT_EQ(FramePause(0, milliseconds(1)), nanoseconds(0));
+  EXPECT_EQ(FramePause(30, milliseconds(10)), nanoseconds(33'333'333) - milliseconds(10));
+  EXPECT_EQ(FramePause(30, milliseconds(40)), nanoseconds(0));
+  EXPECT_EQ(FramePause(60, milliseconds(0)), nanoseconds(16'666'666));
 }
 
 }  // namespace

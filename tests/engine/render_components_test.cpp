@@ -6,6 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatch.h"
+#include "engine/render/models/Primitives.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -98,6 +102,50 @@ TEST(SpriteRendererTest, FacesTheCameraWhenAsked) {
   sprite.faceCamera = true;
   ASSERT_TRUE(sprite.PrepareDraw(camera, call));
   EXPECT_LT(Gap(Normalized(Vector3(call.model[2])), camera.transform().forward()), 1e-5f);
+}
+
+// Two coloured boxes and a plain plane merge into one draw each for culled and unculled faces,
+// their colours in the vertices and their places in the root's space; a textured box and a
+// transparent one keep their own renderers.
+TEST(StaticBatchTest, MergesUntexturedDiffuseSceneryIntoOneDrawPerFaceSetting) {
+  Engine engine;
+  Scene& scene = engine.scene();
+  GameObject& root = scene.CreateGameObject("Stadium");
+  root.transform().SetPosition({100, 0, 0});
+  const auto add = [&](const char* name, std::shared_ptr<Mesh> mesh, Vector3 at, const char* shader, Color color) {
+    GameObject& o = scene.CreateGameObject(name, &root.transform());
+    o.transform().SetLocalPosition(at);
+    o.AddComponent<MeshFilter>(std::move(mesh));
+    auto material = std::make_shared<Material>(shader);
+    material->SetColor(color);
+    auto& renderer = o.AddComponent<MeshRenderer>();
+    renderer.SetSharedMaterial(material);
+    return &renderer;
+  };
+  MeshRenderer* red = add("Red", BuildCube(1), {0, 0, 5}, "Mobile/Diffuse", {1, 0, 0, 1});
+  MeshRenderer* blue = add("Blue", BuildCube(1), {0, 0, -5}, "Diffuse", {0, 0, 1, 1});
+  MeshRenderer* plane = add("Plane", BuildPlane(2, 2), {0, 0, 0}, "Diffuse", {0, 1, 0, 1});
+  MeshRenderer* other = add("Plane2", BuildPlane(2, 2), {3, 0, 0}, "Diffuse", {0, 1, 1, 1});
+  MeshRenderer* glass = add("Glass", BuildCube(1), {0, 3, 0}, "Transparent/Diffuse", {1, 1, 1, 0.5f});
+  MeshRenderer* textured = add("Textured", BuildCube(1), {0, 6, 0}, "Diffuse", {1, 1, 1, 1});
+  textured->material()->SetMainTexture(Texture::White());
+
+  EXPECT_EQ(CombineStatic(root), 4);
+  for (MeshRenderer* merged : {red, blue, plane, other}) EXPECT_FALSE(merged->enabled()) << merged->gameObject().name();
+  EXPECT_TRUE(glass->enabled());
+  EXPECT_TRUE(textured->enabled());
+
+  GameObject* culled = scene.Find("StaticBatch culled");
+  ASSERT_TRUE(culled && scene.Find("StaticBatch"));
+  const Mesh& boxes = *culled->GetComponent<MeshFilter>()->mesh;
+  EXPECT_TRUE(boxes.cullBackFaces);
+  ASSERT_EQ(boxes.subMeshes.size(), 1u);
+  ASSERT_EQ(boxes.positions.size(), 2 * BuildCube(1)->positions.size());
+  const size_t half = boxes.positions.size() / 2;
+  EXPECT_FLOAT_EQ(boxes.positions.front().z, 5 + BuildCube(1)->positions.front().z) << "in the root's space";
+  EXPECT_EQ(boxes.colors.front(), Color(1, 0, 0, 1));
+  EXPECT_EQ(boxes.colors[half], Color(0, 0, 1, 1));
+  EXPECT_FALSE(scene.Find("StaticBatch")->GetComponent<MeshFilter>()->mesh->cullBackFaces);
 }
 
 }  // namespace

@@ -161,18 +161,27 @@ std::string FontWithByte(size_t offset, char value) {
   return font;
 }
 
-size_t BigEndian32(const std::string& bytes, size_t at) {
+size_t BigEndian(const std::string& bytes, size_t at, size_t width) {
   size_t value = 0;
-  for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+  for (size_t i = at; i < at + width; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
   return value;
 }
+size_t BigEndian32(const std::string& bytes, size_t at) { return BigEndian(bytes, at, 4); }
 
 // Where the table with the tag starts in the shipped font (its directory comes first).
 size_t TableOffset(const std::string& font, const std::string& tag) { return BigEndian32(font, font.find(tag) + 8); }
 
-// Where the first outline starts (the shipped font has 4-byte glyph offsets; glyphs 1 to 3 are empty).
+// Where the first outline after the missing-glyph box starts: the first glyph past glyph 0 with
+// any bytes, its offset read in the index's 2- or 4-byte form (as the header's format says).
 size_t FirstOutline(const std::string& font) {
-  return TableOffset(font, "glyf") + BigEndian32(font, TableOffset(font, "loca") + 4);
+  const size_t loca = TableOffset(font, "loca");
+  const bool longOffsets = BigEndian(font, TableOffset(font, "head") + 50, 2) != 0;
+  const auto offset = [&](size_t glyph) {
+    return longOffsets ? BigEndian32(font, loca + glyph * 4) : 2 * BigEndian(font, loca + glyph * 2, 2);
+  };
+  size_t glyph = 1;
+  while (offset(glyph + 1) == offset(glyph)) ++glyph;
+  return TableOffset(font, "glyf") + offset(glyph);
 }
 
 TEST_F(ResourcesTest, FilesTooLargeDamagedOrNotFilesAreRefusedWithTheReason) {

@@ -13,6 +13,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderQueue.h"
 #include "game/match/Ball.h"
 #include "game/match/CoreGame.h"
 #include "game/players/GoalKeeper.h"
@@ -97,6 +99,27 @@ TEST_P(KeeperThrowInRealScene, ThrowGoesUpfieldAndNeverIntoItsOwnGoal) {
   for (int i = 0; i < 60; ++i) matchEngine->Step();
   EXPECT_GT(furthest, 3);
   EXPECT_EQ(core->score_local + core->score_visiting, 0);
+}
+
+// The HUD's overlay camera only clears depth for the 2D layer: drawing the scene through it as
+// well once drew every match frame twice.
+TEST_F(MatchSceneSceneryTest, TheHudCameraSubmitsNoSceneRendererAndTheMainCameraSeesThePlayers) {
+  LoadFootballMatch();
+  for (int i = 0; i < 10; ++i) matchEngine->Step();
+  engine::Scene& scene = matchEngine->scene();
+  engine::GameObject* hud = scene.Find("CameraInGameHUD");
+  engine::GameObject* main = scene.Find(game::names::kInGameObject);
+  ASSERT_TRUE(hud && main);
+  engine::RenderQueue queue;
+  queue.Collect(scene, *hud->GetComponent<engine::Camera>());
+  EXPECT_TRUE(queue.opaque().empty());
+  EXPECT_TRUE(queue.transparent().empty());
+
+  queue.Collect(scene, *main->GetComponent<engine::Camera>());
+  const auto players = std::count_if(queue.opaque().begin(), queue.opaque().end(), [](const auto& item) {
+    return item.call.mesh->name == "FieldPlayer";
+  });
+  EXPECT_GT(players, 0) << "players around the centre spot at kick-off";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKeepers, KeeperThrowInRealScene,

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderScale.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/menus/AudioPause.h"
@@ -124,6 +125,32 @@ TEST_F(MenuTest, DifficultyChoiceIsStoredAndShown) {
           << other;
     }
   }
+}
+
+// The quality buttons store the choice, hand it to the renderer at once and light it; a start
+// takes the stored one, and anything unknown draws balanced.
+TEST_F(MenuTest, QualityChoiceIsStoredAppliedAndShown) {
+  Load(names::kMainMenuScene);
+  Step();
+  ASSERT_TRUE(Click("ON_Setting_Panel"));
+  EXPECT_EQ(Component<engine::Image>("Set_Quality balanced").color, game::uikit::kGreen) << "the default";
+  EXPECT_FALSE(Store::HasKey(keys::RenderQuality)) << "nothing stored until the player chooses";
+  for (const char* quality : {"sharp", "performance"}) {
+    ASSERT_TRUE(Click(std::string("Set_Quality ") + quality));
+    EXPECT_EQ(Store::GetString(keys::RenderQuality), quality);
+    EXPECT_EQ(engine::QualityName(engine::RenderScale::quality), quality);
+    for (const char* other : game::Settings::kQualities) {
+      EXPECT_EQ(Component<engine::Image>(std::string("Set_Quality ") + other).color == game::uikit::kGreen,
+                std::string(other) == quality)
+          << other;
+    }
+  }
+  engine::RenderScale::quality = engine::RenderQuality::Balanced;
+  game::Settings::ApplyStoredQuality();
+  EXPECT_EQ(engine::RenderScale::quality, engine::RenderQuality::Performance);
+  Store::SetString(keys::RenderQuality, "ultra");
+  game::Settings::ApplyStoredQuality();
+  EXPECT_EQ(engine::RenderScale::quality, engine::RenderQuality::Balanced);
 }
 
 // The ball at exactly 2 units per second makes no sound; just above it does, from the start of

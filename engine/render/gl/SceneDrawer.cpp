@@ -22,11 +22,6 @@ Vector3 Rgb(Color c, float scale = 1) { return Vector3(c.r, c.g, c.b) * scale; }
 
 bool InScene(const Component& c, const Scene& scene) { return c.isActiveAndEnabled() && &c.scene() == &scene; }
 
-const Material& DefaultMaterial() {
-  static const Material material("Specular");
-  return material;
-}
-
 void SetColor(GLint location, Color c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
 void SetVector(GLint location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
 
@@ -47,38 +42,13 @@ void SceneDrawer::CollectCameras(const Scene& scene) {
   }
 }
 
-void SceneDrawer::AddItems(Renderer& renderer, const DrawCall& call, Vector3 cameraPosition) {
-  const auto& materials = renderer.sharedMaterials();
-  const auto& subMeshes = call.mesh->subMeshes;
-  const size_t count = std::max<size_t>(subMeshes.size(), 1);
-  const auto indexTotal = static_cast<uint32_t>(call.mesh->indices.size());
-  const float distance = Distance(renderer.transform().position(), cameraPosition);
-  for (size_t i = 0; i < count; ++i) {
-    const SubMesh range = subMeshes.empty() ? SubMesh{0, indexTotal} : subMeshes[i];
-    const uint32_t first = std::min(range.firstIndex, indexTotal);
-    const uint32_t n = std::min(range.indexCount, indexTotal - first);
-    if (n == 0) continue;
-    // A submesh past the last material reuses the last one.
-    const Material* m = materials.empty() ? &DefaultMaterial() : materials[std::min(i, materials.size() - 1)].get();
-    if (!m) m = &DefaultMaterial();
-    auto& list = m->shader().transparent ? transparent_ : opaque_;
-    list.push_back({call, m, first, n, distance});
-  }
+void SceneDrawer::SetCulling(bool cull) {
+  if (cull == culling_) return;
+  culling_ = cull;
+  cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
 }
 
-void SceneDrawer::Collect(const Scene& scene, const Camera& camera) {
-  opaque_.clear();
-  transparent_.clear();
-  const Vector3 eye = camera.transform().position();
-  DrawCall call;
-  for (Renderer* r : Renderer::All()) {
-    if (!InScene(*r, scene) || !r->PrepareDraw(camera, call) || !call.mesh) continue;
-    AddItems(*r, call, eye);
-  }
-  std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
-}
-
-void SceneDrawer::DrawItem(const Item& item, const Frame& frame) {
+void SceneDrawer::DrawItem(const RenderQueue::Item& item, const Frame& frame) {
   const Material& m = *item.material;
   const Program& p = programs_.Get(m.shader().kind);
   if (!p.id) return;
@@ -107,10 +77,12 @@ void SceneDrawer::DrawItem(const Item& item, const Frame& frame) {
   BindTexture(kMainTexUnit, m.GetTexture("_MainTex"), Texture::White());
   BindTexture(kDetailMaskTexUnit, m.GetTexture("_DetailMaskTex"), Texture::Transparent());
 
+  SetCulling(item.call.mesh->cullBackFaces);
   glBindVertexArray(gpu.vao);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(static_cast<uintptr_t>(item.firstIndex) * sizeof(uint32_t)));
-  ++drawCalls_;
+  ++counts_.drawCalls;
+  counts_.triangles += item.indexCount / 3;
 }
 
 void SceneDrawer::DrawCamera(const Scene& scene, const Camera& camera, bool first) {
@@ -125,24 +97,29 @@ void SceneDrawer::DrawCamera(const Scene& scene, const Camera& camera, bool firs
                     light ? -light->direction() : kDefaultTowardsLight,
                     light ? Rgb(light->color, light->intensity) : Vector3(0.8f),
                     light ? Rgb(light->ambientColor) : kDefaultAmbient};
-  Collect(scene, camera);
+  queue_.Collect(scene, camera);
   glDisable(GL_BLEND);
-  for (const Item& item : opaque_) DrawItem(item, frame);
+  for (const RenderQueue::Item& item : queue_.opaque()) DrawItem(item, frame);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const Item& item : transparent_) DrawItem(item, frame);
+  for (const RenderQueue::Item& item : queue_.transparent()) DrawItem(item, frame);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
 
-void SceneDrawer::Draw(const Scene& scene, int width, int height) {
-  drawCalls_ = 0;
+void SceneDrawer::Draw(const Scene& scene, int width, int height, std::array<int, 2> internal) {
+  counts_ = {};
+  const bool scaled = (internal[0] < width || internal[1] < height) && target_.Bind(internal[0], internal[1]);
+  if (!scaled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  drawn_ = scaled ? internal : std::array<int, 2>{width, height};
   // The GUI pass leaves its own state behind; set everything this pass relies on.
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, drawn_[0], drawn_[1]);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CCW);
+  culling_ = false;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -155,6 +132,9 @@ void SceneDrawer::Draw(const Scene& scene, int width, int height) {
   for (size_t i = 0; i < cameras_.size(); ++i) DrawCamera(scene, *cameras_[i], i == 0);
   glBindVertexArray(0);
   glUseProgram(0);
+  if (!scaled) return;
+  target_.BlitToWindow(width, height);
+  glViewport(0, 0, width, height);
 }
 
 }  // namespace engine::gl

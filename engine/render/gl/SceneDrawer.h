@@ -1,11 +1,14 @@
 #pragma once
-// Draws a scene through each of its live cameras: opaque objects first, then transparent ones
-// back to front. Keeps its lists between frames so a steady scene draws without allocating.
+// Draws a scene through each of its live cameras: what the camera's render queue holds, opaque
+// objects first, then transparent ones back to front.
+#include <array>
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include "engine/render/DrawCounts.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/gl/Programs.h"
+#include "engine/render/gl/RenderTarget.h"
 
 namespace engine {
 class Scene;
@@ -19,19 +22,15 @@ class SceneDrawer {
   /// Compiles the programs; needs a current GL context.
   SceneDrawer() = default;
 
-  /// Draws every live camera of the scene into the current framebuffer of width × height pixels.
-  void Draw(const Scene& scene, int width, int height);
-  /// Draw calls issued by the last Draw.
-  int drawCalls() const { return drawCalls_; }
+  /// Draws every live camera of the scene onto the window's framebuffer of width × height
+  /// pixels: through an offscreen target of `internal` pixels scaled up onto it when smaller.
+  void Draw(const Scene& scene, int width, int height, std::array<int, 2> internal);
+  /// The size the last Draw drew the scene at.
+  std::array<int, 2> drawnResolution() const { return drawn_; }
+  /// Draw calls and triangles issued by the last Draw.
+  const DrawCounts& counts() const { return counts_; }
 
  private:
-  struct Item {
-    DrawCall call;
-    const Material* material;
-    uint32_t firstIndex;
-    uint32_t indexCount;
-    float distance;  // from the camera, for sorting transparent items
-  };
   struct Frame {
     Matrix4 viewProjection;
     Vector3 cameraPosition;
@@ -41,16 +40,17 @@ class SceneDrawer {
   };
 
   void CollectCameras(const Scene& scene);
-  void Collect(const Scene& scene, const Camera& camera);
-  void AddItems(Renderer& renderer, const DrawCall& call, Vector3 cameraPosition);
   void DrawCamera(const Scene& scene, const Camera& camera, bool first);
-  void DrawItem(const Item& item, const Frame& frame);
+  void DrawItem(const RenderQueue::Item& item, const Frame& frame);
+  void SetCulling(bool cull);
 
   Programs programs_;
   std::vector<Camera*> cameras_;
-  std::vector<Item> opaque_;
-  std::vector<Item> transparent_;
-  int drawCalls_ = 0;
+  RenderQueue queue_;
+  RenderTarget target_;
+  std::array<int, 2> drawn_{0, 0};
+  bool culling_ = false;
+  DrawCounts counts_;
 };
 
 }  // namespace engine::gl

@@ -55,7 +55,9 @@ class BodyBuilder {
   std::shared_ptr<Mesh> Finish() {
     std::vector<std::string> names;
     for (const HumanoidBone& bone : kHumanoidBones) names.emplace_back(bone.name);
-    return b_.Finish(std::move(names));
+    std::shared_ptr<Mesh> mesh = b_.Finish(std::move(names));
+    mesh->cullBackFaces = true;  // closed body parts
+    return mesh;
   }
 
  private:

@@ -11,19 +11,26 @@ namespace engine {
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Vector3 kAxisZ{0, 0, 1};
+
+// The solids below are closed: their insides are never seen.
+std::shared_ptr<Mesh> Closed(std::shared_ptr<Mesh> mesh) {
+  mesh->cullBackFaces = true;
+  return mesh;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> BuildCube(float size) {
   MeshBuilder b("Cube", 1);
   b.AddBox({0, 0, 0}, Vector3(size * 0.5f), true);
-  return b.Finish();
+  return Closed(b.Finish());
 }
 
 std::shared_ptr<Mesh> BuildSphere(float radius, int segments) {
   MeshBuilder b("Sphere", 1);
   segments = std::max(segments, 4);
   b.AddEllipsoid({0, 0, 0}, -kVectorUp, kVectorRight, Vector3(radius), segments, segments / 2, 180, true);
-  return b.Finish();
+  return Closed(b.Finish());
 }
 
 Vector3 SphereDirectionFromUv(Vector2 uv) {
@@ -40,7 +47,7 @@ std::shared_ptr<Mesh> BuildCylinder(float radius, float height, int segments) {
   b.AddLoft({{-top, radius, radius}, {top, radius, radius}}, kVectorRight, kAxisZ, segments, true);
   b.AddDisc(top, kVectorUp, radius, segments, Color::White(), true);
   b.AddDisc(-top, -kVectorUp, radius, segments, Color::White(), true);
-  return b.Finish();
+  return Closed(b.Finish());
 }
 
 std::shared_ptr<Mesh> BuildCapsule(float radius, float height, int segments) {
@@ -60,7 +67,7 @@ std::shared_ptr<Mesh> BuildCapsule(float radius, float height, int segments) {
     sections.push_back({{0, halfShaft + radius * std::cos(angle), 0}, r, r});
   }
   b.AddLoft(sections, kVectorRight, kAxisZ, segments, true);
-  return b.Finish();
+  return Closed(b.Finish());
 }
 
 std::shared_ptr<Mesh> BuildQuad(float width, float height) {

@@ -169,7 +169,9 @@ std::shared_ptr<Mesh> BuildBoards(float pitchLength, float pitchWidth) {
   AddBoardRow(b, true, -x, z, 1);
   AddBoardRow(b, false, z, x, 2);
   AddBoardRow(b, false, -z, x, 3);
-  return b.Finish();
+  std::shared_ptr<Mesh> boards = b.Finish();
+  boards->cullBackFaces = true;  // closed boxes
+  return boards;
 }
 
 std::shared_ptr<Mesh> BuildStands(float pitchLength, float pitchWidth, const std::array<Color, 4>& crowd) {
@@ -178,7 +180,9 @@ std::shared_ptr<Mesh> BuildStands(float pitchLength, float pitchWidth, const std
   for (const StandSide& side : sides) AddTerraces(b, side);
   b.SetSlot(1);
   for (const StandSide& side : sides) AddCrowd(b, side, crowd);
-  return b.Finish();
+  std::shared_ptr<Mesh> stands = b.Finish();
+  stands->cullBackFaces = true;  // every face turns toward the pitch, where the cameras are
+  return stands;
 }
 
 std::vector<StadiumPart> BuildStadium(const StadiumLook& look, float pitchLength, float pitchWidth,

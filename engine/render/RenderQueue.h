@@ -1,0 +1,54 @@
+#pragma once
+// What one camera draws: the live renderers of a scene on the camera's layers whose bounds its
+// view reaches, one item per submesh, opaque ones apart from transparent ones (those back to
+// front). Makes no GL call, so what a camera submits can be checked headless. Keeps its lists
+// between frames so a steady scene collects without allocating.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Scene;
+class Camera;
+
+/// The six planes of a view-projection's clip volume, for testing spheres against it.
+class Frustum {
+ public:
+  explicit Frustum(const Matrix4& viewProjection);
+  /// False when the sphere lies wholly outside one of the planes.
+  bool Overlaps(Vector3 centre, float radius) const;
+
+ private:
+  std::array<Vector4, 6> planes_{};
+};
+
+/// The mesh's bounding sphere in its own space, computed again only when its version moves.
+void UpdateBounds(Mesh& mesh);
+
+class RenderQueue {
+ public:
+  struct Item {
+    DrawCall call;
+    const Material* material;
+    uint32_t firstIndex;
+    uint32_t indexCount;
+    float distance;  ///< from the camera, for sorting transparent items
+  };
+
+  /// Fills the lists for the camera; they live until the next call.
+  void Collect(const Scene& scene, const Camera& camera);
+  const std::vector<Item>& opaque() const { return opaque_; }
+  /// Farthest first.
+  const std::vector<Item>& transparent() const { return transparent_; }
+
+ private:
+  void AddItems(Renderer& renderer, const DrawCall& call, Vector3 cameraPosition);
+
+  std::vector<Item> opaque_;
+  std::vector<Item> transparent_;
+};
+
+}  // namespace engine
