@@ -28,7 +28,7 @@ const char* Usage() {
          "                [--seconds S | --until-end] [--store PATH] [--assets DIR]\n"
          "                [--pref KEY=VALUE ...] [--screenshot FILE --at S] [--report FILE]\n"
          "                [--width W --height H] [--log-off] [--gles] [--bot-route quick|career|training]\n"
-         "                [--bot-novice] [--full-simulation] [--matches N]\n";
+         "                [--bot-novice] [--full-simulation] [--matches N] [--frame-rate N]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -39,6 +39,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       {"--level", [&](const std::string& v) { int n; return ParseNumber(v, n) && (o.level = n, true); }},
       {"--seed", [&](const std::string& v) { return ParseNumber(v, o.seed); }},
       {"--matches", [&](const std::string& v) { return ParseNumber(v, o.matches) && o.matches >= 1 && o.matches <= 100000; }},
+      {"--frame-rate", [&](const std::string& v) { return ParseNumber(v, o.frameRate) && o.frameRate >= 1 && o.frameRate <= 1000; }},
       {"--bot-route", [&](const std::string& v) { game::MenuBot::Route r; return game::MenuBot::ParseRoute(o.botRoute = v, r); }},
       {"--input", [&](const std::string& v) { o.inputFile = v; return !v.empty(); }},
       {"--seconds", [&](const std::string& v) { double s; return ParsePositiveSeconds(v, s) && (o.seconds = s, true); }},

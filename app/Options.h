@@ -29,6 +29,7 @@ struct Options {
   bool gles = false;  ///< render on an OpenGL ES 3.0 context, as on a phone
   bool fullSimulation = false;  ///< headless, compute what only the picture shows too
   int matches = 1;              ///< runs played one after another in one process
+  int frameRate = 60;           ///< headless, the display rate simulated (frames a second)
 };
 
 /// Parses argv. On an error returns nothing and fills error with a one-line message.
