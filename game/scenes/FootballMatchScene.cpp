@@ -104,9 +104,8 @@ void BuildTeams(Scene& scene, Built& built) {
 
 // Where the camera stands from what it follows: behind the home side's left and high, looking down
 // at about 45 degrees, so that near a corner flag or a goal line the picture is still mostly pitch
-// and the players are big enough to read. The camera keeps this offset all match: no zones swing
-// it, since the zones' offsets put the camera out over the stands or far back at a shallow angle,
-// and swinging from one side of the ball to the other passes over it looking straight down.
+// and the players are big enough to read. The camera keeps this offset, and so its heading, all
+// match: the home side attacks up the screen toward its left, and the stick never turns.
 constexpr Vector3 kCameraOffset{-11, 15, -11};
 
 void BuildCamera(Scene& scene, Built& built, const StadiumLook& look) {
