@@ -2,11 +2,20 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 #include <memory>
+#include <sstream>
 #include <system_error>
 #include <type_traits>
 
@@ -42,6 +51,13 @@ struct StoreState {
   std::string path;
   std::map<std::string, Store::Value> values;
   Connection file;
+  // Changes in memory that the file does not hold yet: keys written or removed since the last
+  // commit, and whether every key was removed first. They wait while a group is open, or while
+  // another program keeps the file from us.
+  std::set<std::string> waiting;
+  bool waitingClear = false;
+  int groupDepth = 0;
+  bool refusalLogged = false;  // one log line per spell of refusals, not one per write
 };
 
 StoreState& State() {
@@ -66,6 +82,41 @@ Failure SqliteFailure(sqlite3* db, int code) {
                           : primary == SQLITE_BUSY || primary == SQLITE_LOCKED  ? Trouble::InUse
                                                                                 : Trouble::Other;
   return {trouble, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+}
+
+// Who else holds a lock on the store file or its shared-memory index, from the kernel's table of
+// locks: "; held by process 4242 (sqlite3)", a writer before a reader, or "" when none is found.
+std::string HeldBy(const std::string& path) {
+  struct Inode {
+    unsigned major, minor;
+    unsigned long number;
+  };
+  std::vector<Inode> files;
+  for (const char* suffix : {"", "-shm"}) {
+    struct stat info {};
+    if (stat((path + suffix).c_str(), &info) == 0) files.push_back({major(info.st_dev), minor(info.st_dev), info.st_ino});
+  }
+  std::ifstream locks("/proc/locks");
+  long holder = 0;
+  bool holderWrites = false;
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, kind, advisory, access, device;
+    long pid = 0;
+    if (!(fields >> number >> kind >> advisory >> access >> pid >> device) || pid <= 0 || pid == getpid()) continue;
+    Inode inode{};
+    if (std::sscanf(device.c_str(), "%x:%x:%lu", &inode.major, &inode.minor, &inode.number) != 3) continue;
+    const bool ours = std::any_of(files.begin(), files.end(), [&](const Inode& file) {
+      return file.major == inode.major && file.minor == inode.minor && file.number == inode.number;
+    });
+    if (!ours || (holder && (holderWrites || access != "WRITE"))) continue;
+    holder = pid;
+    holderWrites = access == "WRITE";
+  }
+  if (!holder) return "";
+  std::string name;
+  std::getline(std::ifstream("/proc/" + std::to_string(holder) + "/comm"), name);
+  return "; held by process " + std::to_string(holder) + (name.empty() ? "" : " (" + name + ")");
 }
 
 Failure Damaged(std::string reason) { return {Trouble::Damaged, std::move(reason)}; }
@@ -235,15 +286,13 @@ Failure OpenOrReplace(const std::string& path, StoreState& s) {
   return Attach(path, s.file, s.values);
 }
 
-// Runs a write statement whose parameters are bound, and makes it ready for the next use. A failed
-// write is logged; the change still holds in memory for this run.
-void Run(sqlite3_stmt* statement, std::string_view change) {
+// Runs a write statement whose parameters are bound, and makes it ready for the next use.
+Failure Run(sqlite3_stmt* statement) {
   const int code = sqlite3_step(statement);
+  Failure failure = code == SQLITE_DONE ? Failure{} : SqliteFailure(sqlite3_db_handle(statement), code);
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-  if (code == SQLITE_DONE) return;
-  Log::Error("Store: could not save ", change, " to the file (", sqlite3_errmsg(sqlite3_db_handle(statement)),
-             "); it holds for this run only");
+  return failure;
 }
 
 void BindValue(sqlite3_stmt* statement, const Store::Value& value) {
@@ -257,6 +306,49 @@ void BindValue(sqlite3_stmt* statement, const Store::Value& value) {
 
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
   sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+// Every waiting change as one transaction: all of them reach the file or none does.
+Failure CommitWaiting(StoreState& s) {
+  sqlite3* db = s.file.db.get();
+  if (Failure failure = Execute(db, "BEGIN IMMEDIATE")) return failure;
+  Failure failure = s.waitingClear ? Run(s.file.eraseAll.get()) : Failure{};
+  for (auto key = s.waiting.begin(); !failure && key != s.waiting.end(); ++key) {
+    const auto found = s.values.find(*key);
+    sqlite3_stmt* statement = found == s.values.end() ? s.file.erase.get() : s.file.put.get();
+    BindKey(statement, *key);
+    if (found != s.values.end()) BindValue(statement, found->second);
+    failure = Run(statement);
+  }
+  if (!failure) failure = Execute(db, "COMMIT");
+  if (failure) Execute(db, "ROLLBACK");
+  return failure;
+}
+
+// The waiting changes as a list for the log: "Total_Coins", "Stadium2".
+std::string WaitingKeys(const StoreState& s) {
+  std::string keys = s.waitingClear ? "the removal of every key" : "";
+  for (const std::string& key : s.waiting) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+  return keys;
+}
+
+// Writes what waits, unless a group is still open. False when the file refused it: the changes keep
+// waiting, in memory, for the next try.
+bool WriteWaiting(StoreState& s) {
+  if (!s.file.db || s.groupDepth > 0 || (s.waiting.empty() && !s.waitingClear)) return true;
+  if (const Failure failure = CommitWaiting(s)) {
+    if (!s.refusalLogged) {
+      Log::Error("Store: could not save ", WaitingKeys(s), " to the file (", failure.reason, HeldBy(s.path),
+                 "); the values hold in memory and are saved when the file takes them");
+    }
+    s.refusalLogged = true;
+    return false;
+  }
+  if (s.refusalLogged) Log::Info("Store: the file took the changes that waited for it");
+  s.refusalLogged = false;
+  s.waiting.clear();
+  s.waitingClear = false;
+  return true;
 }
 
 // A value of the wrong kind is most likely an old or hand-edited file: worth a line in the log.
@@ -306,7 +398,13 @@ bool Store::Open(const std::string& path) {
   return false;
 }
 
-void Store::Close() { State().file = Connection{}; }
+void Store::Close() {
+  StoreState& s = State();
+  s.file = Connection{};
+  s.waiting.clear();
+  s.waitingClear = false;
+  s.refusalLogged = false;
+}
 
 bool Store::IsOpen() { return State().file.db != nullptr; }
 
@@ -339,28 +437,31 @@ void Store::SetString(const std::string& key, const std::string& value) { Put(ke
 
 void Store::Put(const std::string& key, Value value) {
   StoreState& s = State();
-  sqlite3_stmt* statement = s.file.put.get();
-  if (statement) {
-    BindKey(statement, key);
-    BindValue(statement, value);
-    Run(statement, "\"" + key + "\"");
-  }
   s.values[key] = std::move(value);
+  if (s.file.db) s.waiting.insert(key);
+  WriteWaiting(s);
 }
 
 void Store::DeleteKey(const std::string& key) {
   StoreState& s = State();
   s.values.erase(key);
-  sqlite3_stmt* statement = s.file.erase.get();
-  if (!statement) return;
-  BindKey(statement, key);
-  Run(statement, "the removal of \"" + key + "\"");
+  if (s.file.db) s.waiting.insert(key);
+  WriteWaiting(s);
 }
 
 void Store::DeleteAll() {
   StoreState& s = State();
   s.values.clear();
-  if (s.file.eraseAll) Run(s.file.eraseAll.get(), "the removal of every key");
+  s.waiting.clear();
+  s.waitingClear = s.file.db != nullptr;
+  WriteWaiting(s);
+}
+
+Store::Transaction::Transaction() { ++State().groupDepth; }
+
+Store::Transaction::~Transaction() {
+  StoreState& s = State();
+  if (--s.groupDepth == 0) WriteWaiting(s);
 }
 
 std::vector<std::pair<std::string, Store::Value>> Store::All() {

@@ -54,8 +54,22 @@ class Store {
   /// Every key with its value, sorted by key (for the report); a copy the caller owns.
   static std::vector<std::pair<std::string, Value>> All();
 
+  class Transaction;
+
  private:
   static void Put(const std::string& key, Value value);
+};
+
+/// While one lives, the store's writes are gathered: the outermost one commits them all in one
+/// transaction when it ends, so every write of the group reaches the file or none does (a
+/// refused commit is logged and the values hold in memory for the run). Nested ones join the
+/// outermost. Main thread only.
+class Store::Transaction {
+ public:
+  Transaction();
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
 };
 
 }  // namespace engine

@@ -367,7 +367,7 @@ void CoreGame::TrainingUnlockLevel() {
   SetActiveIfSet(Player_Team_to_Off, false);
   SetActiveIfSet(Opponent_Team_to_Off, false);
   if (Training_Mode_Controller::instance) Training_Mode_Controller::instance->HideCoinBars();
-  const int unlocked = Store::GetInt(keys::Unlocked_Levels_Of_Training_Mode);
+  const int unlocked = ReadLevelCount(keys::Unlocked_Levels_Of_Training_Mode);
   if (unlocked < keys::kTrainingExercises) Store::SetInt(keys::Unlocked_Levels_Of_Training_Mode, unlocked + 1);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Store.h"
+#include "game/core/Counts.h"
 #include "game/menus/StoreKeys.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace {
 
 // A silenced volume lasts until the next follower of its kind is enabled, which turns it up again.
 void RaiseSilenced(const char* key) {
-  const float stored = engine::Store::GetFloat(key);
+  const float stored = ReadVolume(key);
   engine::Store::SetFloat(key, stored <= 0 ? 1.0f : stored);
 }
 
@@ -26,8 +27,8 @@ void AudioPause::Start() { Require("AudioPause", {{"an audio source", audio_sour
 
 // With both flags the sound volume is the one that stays.
 void AudioPause::Update() {
-  if (is_music) audio_source_->volume = engine::Store::GetFloat(keys::Music);
-  if (is_sound) audio_source_->volume = engine::Store::GetFloat(keys::Sound);
+  if (is_music) audio_source_->volume = ReadVolume(keys::Music);
+  if (is_sound) audio_source_->volume = ReadVolume(keys::Sound);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
+#include "game/core/Counts.h"
 #include "game/menus/StoreKeys.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void CoinsManager::Start() {
 void CoinsManager::Update() { coinsText->text = std::to_string(engine::Store::GetInt(keys::Total_Coins)); }
 
 void CoinsManager::GetFreeCoins() {
-  engine::Store::SetInt(keys::Total_Coins, engine::Store::GetInt(keys::Total_Coins) + kFreeCoins);
+  AddToCount(keys::Total_Coins, kFreeCoins);
 }
 
 }  // namespace game

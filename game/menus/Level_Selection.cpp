@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Counts.h"
 #include "game/core/Names.h"
 #include "game/menus/Career_Mode.h"
 #include "game/menus/ListEntry.h"
@@ -33,13 +34,14 @@ void Load(const char* scene) { engine::Engine::Get().sceneManager().LoadScene(sc
 
 }  // namespace
 
-int Level_Selection::Count(bool training) { return Store::GetInt(CountKey(training), keys::kFirstUnlockedLevel); }
+int Level_Selection::Count(bool training) { return ReadLevelCount(CountKey(training)); }
 
 void Level_Selection::UnlockStep(bool training) {
   const int count = Count(training);
   const int last = training ? keys::kTrainingExercises : keys::kCareerLevels;
   Level_no_to_Enable_Trophy = count + 1;
   const int raised = count >= last ? count : count + 1;
+  Store::Transaction unlock;
   Store::SetInt(CountKey(training), raised);
   if (training && raised >= last) Store::SetInt(keys::IsTrainingModeCompleted, 1);
 }

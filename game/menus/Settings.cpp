@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/core/Counts.h"
 #include "game/menus/StoreKeys.h"
 #include "game/menus/interactivesound.h"
 #include "game/scenes/UiKit.h"
@@ -24,8 +25,8 @@ void Settings::Awake() {
 
 // The volumes are read without a default: before any volume follower has run they show 0.
 void Settings::OnEnable() {
-  if (Slider_Music) Slider_Music->SetValueWithoutNotify(engine::Store::GetFloat(keys::Music));
-  if (Slider_Sound) Slider_Sound->SetValueWithoutNotify(engine::Store::GetFloat(keys::Sound));
+  if (Slider_Music) Slider_Music->SetValueWithoutNotify(ReadVolume(keys::Music));
+  if (Slider_Sound) Slider_Sound->SetValueWithoutNotify(ReadVolume(keys::Sound));
   ShowDifficulty();
 }
 

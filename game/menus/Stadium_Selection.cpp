@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
+#include "game/core/Counts.h"
 #include "game/core/Names.h"
 #include "game/core/SceneObjects.h"
 #include "game/menus/MenuInterstitial.h"
@@ -62,15 +63,17 @@ void Stadium_Selection::Select_stadium(int stadium_no) {
 void Stadium_Selection::Buy_Stadium(int buy_no) {
   interactivesound::ClickIfPresent();
   if (!ValidStadium(buy_no)) return;
-  const int coins = engine::Store::GetInt(keys::Total_Coins);
-  if (coins < Stadium_Prices[buy_no]) {
+  const int price = Stadium_Prices[buy_no];
+  if (ReadCount(keys::Total_Coins) < price) {
     SetActiveIfSet(InSufficient_Coins_Panel, true);
     engine::Log::Info("NOT ENOUGH COINS");
     return;
   }
   SetActiveIfSet(Locked_Imgs[buy_no], false);
+  // The stadium and its price are saved together: never a stadium for free, nor coins for nothing.
+  engine::Store::Transaction purchase;
   engine::Store::SetInt(StadiumKey(buy_no), 1);
-  engine::Store::SetInt(keys::Total_Coins, coins - Stadium_Prices[buy_no]);
+  AddToCount(keys::Total_Coins, -price);
 }
 
 void Stadium_Selection::Next_Button_Pressed() {

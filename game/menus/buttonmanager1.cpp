@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
@@ -78,10 +79,14 @@ void buttonmanager1::Set_Inlock_Level_Values() {
   if (MainMenu::is_Training_Mode) return;
   CoreGame& core = *CoreGame::Instance;
   const int count = Level_Selection::Count(false);
-  const int total = AddToCount(keys::Total_Coins, RewardAt(core.Level_Reward_Coins, count));
-  if (core.Total_Coin_Text) core.Total_Coin_Text->text = std::to_string(total);
+  {
+    // The reward and the unlock are saved together: a level left paid but locked would pay again.
+    engine::Store::Transaction rewardAndUnlock;
+    const int total = AddToCount(keys::Total_Coins, RewardAt(core.Level_Reward_Coins, count));
+    if (core.Total_Coin_Text) core.Total_Coin_Text->text = std::to_string(total);
+    Level_Selection::UnlockStep(false);
+  }
   if (core.Level_Reward_Coin_Text) core.Level_Reward_Coin_Text->text.clear();
-  Level_Selection::UnlockStep(false);
   // One report per won level, naming the level just won (the count before the unlock).
   if (events_manager::Instance) events_manager::Instance->level_complete_event(count);
 }

@@ -7,6 +7,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/CoreGame.h"
+#include "game/core/Counts.h"
 #include "game/core/Names.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/StoreKeys.h"
@@ -29,16 +30,19 @@ void TrainingResultScreen::Awake() {
 
 bool TrainingResultScreen::Set_Inlock_Level_Values() {
   MainMenu::Selected_Level_No += 1;
-  const int unlocked = Store::GetInt(keys::Unlocked_Levels_Of_Training_Mode, keys::kFirstUnlockedLevel);
-  bool all = false;
-  if (unlocked >= keys::kTrainingExercises) {
-    MainMenu::Selected_Level_No -= 1;
-    Store::SetInt(keys::Unlocked_Levels_Of_Training_Mode, unlocked);
-    Store::SetInt(keys::IsTrainingModeCompleted, 1);
-    all = true;
-  } else {
-    Store::SetInt(keys::Unlocked_Levels_Of_Training_Mode, unlocked + 1);
-    if (unlocked + 1 >= keys::kTrainingExercises) Store::SetInt(keys::IsTrainingModeCompleted, 1);
+  const int unlocked = ReadLevelCount(keys::Unlocked_Levels_Of_Training_Mode);
+  const bool all = unlocked >= keys::kTrainingExercises;
+  {
+    // The count and the finished-training flag are saved together.
+    Store::Transaction unlock;
+    if (all) {
+      MainMenu::Selected_Level_No -= 1;
+      Store::SetInt(keys::Unlocked_Levels_Of_Training_Mode, unlocked);
+      Store::SetInt(keys::IsTrainingModeCompleted, 1);
+    } else {
+      Store::SetInt(keys::Unlocked_Levels_Of_Training_Mode, unlocked + 1);
+      if (unlocked + 1 >= keys::kTrainingExercises) Store::SetInt(keys::IsTrainingModeCompleted, 1);
+    }
   }
   if (events_manager::Instance) {
     events_manager::Instance->level_complete_event(Store::GetInt(keys::Unlocked_Levels_Of_Training_Mode));

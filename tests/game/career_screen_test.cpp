@@ -2,6 +2,10 @@
 // stored counts; choosing a level; the free unlock; leaving by back and next.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Names.h"
@@ -134,6 +138,30 @@ TEST_F(CareerScreenTest, FreeUnlockOpensOneMoreLevelAndHoldsAtTen) {
     EXPECT_EQ(Level_Selection::Level_no_to_Enable_Trophy, count + 1);
     EXPECT_TRUE(Open(after));
     EXPECT_EQ(LevelsWith("Glow"), std::vector<int>{after});
+  }
+}
+
+// A stored count of 0 or below (a hand-edited store) would lock every level: it reads as 1, and
+// the next unlock raises it to 2.
+TEST_F(CareerScreenTest, AStoredCountOfZeroOrBelowOpensTheFirstLevel) {
+  for (const bool training : {false, true}) {
+    for (const int stored : {0, -3, INT_MIN}) {
+      SCOPED_TRACE(testing::Message() << (training ? "training " : "career ") << stored);
+      game::MainMenu::is_Training_Mode = training;
+      const char* key = training ? game::keys::Unlocked_Levels_Of_Training_Mode : game::keys::Unlocked_Levels_Of_Panel1;
+      engine::Store::SetInt(key, stored);
+      Start(game::names::kCareerModeScene);
+      const std::string panel = training ? "Training_Levels_Panel." : "Career_Levels_Panel.";
+      const auto open = [&](int level) {
+        return Object(panel + "Select_Level " + std::to_string(level)).GetComponent<engine::Button>()->interactable;
+      };
+      const bool playable = !training || engine::SceneManager::IsRegistered(game::names::kTrainingScene);
+      EXPECT_EQ(open(1), playable);
+      EXPECT_FALSE(open(2));
+      Level_Selection::Instance->TrainingUnlockLevel();
+      EXPECT_EQ(engine::Store::GetInt(key), 2);
+      EXPECT_EQ(open(2), playable);
+    }
   }
 }
 

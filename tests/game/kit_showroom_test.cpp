@@ -2,6 +2,7 @@
 // the kits they dress their players in, and the parade player's five-second kit cycle.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,19 @@ TEST_F(MainMenuShowroom, FreeCoinsPayFiveHundredAndTheBadgeFollowsTheStore) {
   Store::SetInt("Total_Coins", 1234);
   Step();
   EXPECT_EQ(Component<engine::Text>("CoinAmount").text, "1234");
+}
+
+// The free coins stop at the top of the integer range and count a negative stored balance as none.
+TEST_F(MainMenuShowroom, FreeCoinsSaturateAtTheTopAndCountANegativeBalanceAsNone) {
+  const std::pair<int, int> cases[] = {{INT_MAX, INT_MAX}, {INT_MAX - 100, INT_MAX}, {-40, 500}, {INT_MIN, 500}};
+  Load("MainMenu");
+  Step(2);
+  for (const auto& [stored, expected] : cases) {
+    SCOPED_TRACE(stored);
+    Store::SetInt("Total_Coins", stored);
+    ASSERT_TRUE(Tap("GetFreeCoins"));
+    EXPECT_EQ(Store::GetInt("Total_Coins"), expected);
+  }
 }
 
 }  // namespace

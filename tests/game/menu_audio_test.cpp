@@ -32,7 +32,8 @@ TEST_F(MenuTest, VolumeFollowerRaisesAStoredZeroOrLessToOne) {
     float value;
     float after;
   };
-  for (const Case c : {Case{false, 0, 1}, Case{true, 0, 1}, Case{true, -0.5f, 1}, Case{true, 0.4f, 0.4f}}) {
+  for (const Case c : {Case{false, 0, 1}, Case{true, 0, 1}, Case{true, -0.5f, 1}, Case{true, 0.4f, 0.4f},
+                       Case{true, NAN, 1}}) {
     Store::Close();
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(Store::Open((folder / "store.db").string()));
@@ -42,6 +43,20 @@ TEST_F(MenuTest, VolumeFollowerRaisesAStoredZeroOrLessToOne) {
     EXPECT_FLOAT_EQ(Store::GetFloat(keys::Music), c.after) << "stored " << c.stored << " " << c.value;
     EXPECT_FLOAT_EQ(Component<engine::AudioSource>("MenuMusic").volume, c.after);
   }
+}
+
+// A volume that is not a number (a hand-edited store) reads as absent: the followers raise it to
+// full and the settings sliders show their knobs at the end of the track.
+TEST_F(MenuTest, VolumesThatAreNotANumberReadAsAbsent) {
+  Store::SetFloat(keys::Music, NAN);
+  Store::SetFloat(keys::Sound, NAN);
+  Load(names::kMainMenuScene);
+  Step();
+  ASSERT_TRUE(Click("ON_Setting_Panel"));
+  for (const char* key : {keys::Music, keys::Sound}) EXPECT_FLOAT_EQ(Store::GetFloat(key), 1) << key;
+  EXPECT_FLOAT_EQ(Component<engine::Slider>("Slider_MUSIC").value(), 1);
+  EXPECT_FLOAT_EQ(Component<engine::Slider>("Slider_SOUND").value(), 1);
+  EXPECT_FLOAT_EQ(Component<engine::AudioSource>("MenuMusic").volume, 1);
 }
 
 // The slider at 0 silences the music within a frame; the next scene's follower turns it up again
