@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Ball.h"
+#include "game/core/CareerLevels.h"
 #include "game/core/Counts.h"
 #include "game/core/KeeperKits.h"
 #include "game/core/Names.h"
@@ -76,6 +77,7 @@ void CoreGame::Awake() {
   if (level == keys::kEasy) difficulty = LevelOfDifficulty::EASY;
   if (level == keys::kMedium) difficulty = LevelOfDifficulty::MEDIUM;
   if (level == keys::kHard) difficulty = LevelOfDifficulty::HARD;
+  if (const int played = career::LevelPlayed()) difficulty = career::DifficultyOfLevel(played);
 
   players = scene().FindGameObjectsWithTag(names::kHomePlayerTag);
   oponents = scene().FindGameObjectsWithTag(names::kAwayPlayerTag);

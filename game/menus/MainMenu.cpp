@@ -99,6 +99,7 @@ void MainMenu::EnterMode(const char* scene, bool storesFriendly) {
 }
 
 void MainMenu::Quick_Match_Button_Pressed() {
+  Selected_Level_No = kQuickMatch;
   EnterMode(names::kSelectTeamsScene, true);
   if (events_manager::Instance) events_manager::Instance->play_quick_btn_event();
 }
@@ -116,7 +117,10 @@ void MainMenu::Training_Mode_Button_Pressed() {
 }
 
 void MainMenu::Close_Warning_Panel() { LoadScene(names::kCareerModeScene); }
-void MainMenu::Close_Warning() { LoadScene(names::kSelectTeamsScene); }
+void MainMenu::Close_Warning() {
+  Selected_Level_No = kQuickMatch;
+  LoadScene(names::kSelectTeamsScene);
+}
 void MainMenu::Back() { SetActiveIfSet(Warning_Panel, false); }
 
 // The show handlers click first; the hide handlers hide first and click after.

@@ -16,8 +16,11 @@ class MainMenu : public engine::Component, public engine::LiveInstance<MainMenu>
  public:
   /// Set while a training exercise is chosen.
   static inline bool is_Training_Mode = false;
-  /// The chosen career level or training exercise (numbers start at 1).
+  /// The chosen career level or training exercise (numbers start at 1; kQuickMatch for a quick match).
   static inline int Selected_Level_No = 0;
+  static constexpr int kQuickMatch = 0;
+  /// True when the match played is a quick match rather than a career level.
+  static bool IsQuickMatch() { return !is_Training_Mode && Selected_Level_No == kQuickMatch; }
 
   /// Game seconds between a mode choice and its scene.
   static constexpr float kLoadDelay = 0.1f;

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/core/CoreGame.h"
+#include "game/core/CareerLevels.h"
 #include "game/core/Counts.h"
 #include "game/core/Names.h"
 #include "game/menus/Level_Selection.h"
@@ -79,6 +80,11 @@ void buttonmanager1::Set_Inlock_Level_Values() {
   if (MainMenu::is_Training_Mode) return;
   CoreGame& core = *CoreGame::Instance;
   const int count = Level_Selection::Count(false);
+  // A quick match or a replayed earlier level keeps the win bonus it was paid at the win.
+  if (!career::WinAdvances(career::LevelPlayed(), count)) {
+    if (core.Level_Reward_Coin_Text) core.Level_Reward_Coin_Text->text.clear();
+    return;
+  }
   {
     // The reward and the unlock are saved together: a level left paid but locked would pay again.
     engine::Store::Transaction rewardAndUnlock;

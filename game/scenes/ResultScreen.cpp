@@ -128,7 +128,10 @@ void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, 
 void BuildLosePanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, buttonmanager1* result) {
   GameObject& lose =
       BuildResultPanel(canvas, "Level_failed_Screen", 500, "YOU LOSE", uikit::kRed, core, recorder).gameObject();
-  uikit::CreateLabel(lose, "LoseHint", {{0.5f, 0}, {0, 140}, {600, 44}}, "Win the match to move on", 28, kDimText);
+  // What to try next time: most goals are shots lifted over the keeper, and a carrier who waits
+  // for the chaser loses the ball.
+  uikit::CreateLabel(lose, "LoseHint", {{0.5f, 0}, {0, 140}, {720, 44}},
+                     "Win to move on. Try: pass early, hold SHOOT to lift it over the keeper", 24, kDimText);
   ResultButton(lose, "Home_Button_Pressed", -150, 240, "HOME", uikit::kBlue, result);
   ResultButton(lose, "Restart_Button_Pressed", 150, 240, "RETRY", uikit::kGreen, result);
   core.Level_failed_Screen = &lose;

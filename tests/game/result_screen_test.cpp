@@ -1,5 +1,5 @@
-// The match's result screen: a won match's Next pays the level's coins and unlocks the next level,
-// once; Restart, Home and Play again leave without paying or unlocking; both panels show the
+// The match's result screen: a won match's Next at the highest level unlocked pays the level's
+// coins and unlocks the next level, once; Restart, Home and Play again leave without paying or unlocking; both panels show the
 // teams, the score, the shots and the possession.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "game/core/Names.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/Level_Selection.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/StoreKeys.h"
 #include "game/scenes/ResultScreen.h"
 #include "tests/game/MenuFixture.h"
@@ -59,6 +60,7 @@ TEST_F(ResultScreenTest, RewardTableRisesFromLevelOneToTen) {
 }
 
 struct NextCase {
+  int level;  // the career level played; 0 a quick match
   int count;
   int countAfter;
   std::vector<std::string> completion;  // the events Next sends
@@ -68,6 +70,7 @@ class ResultNextTest : public ResultScreenTest, public testing::WithParamInterfa
 
 TEST_P(ResultNextTest, NextPaysTheCountsRewardUnlocksOnceAndGoesToTheCareerScreen) {
   const NextCase c = GetParam();
+  game::MainMenu::Selected_Level_No = c.level;
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, c.count);
   engine::Store::SetInt(game::keys::Total_Coins, 40);
   PlayToFullTime(true);
@@ -99,12 +102,41 @@ TEST_P(ResultNextTest, NextPaysTheCountsRewardUnlocksOnceAndGoesToTheCareerScree
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ResultNextTest,
-                         testing::Values(NextCase{1, 2, {"Level_1_completed_succefully"}},
-                                         NextCase{6, 7, {"Level_6_completed_succefully"}},
+                         testing::Values(NextCase{1, 1, 2, {"Level_1_completed_succefully"}},
+                                         NextCase{6, 6, 7, {"Level_6_completed_succefully"}},
                                          // Levels 7 to 10 have no completion event.
-                                         NextCase{10, 10, {}}));
+                                         NextCase{10, 10, 10, {}}));
+
+// So that an easy level cannot be farmed, only a win at the highest level unlocked moves the
+// career on and pays its reward; a replayed earlier level and a quick match keep the win bonus.
+struct ReplayCase {
+  const char* name;
+  int level;
+};
+
+class ResultReplayTest : public ResultScreenTest, public testing::WithParamInterface<ReplayCase> {};
+
+TEST_P(ResultReplayTest, NextPaysNoLevelRewardAndUnlocksNothing) {
+  game::MainMenu::Selected_Level_No = GetParam().level;
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 5);
+  engine::Store::SetInt(game::keys::Total_Coins, 40);
+  PlayToFullTime(true);
+  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins);
+  ASSERT_TRUE(Click("Win_Panel.Next_Button_Pressed"));
+  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins);
+  EXPECT_EQ(Count(), 5);
+  EXPECT_EQ(Text("Level_Reward_Coin_Text"), "");
+  RunFor(3.1);
+  EXPECT_EQ(scene().name(), game::names::kCareerModeScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plays, ResultReplayTest,
+                         testing::Values(ReplayCase{"ReplayedLevel2", 2}, ReplayCase{"ReplayedLevel4", 4},
+                                         ReplayCase{"QuickMatch", game::MainMenu::kQuickMatch}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ResultScreenTest, CareerWinAtTenShowsTheTrophyOnTheCareerScreen) {
+  game::MainMenu::Selected_Level_No = 10;
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 10);
   PlayToFullTime(true);
   ASSERT_TRUE(Click("Win_Panel.Next_Button_Pressed"));
