@@ -10,6 +10,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/models/MeshBuilder.h"
 #include "engine/render/models/Primitives.h"
 #include "engine/resources/Assets.h"
 #include "engine/store/Store.h"
@@ -23,6 +24,7 @@
 #include "game/core/MatchRecorder.h"
 #include "game/core/Names.h"
 #include "game/core/RotateSelector.h"
+#include "game/match_ui/AttackArrow.h"
 #include "game/match_ui/HoldButton.h"
 #include "game/match_ui/HomeButtonHUD.h"
 #include "game/match_ui/Joystick_Script.h"
@@ -271,10 +273,39 @@ void BuildHud(Scene& scene, CoreGame& core, MatchRecorder& recorder) {
   face.pauseScript = &BuildPanels(canvas, core, recorder, loadingScreen);
 }
 
+// A flat arrow lying on the grass, facing up, pointing along +z: a shaft and a triangular head.
+std::shared_ptr<engine::Mesh> BuildArrowMesh() {
+  constexpr float kHalfShaft = 0.7f, kTail = -2.5f, kNeck = 3.5f, kHalfHead = 2.2f, kTip = 7;
+  engine::MeshBuilder b("AttackArrow", 1);
+  b.AddRect({-kHalfShaft, 0, kTail}, {0, 0, kNeck - kTail}, {2 * kHalfShaft, 0, 0});
+  const Vector3 up{0, 1, 0};
+  const uint32_t left = b.AddVertex({-kHalfHead, 0, kNeck}, up);
+  const uint32_t right = b.AddVertex({kHalfHead, 0, kNeck}, up);
+  const uint32_t tip = b.AddVertex({0, 0, kTip}, up);
+  b.AddTriangle(left, tip, right);
+  return b.Finish();
+}
+
+// An arrow on the grass from the centre spot toward the north goal, the one the home side attacks,
+// in the selection marker's gold.
+void BuildAttackArrow(Scene& scene, CoreGame& core) {
+  GameObject& holder = scene.CreateGameObject("AttackArrow");
+  auto& shows = holder.AddComponent<AttackArrow>();
+  shows.coreGame = &core;
+  GameObject& arrow = scene.CreateGameObject("AttackArrowPicture", &holder.transform());
+  arrow.transform().SetLocalPosition({0, 0.04f, 0});
+  arrow.AddComponent<engine::MeshFilter>(BuildArrowMesh());
+  auto material = std::make_shared<engine::Material>("Unlit/Transparent");
+  material->SetColor({1, 0.85f, 0.15f, 0.7f});
+  arrow.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+  shows.arrow = &arrow;
+}
+
 void Build(Scene& scene) {
   Built built = BuildMatchBase(scene);
   BuildTeams(scene, built);
   matchpieces::BuildGoals(scene, Links(built), built.keepers);
+  BuildAttackArrow(scene, *built.core);
 }
 
 }  // namespace
