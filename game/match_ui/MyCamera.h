@@ -20,7 +20,7 @@ class MyCamera : public engine::Component {
   // Share of the way to its wanted spot the camera moves each step (60 a second).
   static constexpr float kPositionEase = 0.1f;
   // The box the followed point is kept in, metres from the centre spot: a few metres inside the
-  // touchlines and goal lines, so that near a corner flag the picture is still mostly pitch.
+  // touchlines (x) and goal lines (z), so that near a corner flag the picture is still mostly pitch.
   static constexpr float kFocusHalfWidth = 16;
   static constexpr float kFocusHalfLength = 21;
 

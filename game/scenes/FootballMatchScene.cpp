@@ -104,11 +104,11 @@ void BuildTeams(Scene& scene, Built& built) {
   built.keepers = matchpieces::BuildKeepers(scene, Links(built));
 }
 
-// Where the camera stands from what it follows: behind the home side's left and high, looking down
-// at about 45 degrees, so that near a corner flag or a goal line the picture is still mostly pitch
-// and the players are big enough to read. The camera keeps this offset, and so its heading, all
-// match: the home side attacks up the screen toward its left, and the stick never turns.
-constexpr Vector3 kCameraOffset{-11, 15, -11};
+// Where the camera stands from what it follows: beside the pitch, over the east touchline, looking
+// down at about 45 degrees, as a broadcast does. The wide screen then holds the pitch's length, the
+// home side attacks left to right, and up on the stick is up the screen. The camera keeps this
+// offset, and so its heading, all match: the picture and the stick never turn.
+constexpr Vector3 kCameraOffset{15.5f, 15, 0};
 
 void BuildCamera(Scene& scene, Built& built, const StadiumLook& look) {
   engine::Camera& camera = scenekit::CreateCamera(scene, names::kInGameObject, look);

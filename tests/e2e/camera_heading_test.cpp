@@ -10,8 +10,8 @@
 
 namespace {
 
-// The heading the camera stands at for the kick-off, from behind the home side's left.
-constexpr double kKickOffHeading = 45;
+// The heading the camera stands at for the kick-off: from the east touchline, looking west.
+constexpr double kKickOffHeading = -90;
 constexpr double kMostTurn = 3;
 
 double Number(const std::string& report, const std::string& key) {

@@ -24,7 +24,7 @@ class MatchCamera : public MatchTest {
     Load({.players = false, .goals = false, .hud = false});
     camera = &match.core->gameObject().AddComponent<game::MyCamera>();
     camera->Ball = match.ball;
-    camera->targetOffsetPos = {-12, 16, -12};
+    camera->targetOffsetPos = {16, 16, 0};
     Step();
   }
   Vector3 CameraPosition() const { return camera->transform().position(); }
@@ -79,7 +79,7 @@ TEST_F(MatchCamera, KeepsWhatItFollowsInsideTheBoxAndItsHeadingEverywhere) {
                         match.ball->transform().position().y,
                         engine::Clamp(spot.z, -game::MyCamera::kFocusHalfLength, game::MyCamera::kFocusHalfLength)};
     EXPECT_NEAR(glm::length(CameraPosition() - (focus + camera->targetOffsetPos)), 0, 1e-2f);
-    EXPECT_NEAR(camera->Heading(), 45, 0.01f);
+    EXPECT_NEAR(camera->Heading(), -90, 0.01f);
   }
   EXPECT_NEAR(camera->headingMax() - camera->headingMin(), 0, 0.01f);
 }
@@ -106,9 +106,9 @@ TEST_P(CameraZones, BallEnteringAZoneSetsTheOffsetOfItsTag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, CameraZones,
-                         testing::Values(ZoneCase{game::names::kZoneRightTag, true, {-10, 13.6f, -10}},
-                                         ZoneCase{game::names::kZoneLeftTag, true, {-10, 13.6f, -10}},
-                                         ZoneCase{game::names::kZoneCenterTag, true, {-11, 15, -11}},
+                         testing::Values(ZoneCase{game::names::kZoneRightTag, true, {14, 13.6f, 0}},
+                                         ZoneCase{game::names::kZoneLeftTag, true, {14, 13.6f, 0}},
+                                         ZoneCase{game::names::kZoneCenterTag, true, {15.5f, 15, 0}},
                                          ZoneCase{game::names::kUntaggedTag, false, {}}),
                          [](const auto& testInfo) { return std::string(testInfo.param.tag); });
 
