@@ -334,6 +334,7 @@ std::string CoreGame::ApplyEntry(int k, const TeamPlayerEntry& entry, bool local
   }
   if (const auto role = RoleFromTeamWord(entry.type)) player.type = *role;
   player.Name = entry.name;
+  player.Number = entry.skin;
   return "";
 }
 

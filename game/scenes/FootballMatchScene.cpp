@@ -25,6 +25,7 @@
 #include "game/core/Names.h"
 #include "game/core/RotateSelector.h"
 #include "game/match_ui/AttackArrow.h"
+#include "game/match_ui/GoalScorerHUD.h"
 #include "game/match_ui/HoldButton.h"
 #include "game/match_ui/HomeButtonHUD.h"
 #include "game/match_ui/Joystick_Script.h"
@@ -215,18 +216,35 @@ PauseButtonFace& BuildGameplayButtons(GameObject& canvas, CoreGame& core, GameOb
   return face;
 }
 
-GameObject& Banner(GameObject& canvas, const std::string& name, const std::string& text, Color color) {
-  auto& banner = uikit::CreatePanel(canvas, name, {{0.5f, 0.62f}, {0, 0}, {560, 130}}, color, 36);
-  uikit::CreateLabel(banner.gameObject(), name + " Text", {{0.5f, 0.5f}, {0, 0}, {560, 130}}, text, 76);
-  banner.gameObject().SetActive(false);
-  return banner.gameObject();
+// The home goal's banner: "GOAL!" and, under it, who scored.
+GameObject& HomeGoalBanner(GameObject& canvas, CoreGame& core) {
+  const std::string name = "User_Goal_Img";
+  GameObject& banner = uikit::CreatePanel(canvas, name, {{0.5f, 0.62f}, {0, 0}, {620, 170}}, kGreen, 36).gameObject();
+  uikit::CreateLabel(banner, name + " Text", {{0.5f, 1}, {0, -8}, {620, 100}}, "GOAL!", 76);
+  // On the canvas, which stays on: the banner is off until the goal and must know who had the ball.
+  auto& scorer = canvas.AddComponent<GoalScorerHUD>();
+  scorer.coreGame = &core;
+  scorer.ball = core.Ball;
+  scorer.scorerText = &uikit::CreateLabel(banner, name + " Scorer", {{0.5f, 0}, {0, 14}, {600, 48}}, "", 34);
+  banner.SetActive(false);
+  return banner;
+}
+
+// A goal against says so in a strip under the scorecard, clear of the play.
+GameObject& AwayGoalStrip(GameObject& canvas) {
+  const std::string name = "Opponent_Goal_Img";
+  GameObject& strip =
+      uikit::CreatePanel(canvas, name, {{0.5f, 1}, {0, -(kScorecardDepth + 44)}, {420, 60}}, kRed, 24).gameObject();
+  uikit::CreateLabel(strip, name + " Text", {{0.5f, 0.5f}, {0, 0}, {420, 60}}, "GOAL AGAINST", 34);
+  strip.SetActive(false);
+  return strip;
 }
 
 // The goal banners, the pause menu with its pause, and the result panels.
 PauseScript& BuildPanels(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, GameObject& loadingScreen) {
   core.Level_time_Text = &uikit::CreateLabel(canvas, "Level_time_Text", {{0.5f, 0.72f}, {0, 0}, {700, 70}}, "", 44);
-  core.User_Goal_Img = &Banner(canvas, "User_Goal_Img", "GOAL!", kGreen);
-  core.Opponent_Goal_Img = &Banner(canvas, "Opponent_Goal_Img", "GOAL...", kRed);
+  core.User_Goal_Img = &HomeGoalBanner(canvas, core);
+  core.Opponent_Goal_Img = &AwayGoalStrip(canvas);
 
   // Centred in the screen below the scorecard, so that the clock stays readable on the widest phones.
   GameObject& pauseMenu =
