@@ -22,7 +22,7 @@ class MyCamera : public engine::Component {
   // The box the followed point is kept in, metres from the centre spot: a few metres inside the
   // touchlines (x) and goal lines (z), so that near a corner flag the picture is still mostly pitch.
   static constexpr float kFocusHalfWidth = 16;
-  static constexpr float kFocusHalfLength = 21;
+  static constexpr float kFocusHalfLength = 17;
 
   game::Ball* Ball = nullptr;
   engine::Transform* target = nullptr;
