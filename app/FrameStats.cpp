@@ -24,11 +24,11 @@ engine::Json FrameStats::ToJson(double wallSeconds, const engine::FrameProfile& 
   const double frames = std::max<double>(1, static_cast<double>(frames_.size()));
   auto perFrame = [&](double seconds) { return engine::Rounded(seconds / frames * 1000.0, 3); };
   engine::Json cpu = engine::Json::MakeObject();
-  cpu.Set("physics", perFrame(profile.physics));
-  cpu.Set("components", perFrame(profile.components));
-  cpu.Set("animation", perFrame(profile.animation));
-  cpu.Set("systems", perFrame(profile.systems));
-  cpu.Set("total", perFrame(profile.total));
+  cpu.Set("physics", perFrame(profile.physics - start_.physics));
+  cpu.Set("components", perFrame(profile.components - start_.components));
+  cpu.Set("animation", perFrame(profile.animation - start_.animation));
+  cpu.Set("systems", perFrame(profile.systems - start_.systems));
+  cpu.Set("total", perFrame(profile.total - start_.total));
   out.Set("cpu_ms_per_frame", std::move(cpu));
   out.Set("game_seconds_per_second", wallSeconds > 0 ? engine::Rounded(engine::Time::time / wallSeconds, 0) : 0.0);
   return out;

@@ -9,12 +9,17 @@ namespace app {
 
 class FrameStats {
  public:
+  /// Figures of the frames from now on: the engine's profile (summed since it started) as it is now.
+  explicit FrameStats(const engine::FrameProfile& profileAtStart = {}) : start_(profileAtStart) {}
+
   void Add(double milliseconds) { frames_.push_back(milliseconds); }
   /// {"seconds": wall time, "frame_ms": {"median", "p99", "max"},
-  ///  "cpu_ms_per_frame": {"physics", "components", "animation", "systems", "total"}}
+  ///  "cpu_ms_per_frame": {"physics", "components", "animation", "systems", "total"}}, the CPU
+  ///  figures over the profile's growth since the start, shared among the frames added.
   engine::Json ToJson(double wallSeconds, const engine::FrameProfile& profile) const;
 
  private:
+  engine::FrameProfile start_;
   std::vector<double> frames_;
 };
 

@@ -170,7 +170,8 @@ std::string Runner::SceneName() const { return options_.scene.empty() ? game::Fi
 bool Runner::Reload() {
   if (!engine_->sceneManager().LoadSceneNow(SceneName())) return false;
   playStartTime_ = engine::Time::unscaledTime;
-  stats_ = FrameStats();
+  // The report's figures are the last run's: its frames and the CPU they took.
+  stats_ = FrameStats(engine_->profile());
   return true;
 }
 

@@ -16,8 +16,14 @@ constexpr int kChannels = 2;
 constexpr int kChunkSize = 1024;
 constexpr int kMixChannels = 32;
 
+// SDL numbers opened devices from 2 (1 is the legacy SDL_OpenAudio device) and keeps at most 16.
+constexpr SDL_AudioDeviceID kFirstDeviceId = 2;
+constexpr SDL_AudioDeviceID kLastDeviceId = 17;
+
 struct Device {
   Mode mode = Mode::Closed;
+  // The SDL device SDL_mixer opened for us (0: none known); SDL_mixer 2.6 keeps its number to itself.
+  SDL_AudioDeviceID id = 0;
   float masterVolume = 1;
   uint64_t nextVoice = 1;
   // Which voice each channel was last given, so a voice never mistakes a newer sound for its own.
@@ -29,6 +35,16 @@ Device& State() {
   return device;
 }
 
+bool IsOpenDevice(SDL_AudioDeviceID id) { return SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED; }
+
+// The device that is open now and was not in before (an unknown number reads as stopped).
+SDL_AudioDeviceID NewlyOpened(const std::array<bool, kLastDeviceId + 1>& openBefore) {
+  for (SDL_AudioDeviceID id = kFirstDeviceId; id <= kLastDeviceId; ++id) {
+    if (!openBefore[id] && IsOpenDevice(id)) return id;
+  }
+  return 0;
+}
+
 int ToMixVolume(float volume) { return static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME + 0.5f); }
 
 bool Open(Mode mode) {
@@ -36,9 +52,12 @@ bool Open(Mode mode) {
   // No allowed changes: SDL converts to the card, and every chunk keeps the one format.
   // On failure the subsystem stays up: shutting it down waits about 0.1 s for SDL's device-watching
   // thread, on the start of every run of a machine without a sound card.
+  std::array<bool, kLastDeviceId + 1> openBefore{};
+  for (SDL_AudioDeviceID id = kFirstDeviceId; id <= kLastDeviceId; ++id) openBefore[id] = IsOpenDevice(id);
   if (Mix_OpenAudioDevice(kFrequency, kFormat, kChannels, kChunkSize, nullptr, 0) != 0) return false;
   Mix_AllocateChannels(kMixChannels);
   Device& d = State();
+  d.id = NewlyOpened(openBefore);
   d.mode = mode;
   d.owners.fill(0);
   Mix_MasterVolume(ToMixVolume(d.masterVolume));
@@ -78,13 +97,16 @@ void Close() {
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   d.mode = Mode::Closed;
+  d.id = 0;
   d.owners.fill(0);
 }
 
 void SetPaused(bool paused) {
   if (State().mode != Mode::Playback) return;
   paused ? Mix_Pause(-1) : Mix_Resume(-1);
-  SDL_PauseAudio(paused ? 1 : 0);
+  // The device SDL_mixer opened, not the legacy one SDL_PauseAudio acts on: a paused device stops
+  // calling the mixer, so a game in the background costs no mixing and no output.
+  if (State().id != 0) SDL_PauseAudioDevice(State().id, paused ? 1 : 0);
 }
 
 double ChunkSeconds(const Mix_Chunk& chunk) {

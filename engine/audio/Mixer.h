@@ -21,7 +21,7 @@ bool OpenPlayback();
 bool EnsureDecoder();
 /// Stops every channel and closes the device.
 void Close();
-/// Holds (true) or lets go on (false) every channel and the device's output, keeping positions.
+/// Holds (true) or lets go on (false) every channel and the device SDL_mixer opened, keeping positions.
 void SetPaused(bool paused);
 /// Seconds of sound in a chunk decoded in the device format.
 double ChunkSeconds(const Mix_Chunk& chunk);

@@ -76,6 +76,11 @@ class Transform {
   const std::vector<Transform*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }
+  /// This transform's place among its parent's children (0 with no parent).
+  int GetSiblingIndex() const;
+  /// Moves this transform to a place among its siblings (clamped to the list); later siblings
+  /// draw over earlier ones and take touches first.
+  void SetSiblingIndex(int index);
   /// A descendant by name or by a path of names ("Armature/Bip001 Head"); null when absent.
   Transform* Find(std::string_view path) const;
   /// The first descendant at any depth with this name; null when absent.

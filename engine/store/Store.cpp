@@ -2,19 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <type_traits>
@@ -51,6 +54,7 @@ struct StoreState {
   std::string path;
   std::map<std::string, Store::Value> values;
   Connection file;
+  int gameLock = -1;  // the open "<store>.lock" whose write lock says this copy of the game has the store
   // Changes in memory that the file does not hold yet: keys written or removed since the last
   // commit, and whether every key was removed first. They wait while a group is open, or while
   // another program keeps the file from us.
@@ -65,10 +69,10 @@ StoreState& State() {
   return state;
 }
 
-// Why a file could not be used. Only a damaged file is set aside; a file in use by another copy
-// of the game, or one that cannot be opened (no permission, too many open files, disk full), is
-// left as it is.
-enum class Trouble { Damaged, InUse, Other };
+// Why a file could not be used. Only a damaged file is set aside; a store that another copy of the
+// game has, a file that another program keeps locked, or one that cannot be opened (no permission,
+// too many open files, disk full), is left as it is.
+enum class Trouble { Damaged, OtherCopy, Busy, Other };
 
 struct Failure {
   Trouble trouble = Trouble::Other;
@@ -79,7 +83,7 @@ struct Failure {
 Failure SqliteFailure(sqlite3* db, int code) {
   const int primary = code & 0xff;
   const Trouble trouble = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Trouble::Damaged
-                          : primary == SQLITE_BUSY || primary == SQLITE_LOCKED  ? Trouble::InUse
+                          : primary == SQLITE_BUSY || primary == SQLITE_LOCKED  ? Trouble::Busy
                                                                                 : Trouble::Other;
   return {trouble, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
 }
@@ -94,7 +98,8 @@ std::string HeldBy(const std::string& path) {
   std::vector<Inode> files;
   for (const char* suffix : {"", "-shm"}) {
     struct stat info {};
-    if (stat((path + suffix).c_str(), &info) == 0) files.push_back({major(info.st_dev), minor(info.st_dev), info.st_ino});
+    if (stat((path + suffix).c_str(), &info) == 0)
+      files.push_back({major(info.st_dev), minor(info.st_dev), info.st_ino});
   }
   std::ifstream locks("/proc/locks");
   long holder = 0;
@@ -144,19 +149,95 @@ Failure Execute(sqlite3* db, const char* sql) {
   return code == SQLITE_OK ? Failure{} : SqliteFailure(db, code);
 }
 
-// The file must be a sound database holding our table, or no table at all (a new file).
-Failure CheckFile(sqlite3* db) {
+// What the store table looks like: the game's own, none yet (a new file), or one a hand has
+// edited (other columns too, or no primary key) that still has the game's three columns.
+enum class Shape { Game, None, Edited };
+
+constexpr const char* kGameShape = "key TEXT 1 1,kind TEXT 1 0,value  0 0";  // name, type, not null, key
+constexpr const char* kCreateTable = "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)";
+
+// The file must be a sound database holding a store table with the game's columns, or no table at
+// all (a new file).
+Failure CheckFile(sqlite3* db, Shape& shape) {
   std::string text;
   if (Failure failure = QueryText(db, "PRAGMA quick_check", text)) return failure;
   if (text != "ok") return Damaged("integrity check: " + text);
-  if (Failure failure = QueryText(db, "SELECT group_concat(name) FROM pragma_table_info('store')", text)) {
+  if (Failure failure = QueryText(db,
+                                  "SELECT group_concat(lower(name) || ' ' || upper(type) || ' ' || \"notnull\" || ' ' "
+                                  "|| pk, ',') FROM pragma_table_info('store')",
+                                  text)) {
     return failure;
   }
-  if (text == "key,kind,value") return {};
-  if (!text.empty()) return Damaged("the store table has the columns " + text);
+  shape = text == kGameShape ? Shape::Game : text.empty() ? Shape::None : Shape::Edited;
+  if (shape == Shape::Game) return {};
+  if (shape == Shape::Edited) {
+    if (Failure failure = QueryText(db,
+                                    "SELECT count(*) FROM pragma_table_info('store') "
+                                    "WHERE lower(name) IN ('key', 'kind', 'value')",
+                                    text)) {
+      return failure;
+    }
+    return text == "3" ? Failure{} : Damaged("the store table has no key, kind and value columns");
+  }
   if (Failure failure = QueryText(db, "SELECT count(*) FROM sqlite_master", text)) return failure;
-  if (text != "0") return Damaged("the file holds other tables and no store table");
-  return Execute(db, "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)");
+  return text == "0" ? Failure{} : Damaged("the file holds other tables and no store table");
+}
+
+// A name for the old table that no table has yet: "store_set_aside_<n>".
+Failure FreeTableName(sqlite3* db, std::string& name) {
+  for (int n = 1;; ++n) {
+    name = "store_set_aside_" + std::to_string(n);
+    std::string taken;
+    const std::string query = "SELECT count(*) FROM sqlite_master WHERE name = '" + name + "'";
+    if (Failure failure = QueryText(db, query.c_str(), taken)) return failure;
+    if (taken == "0") return {};
+  }
+}
+
+// Rebuilds a hand-edited store table in the game's shape inside the caller's transaction, with
+// every row that names a key and a kind (the last of a repeated key). The old table is kept under
+// keptAs when it holds anything the new one does not (other columns, rows without a key or kind,
+// the older rows of a repeated key); else it is dropped and keptAs is empty.
+Failure Migrate(sqlite3* db, std::string& keptAs) {
+  keptAs.clear();
+  std::string whole;
+  if (Failure failure = Execute(db,
+                                "CREATE TABLE store_migrated (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
+                                "INSERT OR REPLACE INTO store_migrated SELECT key, kind, value FROM store "
+                                "WHERE key IS NOT NULL AND kind IS NOT NULL ORDER BY rowid")) {
+    return failure;
+  }
+  if (Failure failure = QueryText(db,
+                                  "SELECT (SELECT count(*) FROM store) = (SELECT count(*) FROM store_migrated) "
+                                  "AND (SELECT count(*) FROM pragma_table_info('store')) = 3",
+                                  whole)) {
+    return failure;
+  }
+  if (whole != "1") {
+    if (Failure failure = FreeTableName(db, keptAs)) return failure;
+  }
+  const std::string setAside = keptAs.empty() ? "DROP TABLE store" : "ALTER TABLE store RENAME TO " + keptAs;
+  if (Failure failure = Execute(db, setAside.c_str())) return failure;
+  return Execute(db, "ALTER TABLE store_migrated RENAME TO store");
+}
+
+// Makes the store table the game's shape, in one transaction: created on a new file, migrated from a
+// hand-edited one.
+Failure Reshape(sqlite3* db, Shape shape, const std::string& path) {
+  if (shape == Shape::Game) return {};
+  if (Failure failure = Execute(db, "BEGIN IMMEDIATE")) return failure;
+  std::string keptAs;
+  Failure failure = shape == Shape::None ? Execute(db, kCreateTable) : Migrate(db, keptAs);
+  if (!failure) failure = Execute(db, "COMMIT");
+  if (failure) {
+    Execute(db, "ROLLBACK");
+    return failure;
+  }
+  if (shape == Shape::Edited) {
+    Log::Warning("Store: the store table of ", path, " was not in the game's shape; rebuilt it with every value it held",
+                 keptAs.empty() ? std::string() : ", and kept the old table beside it as " + keptAs);
+  }
+  return {};
 }
 
 // One row as a value; false for a row no writer of ours makes (it is skipped).
@@ -186,7 +267,8 @@ bool DecodeRow(sqlite3_stmt* row, Store::Value& value) {
 
 Failure LoadValues(sqlite3* db, std::map<std::string, Store::Value>& values) {
   int code = SQLITE_OK;
-  Statement rows = Prepare(db, "SELECT key, kind, value FROM store", code);
+  // In the order written, so that in a hand-edited table without a key the last row of a key counts.
+  Statement rows = Prepare(db, "SELECT key, kind, value FROM store ORDER BY rowid", code);
   if (code != SQLITE_OK) return SqliteFailure(db, code);
   while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
@@ -214,8 +296,12 @@ Failure PrepareWrites(Connection& file) {
   return code == SQLITE_OK ? Failure{} : SqliteFailure(db, code);
 }
 
-// How long opening waits for a copy of the game that is just closing the store.
+// How long SQLite waits for another program's transaction on the file: at the start, and in play,
+// where a longer wait would show as a stalled frame (a change refused then waits in memory for the
+// next commit), and when closing, the last chance to save what waits.
 constexpr int kOpenWaitMs = 1000;
+constexpr int kPlayWaitMs = 25;
+constexpr int kCloseWaitMs = 2000;
 
 // Opens the file at path and reads every value; on success fills file and values.
 Failure Attach(const std::string& path, Connection& file, std::map<std::string, Store::Value>& values) {
@@ -229,25 +315,49 @@ Failure Attach(const std::string& path, Connection& file, std::map<std::string, 
   if (code != SQLITE_OK) return SqliteFailure(raw, code);
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kOpenWaitMs);
-  // One copy of the game per store: the exclusive lock taken by the first transaction is held until
-  // Close, so a second copy cannot overwrite this one's coins, and no other program can take the
-  // lock and stall a write in the frame loop. WAL with FULL sync: a commit is on disk when the
-  // write returns, even if the process dies next.
-  if (Failure failure = Execute(raw,
-                                "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; "
-                                "PRAGMA synchronous = FULL; BEGIN IMMEDIATE")) {
+  // WAL with FULL sync: a commit is on disk when it returns, even if the process dies next, and
+  // another program reading the file never keeps the game from writing. SQLite's locks guard single
+  // transactions only; the game's own lock beside the file keeps a second copy out.
+  if (Failure failure = Execute(raw, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL")) return failure;
+  Shape shape = Shape::Game;
+  std::map<std::string, Store::Value> loaded;
+  if (Failure failure = Execute(raw, "BEGIN")) return failure;
+  Failure failure = CheckFile(raw, shape);
+  if (!failure && shape != Shape::None) failure = LoadValues(raw, loaded);
+  if (!failure) failure = Execute(raw, "COMMIT");
+  if (failure) {
+    Execute(raw, "ROLLBACK");
     return failure;
   }
-  // The check, the table's creation and the first read are one transaction: two copies starting
-  // together on a new file cannot both create the table.
-  if (Failure failure = CheckFile(raw)) return failure;
-  std::map<std::string, Store::Value> loaded;
-  if (Failure failure = LoadValues(raw, loaded)) return failure;
-  if (Failure failure = Execute(raw, "COMMIT")) return failure;
-  if (Failure failure = PrepareWrites(opened)) return failure;
+  if (Failure reshaped = Reshape(raw, shape, path)) return reshaped;
+  if (Failure prepared = PrepareWrites(opened)) return prepared;
+  sqlite3_busy_timeout(raw, kPlayWaitMs);
   file = std::move(opened);
   values = std::move(loaded);
   return {};
+}
+
+// Takes the game's own lock on the store, a write lock on "<path>.lock" held until Close, so that
+// one copy of the game at a time saves to a store. Another copy's refusal names its process.
+Failure TakeGameLock(const std::string& path, int& fd) {
+  const std::string lockPath = path + ".lock";
+  fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return {Trouble::Other, "cannot open " + lockPath + ": " + std::strerror(errno)};
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  if (fcntl(fd, F_SETLK, &lock) == 0) return {};
+  const int error = errno;
+  const bool held = (error == EAGAIN || error == EACCES) && fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+  close(fd);
+  fd = -1;
+  if (error != EAGAIN && error != EACCES) return {Trouble::Other, "cannot lock " + lockPath + ": " + std::strerror(error)};
+  return {Trouble::OtherCopy, held ? "process " + std::to_string(lock.l_pid) : "another process"};
+}
+
+void ReleaseGameLock(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
 }
 
 // The SQLite files that belong to a store file and must move with it.
@@ -276,6 +386,7 @@ Failure SetAside(const std::string& path, std::string& aside) {
 }
 
 Failure OpenOrReplace(const std::string& path, StoreState& s) {
+  if (Failure locked = TakeGameLock(path, s.gameLock)) return locked;
   Failure failure = Attach(path, s.file, s.values);
   if (failure.trouble != Trouble::Damaged) return failure;
   if (!AnyExists(path)) return {Trouble::Other, failure.reason};
@@ -332,23 +443,30 @@ std::string WaitingKeys(const StoreState& s) {
   return keys;
 }
 
-// Writes what waits, unless a group is still open. False when the file refused it: the changes keep
-// waiting, in memory, for the next try.
-bool WriteWaiting(StoreState& s) {
-  if (!s.file.db || s.groupDepth > 0 || (s.waiting.empty() && !s.waitingClear)) return true;
-  if (const Failure failure = CommitWaiting(s)) {
-    if (!s.refusalLogged) {
-      Log::Error("Store: could not save ", WaitingKeys(s), " to the file (", failure.reason, HeldBy(s.path),
-                 "); the values hold in memory and are saved when the file takes them");
-    }
-    s.refusalLogged = true;
-    return false;
-  }
-  if (s.refusalLogged) Log::Info("Store: the file took the changes that waited for it");
+bool Waits(const StoreState& s) { return !s.waiting.empty() || s.waitingClear; }
+
+// Writes what waits, unless a group is still open; empty when there was nothing to write.
+Failure WriteWaiting(StoreState& s) {
+  if (!s.file.db || s.groupDepth > 0 || !Waits(s)) return {};
+  if (Failure failure = CommitWaiting(s)) return failure;
+  if (s.refusalLogged) Log::Info("Store: saved the changes that waited for the file");
   s.refusalLogged = false;
   s.waiting.clear();
   s.waitingClear = false;
-  return true;
+  return {};
+}
+
+// Writes what waits; a refusal is logged once, and the changes wait in memory for the next try.
+// Only the first try of a spell of refusals waits for the other program: the tries after it, while
+// the file is still refused, cost a frame nothing.
+void SaveOrWait(StoreState& s) {
+  if (s.refusalLogged && s.file.db) sqlite3_busy_timeout(s.file.db.get(), 0);
+  const Failure failure = WriteWaiting(s);
+  if (s.file.db) sqlite3_busy_timeout(s.file.db.get(), kPlayWaitMs);
+  if (!failure || s.refusalLogged) return;
+  s.refusalLogged = true;
+  Log::Error("Store: could not save ", WaitingKeys(s), " to the file (", failure.reason, HeldBy(s.path),
+             "); the values hold in memory and are saved with the next change or when the game closes");
 }
 
 // A value of the wrong kind is most likely an old or hand-edited file: worth a line in the log.
@@ -388,9 +506,13 @@ bool Store::Open(const std::string& path) {
   if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path(), error);
   const Failure failure = OpenOrReplace(path, s);
   if (!failure) return true;
-  if (failure.trouble == Trouble::InUse) {
-    Log::Error("Store: ", path, " is in use by another copy of the game; this copy saves nothing to it and keeps ",
-               "its values in memory for this run");
+  ReleaseGameLock(s.gameLock);
+  if (failure.trouble == Trouble::OtherCopy) {
+    Log::Error("Store: ", path, " is in use by another copy of the game (", failure.reason,
+               "); this copy saves nothing to it and keeps its values in memory for this run");
+  } else if (failure.trouble == Trouble::Busy) {
+    Log::Error("Store: ", path, " is locked by another program (", failure.reason, HeldBy(path),
+               "); the file is left as it is and values are kept in memory for this run");
   } else {
     Log::Error("Store: cannot use ", path, " (", failure.reason, "); the file is left as it is and values are kept ",
                "in memory for this run");
@@ -400,7 +522,18 @@ bool Store::Open(const std::string& path) {
 
 void Store::Close() {
   StoreState& s = State();
+  if (s.file.db) {
+    // The last chance to save what waits: the bounded wait for another program to let go.
+    sqlite3_busy_timeout(s.file.db.get(), kCloseWaitMs);
+    const Failure failure = s.groupDepth > 0 ? Failure{Trouble::Other, "a group of changes is still open"}
+                                             : WriteWaiting(s);
+    if (failure && Waits(s)) {
+      Log::Error("Store: closed ", s.path, " without saving ", WaitingKeys(s), " (", failure.reason, HeldBy(s.path),
+                 "); those changes of this run are lost");
+    }
+  }
   s.file = Connection{};
+  ReleaseGameLock(s.gameLock);
   s.waiting.clear();
   s.waitingClear = false;
   s.refusalLogged = false;
@@ -439,14 +572,14 @@ void Store::Put(const std::string& key, Value value) {
   StoreState& s = State();
   s.values[key] = std::move(value);
   if (s.file.db) s.waiting.insert(key);
-  WriteWaiting(s);
+  SaveOrWait(s);
 }
 
 void Store::DeleteKey(const std::string& key) {
   StoreState& s = State();
   s.values.erase(key);
   if (s.file.db) s.waiting.insert(key);
-  WriteWaiting(s);
+  SaveOrWait(s);
 }
 
 void Store::DeleteAll() {
@@ -454,14 +587,14 @@ void Store::DeleteAll() {
   s.values.clear();
   s.waiting.clear();
   s.waitingClear = s.file.db != nullptr;
-  WriteWaiting(s);
+  SaveOrWait(s);
 }
 
 Store::Transaction::Transaction() { ++State().groupDepth; }
 
 Store::Transaction::~Transaction() {
   StoreState& s = State();
-  if (--s.groupDepth == 0) WriteWaiting(s);
+  if (--s.groupDepth == 0) SaveOrWait(s);
 }
 
 std::vector<std::pair<std::string, Store::Value>> Store::All() {

@@ -1,6 +1,8 @@
 #pragma once
 // The persistent store: integer, float and text values per key, in an SQLite file.
-// Reads come from memory; every write reaches the file before it returns. Main thread only.
+// Reads come from memory; every write reaches the file before it returns, unless another program
+// is writing to the file just then: the change then waits in memory and goes with the next
+// commit, or at Close. Main thread only.
 #include <string>
 #include <utility>
 #include <variant>
@@ -13,13 +15,19 @@ class Store {
   using Value = std::variant<int, float, std::string>;
 
   /// Opens (or creates) the store file, replacing the values in memory with the file's, and holds
-  /// it for this process alone until Close. A file that is not a database or is corrupt is kept
-  /// aside as "<path>.damaged-<n>", the log says so, and a fresh store is made at the path. Any
-  /// other failure (a folder at the path, the file in use by another copy of the game, no
-  /// permission) is logged, the file left untouched, and false returned: values then live in
-  /// memory for this run. The parent folder is created when missing.
+  /// it for this copy of the game until Close, through a lock of the game's own on "<path>.lock";
+  /// other programs may read the file meanwhile, and write to it between the game's commits. A file
+  /// that is not a database or is corrupt is kept aside as "<path>.damaged-<n>", the log says so,
+  /// and a fresh store is made at the path; a store table a hand has edited but that still has the
+  /// key, kind and value columns is read and rebuilt in the game's shape instead. Any other failure
+  /// (a folder at the path, the store in use by another copy of the game, the file locked by
+  /// another program, no permission) is logged, naming what holds the file, the file left
+  /// untouched, and false returned: values then live in memory for this run. The parent folder is
+  /// created when missing.
   static bool Open(const std::string& path);
-  /// Releases the file. Values stay readable; later writes live in memory until the next Open.
+  /// Saves what waits, giving another program that holds the file up to 2 s to let go (what still
+  /// cannot be saved is named in the log), and releases the file. Values stay readable; later
+  /// writes live in memory until the next Open.
   static void Close();
   /// True while a file takes every write.
   static bool IsOpen();
@@ -40,7 +48,7 @@ class Store {
   /// The stored text, or the default when the key is absent or holds another kind (logged).
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   // Each write replaces the key's value of any kind and is in the file when it returns; a write
-  // the file refuses is logged and holds in memory for this run.
+  // the file refuses is logged, holds in memory and is saved with the next commit or at Close.
   /// Stores an integer under the key.
   static void SetInt(const std::string& key, int value);
   /// Stores a float under the key.

@@ -25,6 +25,7 @@
 #include "game/core/Counts.h"
 #include "game/core/KeeperKits.h"
 #include "game/core/Names.h"
+#include "game/core/Progress.h"
 #include "game/core/TeamFile.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/MainMenu.h"
@@ -33,6 +34,7 @@
 #include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
+#include "game/services/events_manager.h"
 #include "game/training/Training_Mode_Controller.h"
 #include "platform/analytics/EngineAnalytics.h"
 
@@ -137,8 +139,10 @@ void CoreGame::Update() {
   }
 }
 
+bool CoreGame::WhistleHasGone() const { return end || (scorerTime && scorerTime->minutes > kFinalMinute); }
+
 void CoreGame::UpdatePlaying() {
-  if (!scorerTime || scorerTime->minutes <= kFinalMinute) return;
+  if (!WhistleHasGone()) return;
   if (!playedFinalSound) {
     playedFinalSound = true;
     StartRoutine(FinalWhistle());
@@ -351,18 +355,33 @@ void CoreGame::Level_Win() {
   SetActiveIfSet(Player_Team_to_Off, false);
   SetActiveIfSet(Opponent_Team_to_Off, false);
   if (!MainMenu::is_Training_Mode) {
-    AddToCount(keys::Total_Coins, kLevelWinCoins);
+    SaveCareerWin();
     SetActiveIfSet(Score_Bar_Img, false);
-    ShowRewardCoins(kLevelWinCoins);
     return;
   }
-  // The result screen's Next stores the unlock: the passing exercise's win never reaches this step.
   if (Training_Mode_Controller::instance) Training_Mode_Controller::instance->HideCoinBars();
-  for (GameObject* star : Win_Stars) SetActiveIfSet(star, true);
+  SaveTrainingWin();
   SetActiveIfSet(Control_Input, false);
   SetActiveIfSet(Level_failed_Screen, false);
   IsWin = false;
   engine::Time::timeScale = 0.01f;
+}
+
+// Everything a career win earns is stored here, at the win, so that Home, Restart or a stop keep it.
+void CoreGame::SaveCareerWin() {
+  if (winSaved_) return;
+  winSaved_ = true;
+  const progress::CareerWin win = progress::SaveCareerWin(kLevelWinCoins, Level_Reward_Coins, career::LevelPlayed());
+  ShowRewardCoins(win.coins);
+  if (events_manager::Instance) events_manager::Instance->level_complete_event(win.levelWon);
+}
+
+void CoreGame::SaveTrainingWin() {
+  if (winSaved_) return;
+  winSaved_ = true;
+  for (GameObject* star : Win_Stars) SetActiveIfSet(star, true);
+  const int count = progress::SaveTrainingWin(Training_Mode_Controller::Exercise());
+  if (events_manager::Instance) events_manager::Instance->level_complete_event(count);
 }
 
 void CoreGame::TrainingUnlockLevel() {
@@ -374,7 +393,12 @@ void CoreGame::TrainingUnlockLevel() {
   if (unlocked < keys::kTrainingExercises) Store::SetInt(keys::Unlocked_Levels_Of_Training_Mode, unlocked + 1);
 }
 
-void CoreGame::wingame1() { StartRoutine(WinSequence()); }
+void CoreGame::wingame1() {
+  // The passing exercise holds the game nearly still behind its panel, so the sequence's win step
+  // comes long after: a training win is saved as its panel shows.
+  if (MainMenu::is_Training_Mode) SaveTrainingWin();
+  StartRoutine(WinSequence());
+}
 
 engine::Routine CoreGame::WinSequence() {
   co_await engine::Wait(0.01);

@@ -107,6 +107,9 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
 
   // ---- Interfaces
   InGameState GetState() const { return state; }
+  /// True from the physics step in which the clock passes full time: the match is over, even
+  /// before this frame's update ends it.
+  bool WhistleHasGone() const;
   void SetState(InGameState s) { state = s; }
   /// True while the keeper plays one of its four dive clips.
   static bool CheckIfGKisFlying(const GoalKeeper* gk);
@@ -150,6 +153,8 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   void ShowResult(bool won);
   void SendLevelEvent(const std::string& name) const;
   engine::Routine WinSequence();
+  void SaveCareerWin();
+  void SaveTrainingWin();
   engine::Routine LoadSceneAfter(std::string name, float seconds);
   void LoadSide(const std::string& teamName, bool local);
   void DressKeepers();
@@ -164,6 +169,8 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   void ShowLevelTime(const std::string& text);
   void ShowRewardCoins(int coins);
   static void SetMasterVolume(float volume);
+
+  bool winSaved_ = false;
   std::string DressPlayer(Player& player, const std::array<engine::Color, 8>& colors, const std::string& skin);
   static void PaintKit(engine::SkinnedMeshRenderer& mesh, const std::array<engine::Color, 8>& colors,
                        const std::shared_ptr<engine::Texture>& number);

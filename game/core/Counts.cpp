@@ -12,7 +12,9 @@ namespace game {
 
 int ReadCount(const char* key) { return std::max(engine::Store::GetInt(key), 0); }
 
-int ReadLevelCount(const char* key) { return std::max(engine::Store::GetInt(key, keys::kFirstUnlockedLevel), keys::kFirstUnlockedLevel); }
+int ReadLevelCount(const char* key) {
+  return std::max(engine::Store::GetInt(key, keys::kFirstUnlockedLevel), keys::kFirstUnlockedLevel);
+}
 
 float ReadVolume(const char* key) {
   const float volume = engine::Store::GetFloat(key);

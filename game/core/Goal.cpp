@@ -37,6 +37,8 @@ void Goal::BallEntered(engine::GameObject& ballObject, engine::Vector3 velocity)
   const bool inward = transform().InverseTransformDirection(velocity).z < -kMinInwardSpeed;
   const bool dribbled = ball && ball->owner && ball->owner->GetComponent<Player>();
   if (!inward && !dribbled) return;
+  // The final whistle has gone: the score the match ended with is the one stored and shown.
+  if (ingame->WhistleHasGone()) return;
   if (ball) ball->owner = nullptr;
 
   const bool duringPause = ingame->state == CoreGame::InGameState::GOAL;

@@ -38,6 +38,10 @@ inline constexpr const char* kAwayKeeperObject = "GoalKeeper_Opponent";
 inline constexpr const char* kDualJoysticksObject = "DualJoysticks";
 inline constexpr const char* kFifaAudioObject = "fifaaudio";
 inline constexpr const char* kWinPanelObject = "Win_Panel";
+/// The result panels' titles and the lose panel's hint, which the training scene rewords.
+inline constexpr const char* kWinTitleObject = "Win_Panel.Title";
+inline constexpr const char* kLoseTitleObject = "Level_failed_Screen.Title";
+inline constexpr const char* kLoseHintObject = "LoseHint";
 /// The match HUD's canvas and the controls and panels the training scene reuses from it.
 inline constexpr const char* kHudCanvasObject = "HUD";
 inline constexpr const char* kJoystickObject = "JoystickBase";

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/CoreGame.h"
 #include "game/core/Names.h"
+#include "game/menus/Level_Selection.h"
 #include "game/menus/ListEntry.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/StoreKeys.h"
@@ -19,6 +20,7 @@ void Career_Mode::Awake() {
   DefineOperation("Next_Button_Pressed", [this] { Next_Button_Pressed(); });
   DefineOperation("Change_Scene_to_MainMenu", [this] { Change_Scene_to_MainMenu(); });
   DefineOperation("Change_Scene_to_SelectTeams", [this] { Change_Scene_to_SelectTeams(); });
+  DefineOperation("Change_Scene_to_Training_Mode", [this] { Change_Scene_to_Training_Mode(); });
 }
 
 void Career_Mode::OnEnable() {
@@ -58,16 +60,26 @@ void Career_Mode::Back_Button_Pressed() {
   Invoke("Change_Scene_to_MainMenu", kLeaveDelay);
 }
 
+// Next plays the level the shown list highlights, as a tap on it would.
 void Career_Mode::Next_Button_Pressed() {
   interactivesound::ClickIfPresent();
   SetActiveIfSet(Loading_Screen, true);
-  Invoke("Change_Scene_to_SelectTeams", kLeaveDelay);
+  const bool training = MainMenu::is_Training_Mode;
+  engine::GameObject* panel = EntryAt(Level_Panels, training ? kTrainingPanel : kCareerPanel);
+  if (const Level_Selection* list = panel ? panel->GetComponent<Level_Selection>() : nullptr) {
+    MainMenu::Selected_Level_No = list->Highlighted();
+  }
+  Invoke(training ? "Change_Scene_to_Training_Mode" : "Change_Scene_to_SelectTeams", kLeaveDelay);
 }
 
 void Career_Mode::Change_Scene_to_MainMenu() { engine::Engine::Get().sceneManager().LoadScene(names::kMainMenuScene); }
 
 void Career_Mode::Change_Scene_to_SelectTeams() {
   engine::Engine::Get().sceneManager().LoadScene(names::kSelectTeamsScene);
+}
+
+void Career_Mode::Change_Scene_to_Training_Mode() {
+  engine::Engine::Get().sceneManager().LoadScene(names::kTrainingScene);
 }
 
 }  // namespace game

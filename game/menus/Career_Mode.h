@@ -1,7 +1,8 @@
 #pragma once
 // The career screen: shows the career list or, after the main menu's training button, the
 // training list; its mode tabs (only tab 1's key is ever stored, so the others stay locked), its
-// settings panel, and the back and next buttons that leave through the loading screen.
+// settings panel, and the back and next buttons that leave through the loading screen (Next for the
+// highlighted level or exercise).
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -43,6 +44,7 @@ class Career_Mode : public engine::Component, public engine::LiveInstance<Career
   void Next_Button_Pressed();
   void Change_Scene_to_MainMenu();
   void Change_Scene_to_SelectTeams();
+  void Change_Scene_to_Training_Mode();
 };
 
 }  // namespace game

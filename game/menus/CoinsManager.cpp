@@ -20,8 +20,6 @@ void CoinsManager::Start() {
 
 void CoinsManager::Update() { coinsText->text = std::to_string(engine::Store::GetInt(keys::Total_Coins)); }
 
-void CoinsManager::GetFreeCoins() {
-  AddToCount(keys::Total_Coins, kFreeCoins);
-}
+void CoinsManager::GetFreeCoins() { AddToCount(keys::Total_Coins, kFreeCoins); }
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/CoreGame.h"
-#include "game/core/Counts.h"
 #include "game/core/Names.h"
 #include "game/menus/Career_Mode.h"
 #include "game/menus/ListEntry.h"
@@ -26,25 +25,9 @@ using engine::Store;
 constexpr int kCareerBadgeLimit = keys::kCareerLevels;
 constexpr int kTrainingBadgeLimit = keys::kTrainingExercises + 1;
 
-const char* CountKey(bool training) {
-  return training ? keys::Unlocked_Levels_Of_Training_Mode : keys::Unlocked_Levels_Of_Panel1;
-}
-
 void Load(const char* scene) { engine::Engine::Get().sceneManager().LoadScene(scene); }
 
 }  // namespace
-
-int Level_Selection::Count(bool training) { return ReadLevelCount(CountKey(training)); }
-
-void Level_Selection::UnlockStep(bool training) {
-  const int count = Count(training);
-  const int last = training ? keys::kTrainingExercises : keys::kCareerLevels;
-  Level_no_to_Enable_Trophy = count + 1;
-  const int raised = count >= last ? count : count + 1;
-  Store::Transaction unlock;
-  Store::SetInt(CountKey(training), raised);
-  if (training && raised >= last) Store::SetInt(keys::IsTrainingModeCompleted, 1);
-}
 
 void Level_Selection::Awake() {
   DefineOperation("Unlock_The_Levels", [this] { Unlock_The_Levels(); });
@@ -93,6 +76,7 @@ void Level_Selection::Unlock_The_Levels() {
 
 // One level glows at a time: the current one, or the one just chosen.
 void Level_Selection::GlowOnly(int level_no) {
+  highlighted_ = level_no;
   for (GameObject* glow : Glow_Imgs) SetActiveIfSet(glow, false);
   SetActiveIfSet(EntryAt(Glow_Imgs, level_no), true);
 }
@@ -106,7 +90,7 @@ void Level_Selection::Select_Level(int level_no) {
 }
 
 void Level_Selection::TrainingUnlockLevel() {
-  UnlockStep(training_);
+  progress::UnlockStep(training_);
   Unlock_The_Levels();
 }
 

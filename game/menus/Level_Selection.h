@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/core/Progress.h"
 
 namespace engine {
 class Button;
@@ -31,7 +32,7 @@ class Level_Selection : public engine::Component, public engine::LiveInstance<Le
 
   /// Set by every unlock step to the count before it plus one; above 10 after a win at the last
   /// career level, which shows the trophy. Lives for the run, not stored.
-  static inline int Level_no_to_Enable_Trophy = 0;
+  static inline int& Level_no_to_Enable_Trophy = progress::trophyLevel;
 
   /// A career list from this count on starts scrolled to its later half.
   static constexpr int kScrollFromCount = 6;
@@ -53,15 +54,16 @@ class Level_Selection : public engine::Component, public engine::LiveInstance<Le
   void Change_Scene_to_Change_Team();
   void Change_Scene_to_Training_Mode();
 
+  /// The level that glows: the one chosen, else the current one. The career screen's Next opens it.
+  int Highlighted() const { return highlighted_; }
+
   /// The stored count of the career or training list (1 when absent).
-  static int Count(bool training);
-  /// One unlock step: the trophy counter becomes the count plus one and the stored count rises by
-  /// one, held at the list's last level; reaching the last exercise finishes training.
-  static void UnlockStep(bool training);
+  static int Count(bool training) { return progress::Count(training); }
 
  private:
   void GlowOnly(int level_no);
   bool training_ = false;
+  int highlighted_ = 0;
 };
 
 }  // namespace game

@@ -93,8 +93,11 @@ void MainMenu::EnterMode(const char* scene, bool storesFriendly) {
     SetActiveIfSet(Warning_Panel, true);
     return;
   }
-  if (storesFriendly) engine::Store::SetString(keys::KindCompetition, keys::kFriendly);
-  engine::Store::SetInt(keys::warningpanel, 1);
+  {
+    engine::Store::Transaction entry;
+    if (storesFriendly) engine::Store::SetString(keys::KindCompetition, keys::kFriendly);
+    engine::Store::SetInt(keys::warningpanel, 1);
+  }
   LoadScene(scene);
 }
 

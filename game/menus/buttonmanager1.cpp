@@ -5,17 +5,14 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/core/CoreGame.h"
-#include "game/core/CareerLevels.h"
 #include "game/core/Counts.h"
 #include "game/core/Names.h"
-#include "game/menus/Level_Selection.h"
+#include "game/core/Progress.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuInterstitial.h"
 #include "game/menus/StoreKeys.h"
@@ -27,21 +24,12 @@ namespace {
 
 void Load(const char* scene) { engine::Engine::Get().sceneManager().LoadScene(scene); }
 
-// The coins a win at this career count pays; a count the table does not cover is bad data.
-int RewardAt(const std::vector<int>& table, int count) {
-  if (count >= 0 && count < static_cast<int>(table.size())) return table[static_cast<size_t>(count)];
-  engine::Log::Error("Level_Reward_Coins has no entry for career count ", count, " (", keys::Unlocked_Levels_Of_Panel1,
-                     "); no level reward paid");
-  return 0;
-}
-
 }  // namespace
 
 void buttonmanager1::Awake() {
   DefineOperation("Next_Button_Pressed", [this] { Next_Button_Pressed(); });
   DefineOperation("Restart_Button_Pressed", [this] { Restart_Button_Pressed(); });
   DefineOperation("Home_Button_Pressed", [this] { Home_Button_Pressed(); });
-  DefineOperation("Set_Inlock_Level_Values", [this] { Set_Inlock_Level_Values(); });
   DefineOperation("Enable_Loading_Screen", [this] { Enable_Loading_Screen(); });
   DefineOperation("Next_Scene", [this] { Next_Scene(); });
   DefineOperation("Restart_Scene", [this] { Restart_Scene(); });
@@ -56,7 +44,7 @@ void buttonmanager1::Start() {
   }
   SetButtons(false);
   engine::AudioListener::SetVolume(1);
-  if (events_manager::Instance) events_manager::Instance->level_up_event(Level_Selection::Count(MainMenu::is_Training_Mode));
+  if (events_manager::Instance) events_manager::Instance->level_up_event(progress::Count(MainMenu::is_Training_Mode));
 }
 
 // A press during a win's sequence would leave before its bonus is paid.
@@ -70,31 +58,19 @@ void buttonmanager1::Next_Button_Pressed() {
   interactivesound::ClickIfPresent();
   SetButtons(false);
   SetActiveIfSet(CoreGame::Instance->Cash_Icon, true);
-  Set_Inlock_Level_Values();
+  ShowBalance();
   Invoke("Enable_Loading_Screen", kLoadingScreenDelay);
   engine::Time::timeScale = 1;
-  Invoke("Next_Scene", kNextSceneDelay);
+  // After the last career level there is no next one to choose.
+  const bool last = MainMenu::Selected_Level_No >= keys::kCareerLevels;
+  Invoke(last ? "Change_Scene_To_Main_Menu" : "Next_Scene", kNextSceneDelay);
 }
 
-void buttonmanager1::Set_Inlock_Level_Values() {
-  if (MainMenu::is_Training_Mode) return;
+// The win stored its earnings as it was won; Next shows the balance they made.
+void buttonmanager1::ShowBalance() {
   CoreGame& core = *CoreGame::Instance;
-  const int count = Level_Selection::Count(false);
-  // A quick match or a replayed earlier level keeps the win bonus it was paid at the win.
-  if (!career::WinAdvances(career::LevelPlayed(), count)) {
-    if (core.Level_Reward_Coin_Text) core.Level_Reward_Coin_Text->text.clear();
-    return;
-  }
-  {
-    // The reward and the unlock are saved together: a level left paid but locked would pay again.
-    engine::Store::Transaction rewardAndUnlock;
-    const int total = AddToCount(keys::Total_Coins, RewardAt(core.Level_Reward_Coins, count));
-    if (core.Total_Coin_Text) core.Total_Coin_Text->text = std::to_string(total);
-    Level_Selection::UnlockStep(false);
-  }
+  if (core.Total_Coin_Text) core.Total_Coin_Text->text = std::to_string(ReadCount(keys::Total_Coins));
   if (core.Level_Reward_Coin_Text) core.Level_Reward_Coin_Text->text.clear();
-  // One report per won level, naming the level just won (the count before the unlock).
-  if (events_manager::Instance) events_manager::Instance->level_complete_event(count);
 }
 
 void buttonmanager1::Restart_Button_Pressed() {

@@ -1,7 +1,8 @@
 #pragma once
-// The result screen behind the match's win and lose panels: Next pays the career level's coins,
-// unlocks the next level and goes on to the career screen; Restart plays the match again; Home
-// goes back to the main menu. The buttons open once the result is settled (a win's bonus paid), and
+// The result screen behind the match's win and lose panels. A win has stored what it earns (its
+// bonus, the level's reward and the unlock) before the buttons open, so they only go on: Next to the
+// career screen (the main menu after the last level), Restart plays the match again, Home goes
+// back to the main menu. The buttons open once the result is settled (a win's bonus paid), and
 // each press locks them all again, so one screen makes one choice.
 #include <vector>
 
@@ -36,8 +37,6 @@ class buttonmanager1 : public engine::Component {
   void Restart_Button_Pressed();
   void Home_Button_Pressed();
 
-  /// Pays the career level's reward and raises the unlocked career count (held at 10).
-  void Set_Inlock_Level_Values();
   /// Hides the coin icon and shows the loading screen.
   void Enable_Loading_Screen();
 
@@ -51,6 +50,7 @@ class buttonmanager1 : public engine::Component {
  private:
   void SetButtons(bool interactable);
   void ShowLoadingScreen();
+  void ShowBalance();
   bool settled_ = false;
 };
 

@@ -203,7 +203,9 @@ void CreateFreeCoinsButton(GameObject& canvas, GameObject& coinBadge, engine::Te
   const uikit::Place place{{1, 1},
                            {badge->anchoredPosition.x - badge->sizeDelta.x - 16, badge->anchoredPosition.y},
                            {200, badge->sizeDelta.y}};
-  menukit::CreateBigButton(canvas, "GetFreeCoins", place, "+500 FREE", uikit::kGreen, canvas);
+  auto& button = menukit::CreateBigButton(canvas, "GetFreeCoins", place, "+500 FREE", uikit::kGreen, canvas);
+  // Beside the badge in the drawing order too, under the menu's panels, which cover it as they do the badge.
+  button.transform().SetSiblingIndex(coinBadge.transform().GetSiblingIndex() + 1);
 }
 
 void AddKitShowroomToMainMenu() {

@@ -64,20 +64,22 @@ void BuildFigures(GameObject& panel, ResultStatsHUD& stats) {
   row("Possession", "POSSESSION", -58, stats.homePossession, stats.awayPossession);
 }
 
-ResultStatsHUD& BuildResultPanel(GameObject& canvas, const std::string& name, float height, const std::string& title,
-                                 Color titleColor, CoreGame& core, MatchRecorder& recorder) {
+// A result panel with its title; a match's panel also shows the teams, the score and the figures.
+GameObject& BuildResultPanel(GameObject& canvas, const std::string& name, float height, const std::string& title,
+                             Color titleColor, CoreGame& core, MatchRecorder* recorder) {
   GameObject& panel =
       uikit::CreatePanel(canvas, name, {{0.5f, 0.5f}, {0, 0}, {kPanelWidth, height}}, uikit::kPanelColor, 44)
           .gameObject();
   auto& heading = uikit::CreateLabel(panel, name + ".Title", {{0.5f, 1}, {0, -28}, {600, 80}}, title, 64, titleColor);
+  panel.SetActive(false);
+  if (!recorder) return panel;
   auto& stats = panel.AddComponent<ResultStatsHUD>();
   stats.title = &heading;
   stats.coreGame = &core;
-  stats.recorder = &recorder;
+  stats.recorder = recorder;
   BuildScoreRow(panel, stats);
   BuildFigures(panel, stats);
-  panel.SetActive(false);
-  return stats;
+  return panel;
 }
 
 // A result button named after its panel and handler ("Win_Panel.Next_Button_Pressed").
@@ -89,8 +91,8 @@ void ResultButton(GameObject& panel, const std::string& handler, float x, float 
   if (result) result->Level_Win_Buttons.push_back(&button);
 }
 
-void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, buttonmanager1* result) {
-  GameObject& win = BuildResultPanel(canvas, names::kWinPanelObject, 560, "YOU WIN!", uikit::kGold, core, recorder).gameObject();
+void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder, buttonmanager1* result) {
+  GameObject& win = BuildResultPanel(canvas, names::kWinPanelObject, 560, "YOU WIN!", uikit::kGold, core, recorder);
   // Training wins show their stars along the panel's top edge.
   for (int i = 0; i < 3; ++i) {
     const float size = i == 1 ? 112.0f : 88.0f;
@@ -125,13 +127,16 @@ void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, 
   starter.operation = "wingame1";
 }
 
-void BuildLosePanel(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, buttonmanager1* result) {
-  GameObject& lose =
-      BuildResultPanel(canvas, "Level_failed_Screen", 500, "YOU LOSE", uikit::kRed, core, recorder).gameObject();
-  // What to try next time: most goals are shots lifted over the keeper, and a carrier who waits
-  // for the chaser loses the ball.
-  uikit::CreateLabel(lose, "LoseHint", {{0.5f, 0}, {0, 140}, {720, 44}},
-                     "Win to move on. Try: pass early, hold SHOOT to lift it over the keeper", 24, kDimText);
+// What a lost match means for the mode played, and what to try next time: most goals are shots
+// lifted over the keeper, and a carrier who waits for the chaser loses the ball.
+const char* LoseHint() {
+  return MainMenu::IsQuickMatch() ? "A friendly: RETRY for a rematch, HOME for new teams"
+                                  : "Win to move on. Try: pass early, hold SHOOT to lift it over the keeper";
+}
+
+void BuildLosePanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder, buttonmanager1* result) {
+  GameObject& lose = BuildResultPanel(canvas, "Level_failed_Screen", 500, "YOU LOSE", uikit::kRed, core, recorder);
+  uikit::CreateLabel(lose, names::kLoseHintObject, {{0.5f, 0}, {0, 140}, {720, 44}}, LoseHint(), 24, kDimText);
   ResultButton(lose, "Home_Button_Pressed", -150, 240, "HOME", uikit::kBlue, result);
   ResultButton(lose, "Restart_Button_Pressed", 150, 240, "RETRY", uikit::kGreen, result);
   core.Level_failed_Screen = &lose;
@@ -165,14 +170,17 @@ GameObject& BuildLoadingScreen(engine::Scene& scene) {
 
 void Build(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, GameObject& loadingScreen) {
   core.Level_Reward_Coins = kLevelRewardCoins;
-  // The training scene brings the training half of the result screen and binds the buttons to it.
+  // The training scene brings the training half of the result screen and binds the buttons to it;
+  // an exercise's panels show nothing of a match.
   buttonmanager1* result = nullptr;
+  MatchRecorder* figures = nullptr;
   if (!MainMenu::is_Training_Mode) {
     result = &canvas.scene().CreateGameObject("ResultScreen").AddComponent<buttonmanager1>();
     result->Loading_Screen = &loadingScreen;
+    figures = &recorder;
   }
-  BuildWinPanel(canvas, core, recorder, result);
-  BuildLosePanel(canvas, core, recorder, result);
+  BuildWinPanel(canvas, core, figures, result);
+  BuildLosePanel(canvas, core, figures, result);
 }
 
 }  // namespace game::resultscreen

@@ -57,7 +57,7 @@ struct ExerciseLayout {
   bool zoneInGoal = false;       // the target zone fills the goal mouth
   Vector3 zoneCentre{0};         // else a marked square on the grass
   Vector3 zoneSize{0};
-  bool returnsBall = false;      // a missed shot comes back to the kicker
+  bool returnsBall = false;      // a ball out of play or out of reach comes back to the player
   Vector3 cameraAt;
   Vector3 lookAt;
   const char* objective;
@@ -68,6 +68,7 @@ const std::array<ExerciseLayout, 6> kLayouts = {{
     {.players = {{{-4, 0, -4}, 0}},
      .zoneCentre = {5, 0, 6},
      .zoneSize = {4, 2, 4},
+     .returnsBall = true,
      .cameraAt = {0, 13, -16},
      .lookAt = {0, 0, -1},
      .objective = "Move the stick and run the ball into the yellow square"},
@@ -80,6 +81,7 @@ const std::array<ExerciseLayout, 6> kLayouts = {{
      .defenderAt = {{0, 0, 2}, 180},
      .zoneCentre = {0, 0, 11},
      .zoneSize = {8, 2, 4},
+     .returnsBall = true,
      .cameraAt = {0, 14, -19},
      .lookAt = {0, 0, -3},
      .objective = "Use the stick to dribble past the defender into the yellow square"},
@@ -93,6 +95,7 @@ const std::array<ExerciseLayout, 6> kLayouts = {{
     {.players = {{{4, 0, 12}, -15}},
      .keeper = true,
      .zoneInGoal = true,
+     .returnsBall = true,
      .cameraAt = {0, 11, -1},
      .lookAt = {1, 0, 15},
      .objective = "Stick and SHOOT: score without the keeper touching the ball"},
@@ -282,24 +285,35 @@ void BindResultButtons(GameObject& canvas, CoreGame& core, TrainingResultScreen&
   result.Loading_Screen = &loading;
 }
 
+engine::Text* TextOf(GameObject& panel, const char* name) {
+  GameObject* object = Child(panel, name);
+  return object ? object->GetComponent<engine::Text>() : nullptr;
+}
+
+// A result panel names the exercise and whether it was passed, under the panel's title.
+void NameExercise(GameObject& panel, const char* title, int exercise, const char* outcome) {
+  if (engine::Text* heading = TextOf(panel, title)) heading->text = outcome[0] == 'P' ? "WELL DONE!" : "TRY AGAIN";
+  uikit::CreateLabel(panel, panel.name() + ".Exercise", {{0.5f, 1}, {0, -125}, {600, 56}},
+                     "EXERCISE " + std::to_string(exercise) + " OF 5 " + outcome, 36, uikit::kGold);
+}
+
 // The fail panel says why exercise 5 failed, so the player knows what to do differently.
-void ExplainFail(CoreGame& core) {
+void ExplainFail(CoreGame& core, int exercise) {
   if (!core.Level_failed_Screen) return;
-  if (GameObject* title = Child(*core.Level_failed_Screen, "LoseTitle")) title->GetComponent<engine::Text>()->text = "TRY AGAIN";
-  if (GameObject* hint = Child(*core.Level_failed_Screen, "LoseHint")) {
-    hint->GetComponent<engine::Text>()->text = "The keeper touched the ball. Shoot or dribble past him!";
+  NameExercise(*core.Level_failed_Screen, names::kLoseTitleObject, exercise, "FAILED");
+  if (engine::Text* hint = TextOf(*core.Level_failed_Screen, names::kLoseHintObject)) {
+    hint->text = "The keeper touched the ball. Shoot or dribble past him!";
   }
 }
 
 // The win panel says which exercise is done and what comes next.
 void ExplainWin(CoreGame& core, int exercise) {
   if (!core.completepanel) return;
-  if (GameObject* title = Child(*core.completepanel, "WinTitle")) title->GetComponent<engine::Text>()->text = "WELL DONE!";
+  NameExercise(*core.completepanel, names::kWinTitleObject, exercise, "PASSED");
   const std::string next = exercise < Training_Mode_Controller::kExercises
-                               ? "Exercise " + std::to_string(exercise) + " of 5 done. Next: exercise " +
-                                     std::to_string(exercise + 1)
+                               ? "Next: exercise " + std::to_string(exercise + 1)
                                : "Training complete! Quick match and career are open";
-  uikit::CreateLabel(*core.completepanel, "Win_Exercise_Text", {{0.5f, 0.5f}, {0, -20}, {580, 90}}, next, 30);
+  uikit::CreateLabel(*core.completepanel, "Win_Exercise_Text", {{0.5f, 0.5f}, {0, -20}, {640, 90}}, next, 30);
 }
 
 void PlaceBallAtFeet(Ball& ball, Player& carrier) {
@@ -347,8 +361,10 @@ void Build(Scene& scene) {
   BuildObjectivePanel(canvas, training, selected);
   auto& result = canvas.AddComponent<TrainingResultScreen>();
   BindResultButtons(canvas, core, result);
-  ExplainFail(core);
-  ExplainWin(core, selected);
+  if (known) {
+    ExplainFail(core, selected);
+    ExplainWin(core, selected);
+  }
 }
 
 }  // namespace

@@ -4,19 +4,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/store/Store.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/CoreGame.h"
-#include "game/core/Counts.h"
 #include "game/core/Names.h"
+#include "game/core/Progress.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/StoreKeys.h"
 #include "game/menus/interactivesound.h"
 #include "game/services/events_manager.h"
+#include "game/training/Training_Mode_Controller.h"
 
 namespace game {
-
-using engine::Store;
 
 void TrainingResultScreen::Awake() {
   DefineOperation("Next_Button_Pressed", [this] { Next_Button_Pressed(); });
@@ -28,26 +25,13 @@ void TrainingResultScreen::Awake() {
   DefineOperation("Change_Scene_To_Main_Menu", [this] { Change_Scene_To_Main_Menu(); });
 }
 
-bool TrainingResultScreen::Set_Inlock_Level_Values() {
-  MainMenu::Selected_Level_No += 1;
-  const int unlocked = ReadLevelCount(keys::Unlocked_Levels_Of_Training_Mode);
-  const bool all = unlocked >= keys::kTrainingExercises;
-  {
-    // The count and the finished-training flag are saved together.
-    Store::Transaction unlock;
-    if (all) {
-      MainMenu::Selected_Level_No -= 1;
-      Store::SetInt(keys::Unlocked_Levels_Of_Training_Mode, unlocked);
-      Store::SetInt(keys::IsTrainingModeCompleted, 1);
-    } else {
-      Store::SetInt(keys::Unlocked_Levels_Of_Training_Mode, unlocked + 1);
-      if (unlocked + 1 >= keys::kTrainingExercises) Store::SetInt(keys::IsTrainingModeCompleted, 1);
-    }
-  }
-  if (events_manager::Instance) {
-    events_manager::Instance->level_complete_event(Store::GetInt(keys::Unlocked_Levels_Of_Training_Mode));
-  }
-  return all;
+void TrainingResultScreen::Start() {
+  if (events_manager::Instance) events_manager::Instance->level_up_event(progress::Count(true));
+}
+
+int TrainingResultScreen::NextExercise() {
+  const int played = MainMenu::Selected_Level_No;
+  return played >= 1 && played < Training_Mode_Controller::kExercises ? played + 1 : 0;
 }
 
 void TrainingResultScreen::Next_Button_Pressed() {
@@ -56,7 +40,9 @@ void TrainingResultScreen::Next_Button_Pressed() {
     if (auto* control = button ? button->GetComponent<engine::Selectable>() : nullptr) control->interactable = false;
   }
   if (CoreGame* core = CoreGame::Instance) SetActiveIfSet(core->Cash_Icon, true);
-  IsAll_Levels_Comleted = Set_Inlock_Level_Values();
+  const int next = NextExercise();
+  IsAll_Levels_Comleted = next == 0;
+  if (next != 0) MainMenu::Selected_Level_No = next;
   Invoke("Enable_Loading_Screen", kLoadingAfterNext);
   LeaveAtFullSpeed();
   Invoke(IsAll_Levels_Comleted ? "Change_Scene_To_Main_Menu" : "Training_Mode_Scene", kSceneAfterNext);

@@ -1,12 +1,8 @@
 #pragma once
-// The training half of the result screen behind the win and fail panels of "Training_Gameplay":
-// Next stores the unlock and loads the next exercise (the main menu after the last), Restart
-// plays the exercise again, Home goes back to the main menu. Every path out sets the time scale
-// back to 1.
-//
-// One win unlocks one exercise, and Next is where it happens: every won exercise passes through
-// it, while the controller's own win step never comes in the passing exercise (the scene stands
-// nearly frozen behind its panel).
+// The training half of the result screen behind the win and fail panels of "Training_Gameplay".
+// A win has stored its unlock as its panel showed, so the buttons only go on: Next loads the
+// exercise after the one played (the main menu after the last), Restart plays the exercise again,
+// Home goes back to the main menu. Every path out sets the time scale back to 1.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,11 +26,12 @@ class TrainingResultScreen : public engine::Component {
   /// Shown by setting its scale to 1 (it stays active at scale 0 until then).
   engine::GameObject* Loading_Screen = nullptr;
 
-  /// The training count raised by one (held at 5, where "IsTrainingModeCompleted" becomes 1) and
-  /// the next exercise chosen; true when every exercise was already unlocked, so nothing is next.
-  static bool Set_Inlock_Level_Values();
+  /// The exercise after the one played, 0 after the last.
+  static int NextExercise();
 
   void Awake() override;
+  /// Reports the training count the screen opens at.
+  void Start() override;
 
   void Next_Button_Pressed();
   void Restart_Button_Pressed();

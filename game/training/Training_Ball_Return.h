@@ -1,7 +1,8 @@
 #pragma once
-// Gives the ball back to the kicker of a shooting exercise: when the kicker has been without the
-// ball to shoot for a few seconds and the exercise is not won, the kicker stands on its spot again with the ball at its feet and the
-// keeper back on its line, so a missed shot is followed by another try.
+// Gives the ball back to the player of an exercise: when the player has been without the ball for a
+// few seconds while the exercise is played (a missed shot, a ball out of play or resting out of
+// reach, a ball the defender took), the player stands on its spot again with the ball at its feet
+// and the keeper back on its line, so no exercise gets stuck.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

@@ -28,6 +28,30 @@ TEST(Matches, EachMatchOfTheRunHasItsSummary) {
   EXPECT_EQ(Count(list, "\"result\": \""), 3u) << list;
 }
 
+// The number after "key": at the first place the key appears after the section's name.
+double NumberIn(const std::string& text, const std::string& section, const std::string& key) {
+  const size_t at = text.find("\"" + key + "\": ", text.find("\"" + section + "\""));
+  return at == std::string::npos ? -1 : std::stod(text.substr(at + key.size() + 4));
+}
+
+// The realtime figures are the last match's: its CPU per frame is not that of every match of the
+// run shared among its frames alone (which made it N times too high). A frame's CPU and its wall
+// time are two measures of the same frames, so their typical values stay close.
+TEST(Matches, TheCpuPerFrameIsTheLastMatchsOwn) {
+  const auto dir = e2e::TempFolder("matches-cpu");
+  const auto report = dir / "report.json";
+  const std::string args = "--headless --scene Football_Match --autoplay --seed 2 --until-end --matches 4 "
+                           "--pref TimeMatch=i:1 --store '" + (dir / "store.db").string() + "' --report '" +
+                           report.string() + "'";
+  ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
+  const std::string text = e2e::ReadFile(report);
+  const double cpu = NumberIn(text, "cpu_ms_per_frame", "total");
+  const double wall = NumberIn(text, "frame_ms", "median");
+  ASSERT_GT(cpu, 0) << text;
+  ASSERT_GT(wall, 0) << text;
+  EXPECT_LT(cpu, 2.5 * wall) << text;
+}
+
 TEST(Matches, ANumberOutsideTheRangeIsRefused) {
   const auto dir = e2e::TempFolder("matches-bad");
   for (const char* bad : {"0", "-1", "many"}) {

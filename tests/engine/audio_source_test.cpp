@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioScene.h"
 #include "engine/audio/AudioSource.h"
@@ -188,6 +191,42 @@ TEST(AudioSystemTest, UnopenableDeviceFallsBackToSilentWithOneLogLine) {
   }
   EXPECT_NE(Log::Captured().find("playing silently"), std::string::npos);
   Log::SetCapture(0);
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+// The SDL audio devices open now and running (not paused).
+int RunningDevices() {
+  int running = 0;
+  for (SDL_AudioDeviceID id = 1; id <= 17; ++id) running += SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING;
+  return running;
+}
+
+// In the background nothing runs: neither the channels (the music is a looping one) nor the
+// device the mixer opened, which would go on mixing silence.
+TEST(AudioSystemTest, TheBackgroundPausesTheChannelsAndTheDeviceTheGameOpened) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    Engine e;
+    auto& audio = e.AddSystem(std::make_unique<AudioSystem>(AudioOutput::Device));
+    ASSERT_EQ(audio.output(), AudioOutput::Device);
+    SceneManager::Register("AudioTest", [](Scene& s) { s.CreateGameObject("Speaker"); });
+    ASSERT_TRUE(e.Start("AudioTest"));
+    auto& music = e.scene().Find("Speaker")->AddComponent<AudioSource>();
+    music.clip = Tone(2);
+    music.loop = true;
+    music.Play();
+    e.Step();
+    ASSERT_EQ(Mix_Playing(-1), 1);
+    ASSERT_EQ(RunningDevices(), 1);
+
+    audio.ApplicationPaused(true);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_EQ(RunningDevices(), 0);
+
+    audio.ApplicationPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(RunningDevices(), 1);
+  }
   unsetenv("SDL_AUDIODRIVER");
 }
 

@@ -18,6 +18,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
@@ -190,14 +191,15 @@ void ReadUntil(int fd, std::chrono::steady_clock::time_point deadline, std::stri
   }
 }
 
-KilledWriter RunWriterAndKill(const std::string& file, long first, std::chrono::milliseconds delay) {
+// The writer makes its changes group at a time, each group in one store transaction.
+KilledWriter RunWriterAndKill(const std::string& file, long first, std::chrono::milliseconds delay, long group = 1) {
   KilledWriter result;
   int out[2];
   if (pipe2(out, O_CLOEXEC) != 0) {
     ADD_FAILURE() << "no pipe";
     return result;
   }
-  const std::string firstText = std::to_string(first);
+  const std::string firstText = std::to_string(first), groupText = std::to_string(group);
   const pid_t pid = fork();
   if (pid < 0) {
     ADD_FAILURE() << "no fork";
@@ -208,7 +210,7 @@ KilledWriter RunWriterAndKill(const std::string& file, long first, std::chrono::
   if (pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that stops early leaves no writer behind.
     dup2(out[1], STDOUT_FILENO);
-    execl(BRENVOLT_STORE_WRITER, BRENVOLT_STORE_WRITER, file.c_str(), firstText.c_str(), nullptr);
+    execl(BRENVOLT_STORE_WRITER, BRENVOLT_STORE_WRITER, file.c_str(), firstText.c_str(), groupText.c_str(), nullptr);
     _exit(127);
   }
   close(out[1]);
@@ -265,6 +267,36 @@ TEST_F(StoreTest, EverySavedChangeSurvivesAKillAtAnyMoment) {
   }
 }
 
+// A player's action that changes several keys is one group: killed at any moment, the store holds
+// every change of the group or none of it.
+TEST_F(StoreTest, EveryGroupOfChangesSurvivesAKillWholeOrNotAtAll) {
+  constexpr long kGroup = 6;
+  std::mt19937 random(20261230);
+  std::uniform_int_distribution<int> delayMs(0, 60);
+  std::map<std::string, Store::Value> saved;
+  long next = 0;
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round) + " from change " + std::to_string(next));
+    const KilledWriter writer = RunWriterAndKill(file, next, std::chrono::milliseconds(delayMs(random)), kGroup);
+    ASSERT_TRUE(WIFSIGNALED(writer.status) && WTERMSIG(writer.status) == SIGKILL) << "status " << writer.status;
+    ASSERT_GT(writer.acknowledged, 0) << "the writer saved nothing";
+    ASSERT_EQ(writer.acknowledged % kGroup, 0) << "a group is acknowledged whole";
+    for (long n = next; n < next + writer.acknowledged; ++n) Record(store_writes::Nth(n), saved);
+    std::map<std::string, Store::Value> withInFlight = saved;
+    for (long n = next + writer.acknowledged; n < next + writer.acknowledged + kGroup; ++n) {
+      Record(store_writes::Nth(n), withInFlight);
+    }
+
+    ASSERT_TRUE(Store::Open(file));
+    const auto all = Store::All();
+    const std::map<std::string, Store::Value> reopened(all.begin(), all.end());
+    ASSERT_THAT(reopened, testing::AnyOf(testing::Eq(saved), testing::Eq(withInFlight))) << "half a group saved";
+    saved = reopened;
+    Store::Close();
+    next += writer.acknowledged + kGroup;
+  }
+}
+
 TEST_F(StoreTest, AFolderThatCannotHoldAFileKeepsValuesInMemory) {
   std::ofstream(folder / "plain") << "a file, not a folder";
   const std::string inside = (folder / "plain" / "brenvolt.db").string();
@@ -303,20 +335,148 @@ TEST_F(StoreTest, AHealthyStoreThatCannotBeOpenedIsLeftUntouched) {
   EXPECT_EQ(Store::GetInt("Total_Coins"), 1000);
 }
 
-// Another program holding a transaction would stall every write of ours: it cannot take the lock.
-TEST_F(StoreTest, NoOtherProgramCanLockTheStoreWhileItIsOpen) {
+// Another program with the store file open (tests/tools/store_holder, as a backup tool or the
+// sqlite3 shell would have it), holding a read transaction or the write lock until released.
+class OtherProgram {
+ public:
+  OtherProgram(const std::string& file, const char* mode) {
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      dup2(in[0], STDIN_FILENO);
+      dup2(out[1], STDOUT_FILENO);
+      execl(BRENVOLT_STORE_HOLDER, BRENVOLT_STORE_HOLDER, file.c_str(), mode, nullptr);
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    input_ = in[1];
+    std::string text;
+    ReadUntil(out[0], std::chrono::steady_clock::now() + std::chrono::seconds(30), text, true);
+    close(out[0]);
+    holding_ = text == "holding\n";
+  }
+  ~OtherProgram() { Release(); }
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+
+  bool holding() const { return holding_; }
+  pid_t pid() const { return pid_; }
+  /// Lets go of the file and waits for the program to end.
+  void Release() {
+    if (input_ < 0) return;
+    close(input_);
+    input_ = -1;
+    waitpid(pid_, nullptr, 0);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int input_ = -1;
+  bool holding_ = false;
+};
+
+// What the file itself holds under the key, as SQLite quotes it ("" when absent), read through a
+// connection of its own.
+std::string InFile(const std::string& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  std::string value;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT quote(value) FROM store WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(statement) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return value;
+}
+
+// A backup tool or the sqlite3 shell reading the store when the game starts: the game reads the
+// player's values, saves every change at once, and blames nobody.
+TEST_F(StoreTest, AProgramReadingTheStoreCostsThePlayerNothing) {
   ASSERT_TRUE(Store::Open(file));
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-  EXPECT_NE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  Store::SetInt("Total_Coins", 1300);
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  EXPECT_EQ(Log::Captured().find("could not save"), std::string::npos) << Log::Captured();
+  Store::SetInt("Total_Coins", 4242);
   Store::Close();
-  Store::DeleteAll();
+  OtherProgram reader(file, "read");
+  ASSERT_TRUE(reader.holding());
+
+  ASSERT_TRUE(Store::Open(file));
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 4242);
+  Store::SetInt("Total_Coins", 4742);
+  Store::SetString("Local", "Italy");
+  EXPECT_EQ(InFile(file, "Total_Coins"), "4742");
+  EXPECT_EQ(InFile(file, "Local"), "'Italy'");
+  Store::Close();
+  for (const char* blame : {"could not", "another copy", "locked by", "cannot use"}) {
+    EXPECT_EQ(Log::Captured().find(blame), std::string::npos) << Log::Captured();
+  }
+  reader.Release();
   Reopen();
-  EXPECT_EQ(Store::GetInt("Total_Coins"), 1300);
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 4742);
+}
+
+// Another program in the middle of a write keeps a group of changes out of the file: none of it
+// is saved, the log names the program, the values hold in memory, and the next change saves the
+// whole group with it once the program has let go.
+TEST_F(StoreTest, ChangesAnotherProgramKeepsOutAreSavedWholeOnceItLetsGo) {
+  ASSERT_TRUE(Store::Open(file));
+  Store::SetInt("Total_Coins", 2000);
+  OtherProgram writer(file, "write");
+  ASSERT_TRUE(writer.holding());
+  {
+    Store::Transaction purchase;
+    Store::SetInt("Stadium2", 1);
+    Store::SetInt("Total_Coins", 500);
+  }
+  EXPECT_EQ(Store::GetInt("Stadium2"), 1);
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 500);
+  EXPECT_EQ(InFile(file, "Stadium2"), "");
+  EXPECT_EQ(InFile(file, "Total_Coins"), "2000");
+  const std::string refusal = "Store: could not save \"Stadium2\", \"Total_Coins\" to the file";
+  EXPECT_NE(Log::Captured().find(refusal), std::string::npos) << Log::Captured();
+  EXPECT_NE(Log::Captured().find("held by process " + std::to_string(writer.pid()) + " (store_holder)"),
+            std::string::npos)
+      << Log::Captured();
+
+  writer.Release();
+  Store::SetInt("Goals", 1);
+  EXPECT_EQ(InFile(file, "Stadium2"), "1");
+  EXPECT_EQ(InFile(file, "Total_Coins"), "500");
+  EXPECT_EQ(InFile(file, "Goals"), "1");
+  EXPECT_NE(Log::Captured().find("saved the changes that waited"), std::string::npos) << Log::Captured();
+}
+
+// Closing gives another program a bounded while to let go: a change that waited is saved when it
+// does in time, and named in the log as lost when it does not.
+TEST_F(StoreTest, ClosingWaitsABoundedTimeForTheFile) {
+  ASSERT_TRUE(Store::Open(file));
+  {
+    OtherProgram writer(file, "write");
+    ASSERT_TRUE(writer.holding());
+    Store::SetInt("Total_Coins", 300);
+    EXPECT_EQ(InFile(file, "Total_Coins"), "");
+    std::thread later([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      writer.Release();
+    });
+    Store::Close();
+    later.join();
+  }
+  EXPECT_EQ(InFile(file, "Total_Coins"), "300");
+
+  ASSERT_TRUE(Store::Open(file));
+  OtherProgram writer(file, "write");
+  ASSERT_TRUE(writer.holding());
+  Store::SetInt("Goals", 7);
+  Store::Close();
+  EXPECT_NE(Log::Captured().find("Store: closed " + file + " without saving \"Goals\""), std::string::npos)
+      << Log::Captured();
+  writer.Release();
+  EXPECT_EQ(InFile(file, "Goals"), "");
+  EXPECT_EQ(InFile(file, "Total_Coins"), "300");
 }
 
 // Writers started together on a new file: one takes the store, the others are told and save
@@ -455,6 +615,73 @@ TEST_F(StoreTest, RowsNoWriterOfOursMakesAreSkippedAndTheRestKept) {
   }
   EXPECT_FALSE(fs::exists(file + ".damaged-1")) << "a sound file with odd rows is no damaged file";
 }
+
+// Store tables a hand has edited, each with the player's coins in it: the game reads what it can,
+// rebuilds the table in its own shape (later writes then reach the file), and keeps the old table
+// beside it only when it holds something the new one cannot.
+struct EditedTable {
+  const char* name;
+  const char* sql;
+  bool keptAside;
+};
+
+const EditedTable kEditedTables[] = {
+    {"AnExtraColumn",
+     "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value, note TEXT);"
+     "INSERT INTO store VALUES ('Total_Coins', 'int', 4242, 'my savings'), ('Local', 'text', 'Italy', NULL)",
+     true},
+    {"NoPrimaryKey",
+     "CREATE TABLE store (key TEXT, kind TEXT, value);"
+     "INSERT INTO store VALUES ('Total_Coins', 'int', 4242), ('Local', 'text', 'Italy')",
+     false},
+    {"NoPrimaryKeyAndAKeyTwice",  // The later row is the later write.
+     "CREATE TABLE store (key TEXT, kind TEXT, value);"
+     "INSERT INTO store VALUES ('Total_Coins', 'int', 100), ('Local', 'text', 'Italy'), ('Total_Coins', 'int', 4242)",
+     true},
+    {"ColumnsInAnotherOrderAndARowWithoutAKey",
+     "CREATE TABLE store (value, kind TEXT, key TEXT);"
+     "INSERT INTO store VALUES (4242, 'int', 'Total_Coins'), ('Italy', 'text', 'Local'), (5, 'int', NULL)",
+     true},
+};
+
+void PrintTo(const EditedTable& table, std::ostream* out) { *out << table.name; }
+
+class StoreEditedTableTest : public StoreTest, public testing::WithParamInterface<EditedTable> {};
+
+TEST_P(StoreEditedTableTest, IsReadAndRebuiltInTheGamesShape) {
+  SqliteExec(file, GetParam().sql);
+  ASSERT_TRUE(Store::Open(file));
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 4242);
+  EXPECT_EQ(Store::GetString("Local"), "Italy");
+  EXPECT_FALSE(fs::exists(file + ".damaged-1")) << "a readable table is no damaged file";
+  EXPECT_NE(Log::Captured().find("rebuilt it with every value it held"), std::string::npos) << Log::Captured();
+  Store::SetInt("Total_Coins", 4742);
+  Store::SetString("Visit", "Germany");
+  Store::Close();
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  std::string tables;
+  sqlite3_exec(
+      db, "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name)",
+      [](void* out, int, char** row, char**) {
+        *static_cast<std::string*>(out) = row[0] ? row[0] : "";
+        return 0;
+      },
+      &tables, nullptr);
+  sqlite3_close(db);
+  EXPECT_EQ(tables, GetParam().keptAside ? "store store_set_aside_1" : "store");
+
+  Log::SetCapture(100);
+  Reopen();
+  EXPECT_EQ(Store::GetInt("Total_Coins"), 4742);
+  EXPECT_EQ(Store::GetString("Visit"), "Germany");
+  EXPECT_EQ(Store::GetString("Local"), "Italy");
+  EXPECT_EQ(Log::Captured().find("rebuilt"), std::string::npos) << "rebuilt once: " << Log::Captured();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, StoreEditedTableTest, testing::ValuesIn(kEditedTables),
+                         [](const testing::TestParamInfo<EditedTable>& param) { return std::string(param.param.name); });
 
 TEST_F(StoreTest, AFreshStoreTakesNothingFromTheDamagedFilesLog) {
   // A crash leaves rows in the write-ahead log; then the main file's header is overwritten.

@@ -175,6 +175,28 @@ TEST_F(CareerScreenTest, TrainingFreeUnlockOfTheLastExerciseFinishesTraining) {
   EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Panel1), 1);
 }
 
+// Next plays the level that glows, as a tap on it would: a training list never opens a match.
+TEST_F(CareerScreenTest, NextOpensTheHighlightedLevelOrExercise) {
+  struct Case {
+    bool training;
+    int count;
+    const char* scene;
+  };
+  for (const Case& c : {Case{false, 4, game::names::kSelectTeamsScene}, Case{true, 5, game::names::kTrainingScene},
+                        Case{true, 2, game::names::kTrainingScene}}) {
+    SCOPED_TRACE(c.count);
+    game::MainMenu::is_Training_Mode = c.training;
+    game::MainMenu::Selected_Level_No = 0;
+    engine::Store::SetInt(c.training ? game::keys::Unlocked_Levels_Of_Training_Mode : game::keys::Unlocked_Levels_Of_Panel1,
+                          c.count);
+    Start(game::names::kCareerModeScene);
+    ASSERT_TRUE(Click("Career_Mode.Next_Button_Pressed"));
+    RunFor(4.05);
+    EXPECT_EQ(scene().name(), c.scene);
+    EXPECT_EQ(game::MainMenu::Selected_Level_No, c.count);
+  }
+}
+
 struct LeaveCase {
   const char* button;
   const char* scene;

@@ -122,6 +122,30 @@ TEST_F(CoreGoalTest, GoalsReachTheReportWithTheSideThatScored) {
   EXPECT_LT(home, away) << goals;
 }
 
+// Once the whistle has gone nothing counts: the report, the store and the HUD keep the final score.
+TEST_F(CoreGoalTest, ABallInTheNetInTheFrameTheClockEndsOrAfterCountsNowhere) {
+  for (const bool sameFrame : {true, false}) {
+    SCOPED_TRACE(sameFrame ? "the frame the clock ends" : "after the end");
+    Load();
+    auto& recorder = scene().CreateGameObject("Recorder").AddComponent<game::MatchRecorder>();
+    recorder.coreGame = match.core;
+    recorder.clock = match.clock;
+    Step();
+    match.clock->timeMatch = 31 * 60;
+    if (!sameFrame) {
+      Step();
+      ASSERT_TRUE(match.core->end);
+    }
+    ShootInto(*match.awayGoal, {0, 0, 10});
+    ASSERT_TRUE(match.core->end);
+    EXPECT_EQ(match.core->score_local, 0);
+    EXPECT_EQ(engine::Store::GetInt(game::keys::ScoreLocal), 0);
+    EXPECT_EQ(engine::Store::GetInt(game::keys::Goals), 0);
+    EXPECT_EQ(match.core->state, State::PLAYING);
+    EXPECT_TRUE(recorder.goals().empty());
+  }
+}
+
 struct EntryCase {
   const char* what;
   float inwardSpeed;

@@ -66,14 +66,15 @@ TEST(Counts, ChangesStayWithinZeroAndTheTopOfTheRange) {
   engine::Store::DeleteKey(game::keys::Total_Coins);
 }
 
-// The result screen's Next stores a training unlock; the win step only shows and slows.
-TEST_F(CoreResultTest, TrainingWinLeavesTheCountToNextAndSlowsTheGame) {
+// The win step stores a training unlock, once however often it is reached, and slows the game.
+TEST_F(CoreResultTest, TrainingWinRaisesTheCountOnceAndSlowsTheGame) {
   game::MainMenu::is_Training_Mode = true;
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 2);
   Load();
   Step();
   match.core->Level_Win();
-  EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), 2);
+  match.core->Level_Win();
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), 3);
   EXPECT_EQ(engine::Store::GetInt(game::keys::Total_Coins), 0);
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.01f);
   EXPECT_FALSE(match.core->IsWin);

@@ -182,6 +182,20 @@ TEST_F(MainMenuShowroom, FreeCoinsPayFiveHundredAndTheBadgeFollowsTheStore) {
   EXPECT_EQ(Component<engine::Text>("CoinAmount").text, "1234");
 }
 
+// Each panel of the menu covers the free-coins button as it covers the badge beside it.
+TEST_F(MainMenuShowroom, APanelCoversTheFreeCoinsButton) {
+  for (const char* opener : {"ON_Setting_Panel", "ON_Quit_Panel", "Quick_Match_Button_Pressed"}) {
+    SCOPED_TRACE(opener);
+    Load("MainMenu");
+    Step(2);
+    ASSERT_TRUE(Click(opener));
+    Step();
+    EXPECT_FALSE(Click("GetFreeCoins"));
+    ASSERT_TRUE(Tap("GetFreeCoins"));
+    EXPECT_EQ(Store::GetInt("Total_Coins"), 0);
+  }
+}
+
 // The free coins stop at the top of the integer range and count a negative stored balance as none.
 TEST_F(MainMenuShowroom, FreeCoinsSaturateAtTheTopAndCountANegativeBalanceAsNone) {
   const std::pair<int, int> cases[] = {{INT_MAX, INT_MAX}, {INT_MAX - 100, INT_MAX}, {-40, 500}, {INT_MIN, 500}};

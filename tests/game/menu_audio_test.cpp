@@ -32,8 +32,8 @@ TEST_F(MenuTest, VolumeFollowerRaisesAStoredZeroOrLessToOne) {
     float value;
     float after;
   };
-  for (const Case c : {Case{false, 0, 1}, Case{true, 0, 1}, Case{true, -0.5f, 1}, Case{true, 0.4f, 0.4f},
-                       Case{true, NAN, 1}}) {
+  for (const Case c :
+       {Case{false, 0, 1}, Case{true, 0, 1}, Case{true, -0.5f, 1}, Case{true, 0.4f, 0.4f}, Case{true, NAN, 1}}) {
     Store::Close();
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(Store::Open((folder / "store.db").string()));
@@ -77,6 +77,21 @@ TEST_F(MenuTest, MusicSliderSilencesAtOnceAndTheNextSceneRestoresFullVolume) {
   Step();
   ASSERT_TRUE(Click("ON_Setting_Panel"));
   EXPECT_FLOAT_EQ(Component<engine::Slider>("Slider_MUSIC").value(), 1);
+}
+
+// Each slider opens on its own stored volume, on every screen with a settings panel.
+TEST_F(MenuTest, EachSliderOpensOnItsOwnVolume) {
+  for (const auto& [scene, opener] : std::vector<std::pair<const char*, const char*>>{
+           {names::kMainMenuScene, "ON_Setting_Panel"}, {names::kCareerModeScene, "Open_Setting_Panel"}}) {
+    SCOPED_TRACE(scene);
+    Store::SetFloat(keys::Music, 0.25f);
+    Store::SetFloat(keys::Sound, 0.75f);
+    Load(scene);
+    Step();
+    ASSERT_TRUE(Click(opener));
+    EXPECT_FLOAT_EQ(Component<engine::Slider>("Slider_MUSIC").value(), 0.25f);
+    EXPECT_FLOAT_EQ(Component<engine::Slider>("Slider_SOUND").value(), 0.75f);
+  }
 }
 
 // A follower with both flags is left at the sound volume.

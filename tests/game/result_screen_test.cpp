@@ -1,5 +1,5 @@
-// The match's result screen: a won match's Next at the highest level unlocked pays the level's
-// coins and unlocks the next level, once; Restart, Home and Play again leave without paying or unlocking; both panels show the
+// The match's result screen: a won match at the highest career level unlocked stores its bonus, the
+// level's coins and the unlock as it is won, once (a replayed level or a quick match its bonus alone); Next, Restart, Home and Play again only leave; both panels show the
 // teams, the score, the shots and the possession.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include "game/core/Names.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/Level_Selection.h"
-#include "game/menus/MainMenu.h"
 #include "game/menus/StoreKeys.h"
 #include "game/scenes/ResultScreen.h"
 #include "tests/game/MenuFixture.h"
@@ -60,23 +59,29 @@ TEST_F(ResultScreenTest, RewardTableRisesFromLevelOneToTen) {
 }
 
 struct NextCase {
-  int level;  // the career level played; 0 a quick match
   int count;
   int countAfter;
-  std::vector<std::string> completion;  // the events Next sends
+  std::vector<std::string> completion;  // the events the win sends
+  int levelPlayed;                      // 0: a quick match
+  const char* nextScene;
 };
 
 class ResultNextTest : public ResultScreenTest, public testing::WithParamInterface<NextCase> {};
 
-TEST_P(ResultNextTest, NextPaysTheCountsRewardUnlocksOnceAndGoesToTheCareerScreen) {
+TEST_P(ResultNextTest, TheWinStoresBonusRewardAndUnlockAndNextOnlyGoesOn) {
   const NextCase c = GetParam();
-  game::MainMenu::Selected_Level_No = c.level;
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, c.count);
   engine::Store::SetInt(game::keys::Total_Coins, 40);
+  game::MainMenu::Selected_Level_No = c.levelPlayed;
   PlayToFullTime(true);
   const int reward = game::resultscreen::kLevelRewardCoins[static_cast<size_t>(c.count)];
-  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins);
-  EXPECT_EQ(EventNames(), std::vector<std::string>{"level_up"});
+  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
+  EXPECT_EQ(Count(), c.countAfter);
+  EXPECT_EQ(game::Level_Selection::Level_no_to_Enable_Trophy, c.count + 1);
+  EXPECT_EQ(Text("Level_Reward_Coin_Text"), std::to_string(CoreGame::kLevelWinCoins + reward));
+  std::vector<std::string> events{"level_up"};
+  events.insert(events.end(), c.completion.begin(), c.completion.end());
+  EXPECT_EQ(EventNames(), events);
   analytics->events.clear();
 
   ASSERT_TRUE(Click("Win_Panel.Next_Button_Pressed"));
@@ -84,10 +89,9 @@ TEST_P(ResultNextTest, NextPaysTheCountsRewardUnlocksOnceAndGoesToTheCareerScree
   EXPECT_FALSE(Click("Win_Panel.Home_Button_Pressed"));
   EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
   EXPECT_EQ(Count(), c.countAfter);
-  EXPECT_EQ(game::Level_Selection::Level_no_to_Enable_Trophy, c.count + 1);
   EXPECT_EQ(Text("Total_Coin_Text"), std::to_string(Coins()));
   EXPECT_EQ(Text("Level_Reward_Coin_Text"), "");
-  EXPECT_EQ(EventNames(), c.completion);
+  EXPECT_TRUE(EventNames().empty());
 
   RunFor(1.95);
   EXPECT_FALSE(Object("Loading_Screen").activeSelf());
@@ -97,37 +101,38 @@ TEST_P(ResultNextTest, NextPaysTheCountsRewardUnlocksOnceAndGoesToTheCareerScree
   RunFor(0.85);
   EXPECT_EQ(scene().name(), game::names::kFootballMatchScene);
   RunFor(0.1);
-  EXPECT_EQ(scene().name(), game::names::kCareerModeScene);
+  EXPECT_EQ(scene().name(), c.nextScene);
   EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ResultNextTest,
-                         testing::Values(NextCase{1, 1, 2, {"Level_1_completed_succefully"}},
-                                         NextCase{6, 6, 7, {"Level_6_completed_succefully"}},
-                                         // Levels 7 to 10 have no completion event.
-                                         NextCase{10, 10, 10, {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ResultNextTest,
+    testing::Values(NextCase{1, 2, {"Level_1_completed_succefully"}, 1, game::names::kCareerModeScene},
+                    NextCase{6, 7, {"Level_6_completed_succefully"}, 6, game::names::kCareerModeScene},
+                    // Levels 7 to 10 have no completion event; after the last level, the main menu.
+                    NextCase{10, 10, {}, 10, game::names::kMainMenuScene}));
 
 // So that an easy level cannot be farmed, only a win at the highest level unlocked moves the
-// career on and pays its reward; a replayed earlier level and a quick match keep the win bonus.
+// career on and pays its reward; a replayed earlier level and a quick match pay the win bonus alone.
 struct ReplayCase {
   const char* name;
-  int level;
+  int levelPlayed;
 };
 
 class ResultReplayTest : public ResultScreenTest, public testing::WithParamInterface<ReplayCase> {};
 
-TEST_P(ResultReplayTest, NextPaysNoLevelRewardAndUnlocksNothing) {
-  game::MainMenu::Selected_Level_No = GetParam().level;
+TEST_P(ResultReplayTest, TheWinPaysItsBonusAloneAndUnlocksNothing) {
+  game::MainMenu::Selected_Level_No = GetParam().levelPlayed;
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 5);
   engine::Store::SetInt(game::keys::Total_Coins, 40);
   PlayToFullTime(true);
   EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins);
+  EXPECT_EQ(Count(), 5);
+  EXPECT_EQ(Text("Level_Reward_Coin_Text"), std::to_string(CoreGame::kLevelWinCoins));
   ASSERT_TRUE(Click("Win_Panel.Next_Button_Pressed"));
+  RunFor(3.1);
   EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins);
   EXPECT_EQ(Count(), 5);
-  EXPECT_EQ(Text("Level_Reward_Coin_Text"), "");
-  RunFor(3.1);
-  EXPECT_EQ(scene().name(), game::names::kCareerModeScene);
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, ResultReplayTest,
@@ -136,12 +141,13 @@ INSTANTIATE_TEST_SUITE_P(Plays, ResultReplayTest,
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ResultScreenTest, CareerWinAtTenShowsTheTrophyOnTheCareerScreen) {
-  game::MainMenu::Selected_Level_No = 10;
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 10);
+  game::MainMenu::Selected_Level_No = 10;
   PlayToFullTime(true);
   ASSERT_TRUE(Click("Win_Panel.Next_Button_Pressed"));
   RunFor(3.1);
-  ASSERT_EQ(scene().name(), game::names::kCareerModeScene);
+  ASSERT_EQ(scene().name(), game::names::kMainMenuScene);
+  Load(game::names::kCareerModeScene);
   Step();
   EXPECT_TRUE(Object("Trophy 1").activeInHierarchy());
   EXPECT_EQ(Count(), 10);
@@ -156,11 +162,15 @@ struct LeaveCase {
 
 class ResultLeaveTest : public ResultScreenTest, public testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(ResultLeaveTest, LeavesAfterItsDelayWithoutPayingOrUnlocking) {
+TEST_P(ResultLeaveTest, LeavesAfterItsDelayKeepingWhatTheWinStoredAndPayingNothingMore) {
   const LeaveCase c = GetParam();
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 3);
+  game::MainMenu::Selected_Level_No = 3;
   PlayToFullTime(c.win);
-  const int coins = Coins();
+  const int coins = c.win ? CoreGame::kLevelWinCoins + game::resultscreen::kLevelRewardCoins[3] : 0;
+  const int count = c.win ? 4 : 3;
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Count(), count);
   engine::Time::timeScale = 0.01f;  // a result screen may stand over a slowed game
   ASSERT_TRUE(Click(c.button));
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
@@ -169,7 +179,7 @@ TEST_P(ResultLeaveTest, LeavesAfterItsDelayWithoutPayingOrUnlocking) {
   RunFor(0.1);
   EXPECT_EQ(scene().name(), c.scene);
   EXPECT_EQ(Coins(), coins);
-  EXPECT_EQ(Count(), 3);
+  EXPECT_EQ(Count(), count);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LeaveCase{true, "Win_Panel.Play_Again", game::names::kSelectTeamsScene, 0.1}));
 
 TEST_F(ResultScreenTest, WinButtonsOpenOnceTheWinBonusIsPaid) {
+  game::MainMenu::Selected_Level_No = 1;
   Start(game::names::kFootballMatchScene);
   CoreGame::Instance->score_local = 1;
   CoreGame::Instance->scorerTime->timeMatch = 31 * 60;
@@ -187,7 +198,7 @@ TEST_F(ResultScreenTest, WinButtonsOpenOnceTheWinBonusIsPaid) {
   ASSERT_TRUE(Object("Win_Panel").activeSelf());
   EXPECT_FALSE(Click("Win_Panel.Home_Button_Pressed"));
   RunFor(0.7);
-  EXPECT_EQ(Coins(), CoreGame::kLevelWinCoins);
+  EXPECT_EQ(Coins(), CoreGame::kLevelWinCoins + game::resultscreen::kLevelRewardCoins[1]);
   EXPECT_TRUE(Click("Win_Panel.Home_Button_Pressed"));
 }
 
@@ -221,6 +232,17 @@ TEST_F(ResultScreenTest, PanelsNameBothTeamsAndShowTheScoreShotsAndPossession) {
   EXPECT_EQ(home + away, 100);
   EXPECT_NEAR(home, recorder.HomePossession() * 100, 0.51);
   EXPECT_EQ(Text("Level_failed_Screen.Title"), "YOU LOSE");
+}
+
+// Only a career level is passed by a win; a lost friendly offers a rematch.
+TEST_F(ResultScreenTest, TheLoseHintSpeaksOfTheModePlayed) {
+  for (const auto& [level, hint] : std::vector<std::pair<int, std::string>>{
+           {3, "Win to move on. Try: pass early, hold SHOOT to lift it over the keeper"},
+           {0, "A friendly: RETRY for a rematch, HOME for new teams"}}) {
+    game::MainMenu::Selected_Level_No = level;
+    PlayToFullTime(false);
+    EXPECT_EQ(Text("LoseHint"), hint) << "level " << level;
+  }
 }
 
 TEST_F(ResultScreenTest, ADrawIsNotCalledADefeat) {

@@ -33,11 +33,14 @@ class TeamScreen : public game_test::MenuTest {
 };
 
 // Over many draws: the default team is never Germany, the opponent comes out of the reel 2 s
-// later and is the drawn team, or the next one when the draw is the player's own team. An old
-// opponent left in the store that equals the new default does not move the draw.
+// later and is the drawn team, or the next one when the draw is the player's own team. The
+// opponent left in the store from the last match plays no part: it is the new default on odd
+// seeds and another team on even ones, so a draw compared with it rather than with the player's
+// team fails here.
 TEST_F(TeamScreen, DefaultIsNeverGermanyAndTheOpponentIsTheDrawOrTheOneAfterIt) {
   int replaced = 0;
-  for (unsigned long long seed = 1; seed <= 60; ++seed) {
+  int replacedWithAnotherOldOpponent = 0;
+  for (unsigned long long seed = 1; seed <= 120; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Load("SelectTeams", 1280, 720, seed);
     Step();
@@ -45,7 +48,8 @@ TEST_F(TeamScreen, DefaultIsNeverGermanyAndTheOpponentIsTheDrawOrTheOneAfterIt) 
     EXPECT_LT(TeamIndex(local), 7) << local;
     EXPECT_EQ(selection().Your_Team_Name->text, local);
     EXPECT_EQ(selection().Your_Team_Icon->texture, selection().Your_Selected_Team_Imgs[TeamIndex(local)]);
-    Store::SetString("Visit", local);
+    const bool oldOpponentIsDefault = seed % 2 == 1;
+    Store::SetString("Visit", oldOpponentIsDefault ? local : kNames[(TeamIndex(local) + 3) % 7]);
 
     RunFor(game::Team_Selection::kReelSeconds - 0.1);
     EXPECT_TRUE(Shown("Animated_Scroll_Content"));
@@ -66,8 +70,10 @@ TEST_F(TeamScreen, DefaultIsNeverGermanyAndTheOpponentIsTheDrawOrTheOneAfterIt) 
     EXPECT_NE(visit, local);
     EXPECT_EQ(selection().Opponent_Team_Name->text, visit);
     replaced += clash;
+    replacedWithAnotherOldOpponent += clash && !oldOpponentIsDefault;
   }
   EXPECT_GT(replaced, 0) << "no draw met the player's own team; the replacement went untested";
+  EXPECT_GT(replacedWithAnotherOldOpponent, 0) << "every replacement came with the old opponent as the default";
 }
 
 // Taking the opponent's team on the change-team panel moves the opponent to the team after the

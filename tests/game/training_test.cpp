@@ -5,16 +5,18 @@
 
 #include <set>
 
-#include "tests/game/MatchFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/menus/StoreKeys.h"
 #include "game/scenes/TrainingScene.h"
 #include "game/training/ShootTest.h"
+#include "game/training/Training_Ball_Return.h"
 #include "game/training/TrainingResultScreen.h"
 #include "game/training/Training_Mode_Controller.h"
 #include "game/training/Training_Mode_Goal.h"
 #include "game/training/Training_Mode_Player_Activation.h"
+#include "tests/game/MatchFixture.h"
 
 namespace {
 
@@ -152,9 +154,33 @@ TEST_F(TrainingTest, AZoneEnteredTwiceGivesOneWin) {
   EXPECT_FALSE(On(core().Level_failed_Screen));
   EXPECT_FALSE(On(core().Control_Input));
   EXPECT_FALSE(On(training->Top_Coins_Bar) || On(training->Level_Cash_Bar));
-  EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 1), 1);  // Next stores it
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 1), 2);  // one win, one unlock
   EXPECT_EQ(Events("LevelWin").size(), 1u);
 }
+
+// ---- No exercise gets stuck
+
+class TrainingBallBackTest : public TrainingTest, public testing::WithParamInterface<int> {};
+
+// A ball that leaves play or rests out of reach comes back to the player's feet, the keeper to
+// its line, and the exercise goes on.
+TEST_P(TrainingBallBackTest, ABallOutOfPlayIsGivenBackToThePlayer) {
+  LoadExercise(GetParam());
+  PressOk();
+  RunFor(0.1);
+  engine::GameObject& player = *ball().inputPlayer;
+  for (const Vector3 away : {Vector3(game::matchpieces::kHalfWidth + 4, 0.2f, 0),
+                             Vector3(0, 0.2f, game::matchpieces::kHalfLength + 6)}) {
+    MoveBall(away);
+    RunFor(game::Training_Ball_Return::kLooseSeconds + 0.3);
+    ASSERT_TRUE(training->IsRunning());
+    EXPECT_EQ(ball().owner, &player);
+    EXPECT_LT(engine::Distance(ball().transform().position(), player.transform().position()), 1.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exercises, TrainingBallBackTest, testing::Values(1, 3, 4, 5),
+                         [](const auto& p) { return "Exercise" + std::to_string(p.param); });
 
 // ---- The passing exercise
 
@@ -223,50 +249,90 @@ TEST_F(TrainingTest, ABallThatGoesInAfterTheKeepersTouchWinsNothing) {
 
 // ---- The result screen
 
-struct UnlockCase {
-  int stored;
-  int expectedCount;
-  bool allDone;
-  int expectedNext;
+// A win stores its unlock as it is won: whichever button follows, the count is raised once, and
+// Next goes on from the exercise played.
+struct WinCase {
+  int stored;  // the training count when the exercise is played
+  int exercise;
+  const char* button;
+  int countAfter;
+  bool completed;  // "IsTrainingModeCompleted"
+  const char* scene;
+  int selectedAfter;
 };
 
-class TrainingUnlockTest : public TrainingTest, public testing::WithParamInterface<UnlockCase> {};
+class TrainingWinTest : public TrainingTest, public testing::WithParamInterface<WinCase> {};
 
-TEST_P(TrainingUnlockTest, NextStoresOneUnlockAndAfterTheLastGoesToTheMainMenu) {
-  const UnlockCase c = GetParam();
+TEST_P(TrainingWinTest, TheWinStoresTheUnlockOnceAndTheButtonOnlyGoesOn) {
+  const WinCase c = GetParam();
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, c.stored);
-  LoadExercise(c.stored);
+  LoadExercise(c.exercise);
   PressOk();
   RunFor(0.1);
   MoveBall(Zone());
   RunFor(0.5);
   ASSERT_TRUE(training->IsWon());
-  ASSERT_TRUE(ui->ClickByName(game::names::kWinNextButton));
-  EXPECT_FALSE(ui->ClickByName(game::names::kWinNextButton));  // every button is off after the first press
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), c.countAfter);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::IsTrainingModeCompleted), c.completed ? 1 : 0);
+  for (engine::GameObject* star : core().Win_Stars) EXPECT_TRUE(On(star));
+
+  RunFor(2);  // the controller's own win step comes too, and pays nothing more
+  ASSERT_TRUE(ui->ClickByName(c.button));
+  EXPECT_FALSE(ui->ClickByName(c.button));  // every button is off after the first press
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
-  EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), c.expectedCount);
-  EXPECT_EQ(engine::Store::GetInt(game::keys::IsTrainingModeCompleted), 1);
-  EXPECT_EQ(game::MainMenu::Selected_Level_No, c.expectedNext);
   RunFor(3.1);
-  EXPECT_EQ(engine().scene().name(), c.allDone ? "MainMenu" : "Training_Gameplay");
-  if (!c.allDone) {  // the next exercise shows its objective
+  EXPECT_EQ(engine().scene().name(), c.scene);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), c.countAfter);
+  EXPECT_EQ(game::MainMenu::Selected_Level_No, c.selectedAfter);
+  if (std::string(c.scene) == "Training_Gameplay") {  // the next exercise shows its objective
     ASSERT_NE(Training_Mode_Controller::instance, nullptr);
     EXPECT_TRUE(On(Training_Mode_Controller::instance->Objective_Panel));
     EXPECT_FLOAT_EQ(engine::Time::timeScale, kFrozen);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, TrainingUnlockTest,
-                         testing::Values(UnlockCase{4, 5, false, 5}, UnlockCase{5, 5, true, 5}),
-                         [](const auto& p) { return "Count" + std::to_string(p.param.stored); });
+INSTANTIATE_TEST_SUITE_P(Buttons, TrainingWinTest,
+                         testing::Values(WinCase{1, 1, game::names::kWinHomeButton, 2, false, "MainMenu", 1},
+                                         WinCase{1, 1, game::names::kWinNextButton, 2, false, "Training_Gameplay", 2},
+                                         WinCase{3, 1, game::names::kWinNextButton, 4, false, "Training_Gameplay", 2},
+                                         WinCase{4, 4, game::names::kWinNextButton, 5, true, "Training_Gameplay", 5},
+                                         WinCase{5, 5, game::names::kWinHomeButton, 5, true, "MainMenu", 5},
+                                         WinCase{5, 5, game::names::kWinNextButton, 5, true, "MainMenu", 5},
+                                         WinCase{1, 5, game::names::kWinHomeButton, 2, true, "MainMenu", 5}),
+                         [](const auto& p) {
+                           return "Count" + std::to_string(p.param.stored) + "Exercise" +
+                                  std::to_string(p.param.exercise) +
+                                  (std::string(p.param.button) == game::names::kWinHomeButton ? "Home" : "Next");
+                         });
 
-TEST_F(TrainingTest, AnEarlyWinRaisesTheCountWithoutFinishingTraining) {
-  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 2);
-  game::MainMenu::Selected_Level_No = 2;
-  EXPECT_FALSE(game::TrainingResultScreen::Set_Inlock_Level_Values());
-  EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), 3);
-  EXPECT_EQ(engine::Store::GetInt(game::keys::IsTrainingModeCompleted), 0);
-  EXPECT_EQ(game::MainMenu::Selected_Level_No, 3);
+TEST_F(TrainingTest, ThePassingWinStoresItsUnlockBehindItsNearlyFrozenPanel) {
+  LoadExercise(2);
+  PressOk();
+  RunFor(0.1);
+  ball().Level_win_for_Level_2_Training_Mode();
+  Step();
+  ASSERT_TRUE(training->IsWon());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.00001f);
+  EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), 2);
+  for (engine::GameObject* star : core().Win_Stars) EXPECT_TRUE(On(star));
+}
+
+TEST_F(TrainingTest, TheResultPanelsShowTheExerciseAndNothingOfAMatch) {
+  for (bool win : {true, false}) {
+    LoadExercise(4);
+    engine::GameObject& panel = win ? *core().completepanel : *core().Level_failed_Screen;
+    panel.SetActive(true);
+    Step();
+    const auto text = [&](const std::string& name) {
+      engine::Transform* t = panel.transform().FindDeep(name);
+      return t ? t->gameObject().GetComponent<engine::Text>()->text : std::string("(none)");
+    };
+    EXPECT_EQ(text(panel.name() + ".Title"), win ? "WELL DONE!" : "TRY AGAIN");
+    EXPECT_EQ(text(panel.name() + ".Exercise"), win ? "EXERCISE 4 OF 5 PASSED" : "EXERCISE 4 OF 5 FAILED");
+    for (const char* figure : {".Score", ".Possession Home", ".Shots Home", ".LocalName"}) {
+      EXPECT_EQ(text(panel.name() + figure), "(none)") << figure;
+    }
+  }
 }
 
 TEST_F(TrainingTest, RestartAfterAFailPlaysTheSameExerciseAgain) {
