@@ -17,6 +17,7 @@
 #include "game/menus/FriendlyMatch.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/StoreKeys.h"
+#include "game/menus/TeamNames.h"
 #include "game/menus/buttonmanager1.h"
 #include "game/scenes/UiKit.h"
 
@@ -148,7 +149,7 @@ void BuildLosePanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder,
 const std::vector<int> kLevelRewardCoins = {0, 100, 150, 200, 250, 300, 400, 500, 600, 800, 1000};
 
 std::string TeamLabel(const char* key, const char* fallback) {
-  std::string name = engine::Store::GetString(key, fallback);
+  std::string name = teams::DisplayName(engine::Store::GetString(key, fallback));
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
   return name;
 }

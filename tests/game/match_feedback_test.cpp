@@ -3,12 +3,15 @@
 // side attacks), and the home goal's banner naming the scorer.
 #include <gtest/gtest.h>
 
+#include "engine/store/Store.h"
+
 #include "game/core/CoreGame.h"
 #include "game/core/Names.h"
 #include "engine/ui/Text.h"
 #include "game/core/Ball.h"
 #include "game/match_ui/AttackArrow.h"
 #include "game/match_ui/GoalScorerHUD.h"
+#include "game/menus/StoreKeys.h"
 #include "game/players/Player.h"
 #include "tests/game/MenuFixture.h"
 
@@ -66,6 +69,19 @@ TEST_F(MatchFeedback, TheHomeGoalsBannerNamesTheLastHomeCarrier) {
   EXPECT_FALSE(striker.Number.empty());
   carryThenScore(*core.playersVisit.front());
   EXPECT_EQ(scorerLine(), "");
+}
+
+// A team is shown by the name a player knows: the one stored and filed as "EEUU" reads "USA".
+class MatchTeamNames : public game_test::MenuTest {};
+
+TEST_F(MatchTeamNames, TheScorecardShowsTheTeamsDisplayNames) {
+  engine::Store::SetString(game::keys::Local, "EEUU");
+  engine::Store::SetString(game::keys::Visit, "Germany");
+  Load(game::names::kFootballMatchScene);
+  Step();
+  EXPECT_EQ(Object("HomeName").GetComponent<engine::Text>()->text, "USA");
+  EXPECT_EQ(Object("AwayName").GetComponent<engine::Text>()->text, "GERMANY");
+  EXPECT_EQ(engine::Store::GetString(game::keys::Local), "EEUU");  // the stored name stays
 }
 
 }  // namespace
