@@ -12,9 +12,7 @@ namespace {
 class Spinner : public engine::Component {
  public:
   void Start() override { StartRoutine(Announce()); }
-  void Update() override {
-    transform().Rotate({0, 90 * engine::Time::deltaTime, 0}, engine::Space::World);
-  }
+  void Update() override { transform().Rotate({0, 90 * engine::Time::deltaTime, 0}, engine::Space::World); }
 
  private:
   engine::Routine Announce() {
@@ -28,7 +26,7 @@ class Spinner : public engine::Component {
 }  // namespace
 
 void RegisterDemoScene() {
-  engine::SceneManager::Register("Demo", [](engine::Scene& scene) {
+  engine::SceneManager::Register(kDemoScene, [](engine::Scene& scene) {
     engine::GameObject& spinner = scene.CreateGameObject("Spinner");
     spinner.transform().SetPosition({engine::Random::Range(-1, 1), 1, 0});
     spinner.AddComponent<Spinner>();

@@ -1,6 +1,7 @@
 #include "app/FrameStats.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/core/Time.h"
 
@@ -18,6 +19,8 @@ engine::Json FrameStats::ToJson(double wallSeconds, const engine::FrameProfile& 
   ms.Set("median", engine::Rounded(at(0.5), 3));
   ms.Set("p99", engine::Rounded(at(0.99), 3));
   ms.Set("max", engine::Rounded(sorted.empty() ? 0.0 : sorted.back(), 3));
+  const double sum = std::accumulate(sorted.begin(), sorted.end(), 0.0);
+  ms.Set("mean", engine::Rounded(sorted.empty() ? 0.0 : sum / static_cast<double>(sorted.size()), 3));
   engine::Json out = engine::Json::MakeObject();
   out.Set("seconds", engine::Rounded(wallSeconds, 3));
   out.Set("frame_ms", std::move(ms));

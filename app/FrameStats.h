@@ -13,7 +13,7 @@ class FrameStats {
   explicit FrameStats(const engine::FrameProfile& profileAtStart = {}) : start_(profileAtStart) {}
 
   void Add(double milliseconds) { frames_.push_back(milliseconds); }
-  /// {"seconds": wall time, "frame_ms": {"median", "p99", "max"},
+  /// {"seconds": wall time, "frame_ms": {"median", "p99", "max", "mean"},
   ///  "cpu_ms_per_frame": {"physics", "components", "animation", "systems", "total"}}, the CPU
   ///  figures over the profile's growth since the start, shared among the frames added.
   engine::Json ToJson(double wallSeconds, const engine::FrameProfile& profile) const;

@@ -7,7 +7,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "game/Game.h"
-#include "game/core/Names.h"
+#include "game/shared/Names.h"
 
 namespace app {
 namespace {

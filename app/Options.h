@@ -6,9 +6,15 @@
 
 namespace app {
 
+/// Headless runs with no end condition stop after this much play, in unscaled seconds.
+inline constexpr double kDefaultHeadlessSeconds = 10;
+/// A run waiting for the end of a match (--until-end) gives up after this long, in unscaled seconds.
+inline constexpr double kUntilEndLimitSeconds = 3600;
+
 struct Options {
+  bool help = false;  ///< print the help and do nothing else
   bool headless = false;
-  std::string scene;  ///< empty: the game's first scene
+  std::string scene;         ///< empty: the game's first scene
   std::optional<int> level;  ///< the level or exercise to open directly
   unsigned long long seed = 1;
   bool autoplay = false;
@@ -26,16 +32,21 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool logOff = false;
-  bool gles = false;  ///< render on an OpenGL ES 3.0 context, as on a phone
+  bool gles = false;            ///< render on an OpenGL ES 3.0 context, as on a phone
   bool fullSimulation = false;  ///< headless, compute what only the picture shows too
   int matches = 1;              ///< runs played one after another in one process
   int frameRate = 60;           ///< headless, the display rate simulated (frames a second)
 };
 
-/// Parses argv. On an error returns nothing and fills error with a one-line message.
+/// Parses argv; a later option wins over an earlier one. --help (or -h) anywhere sets help and
+/// skips every other check. On an error returns nothing and fills error with a one-line message
+/// that names what is allowed.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
-/// The usage text printed for --help and errors.
+/// The synopsis, printed after an error.
 const char* Usage();
+/// The text --help prints: the synopsis, one line per option (what it does, its default, its
+/// range), the scenes, the headless run's limits and the data folder.
+std::string Help();
 
 /// A --pref value: "i:5" is an integer, "f:0.5" a float, anything else text.
 struct PrefValue {

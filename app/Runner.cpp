@@ -46,11 +46,6 @@ namespace {
 
 using Clock = Runner::Clock;
 
-// Headless runs with no end condition stop after this much play.
-constexpr double kDefaultHeadlessSeconds = 10;
-// A run waiting for the end of a match gives up after this long.
-constexpr double kUntilEndLimitSeconds = 3600;
-
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }

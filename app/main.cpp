@@ -13,16 +13,15 @@ int main(int argc, char* argv[]) {
   const auto processStart = std::chrono::steady_clock::now();  // first thing: the start-up figure counts from here
   app::CountEngineAllocations();  // before anything is allocated that the report should see
   app::CatchStopSignals();
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << app::Usage();
-    return 0;
-  }
   std::string error;
-  auto options = app::ParseOptions(args, error);
+  auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
     std::cerr << "brenvolt: " << error << '\n' << app::Usage();
     return 2;
+  }
+  if (options->help) {
+    std::cout << app::Help();
+    return 0;
   }
   app::Runner runner(std::move(*options), argc > 0 ? argv[0] : "brenvolt", processStart);
   return runner.Run();

@@ -1,13 +1,13 @@
 // A player's actions killed half-way, measured on the game's own code.
 //
 // Each run forks a child that plays one action again and again on a store file: PurchaseKills buys
-// stadium 3 on the stadium panel, CareerNextKills takes a won career level's Next (its reward and
-// its unlock). Before each action the child puts the store back (coins, ownership, level count) and
+// stadium 3 on the stadium panel, CareerWinKills saves what a won career level earns (the win
+// bonus, the level's reward and the unlock, as the match does at the win). Before each action the child puts the store back (coins, ownership, level count) and
 // says so on a pipe, and it says so again once the action has returned, so the parent knows which
 // action was under way when it sends SIGKILL, at a random moment 20-120 ms after the child is
 // ready. The parent then reads the file: an action must be in it whole or not at all. A free
-// stadium or coins paid for none, or a reward paid with the level still locked (played again, it
-// pays again), is a half-saved store. Kills that fall in the child's own putting back are not
+// stadium or coins paid for none, or coins paid with the level still locked (played again, it pays
+// again), is a half-saved store. Kills that fall in the child's own putting back are not
 // counted. Prints the kills that fell in an action and the half-saved stores among them.
 //
 //   build/bench/store_kill_bench                    (about two minutes)
@@ -38,12 +38,12 @@
 #include "engine/store/Store.h"
 #include "engine/ui/CanvasSystem.h"
 #include "game/Game.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
-#include "game/core/Progress.h"
+#include "game/match/CoreGame.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Stadium_Selection.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/Names.h"
+#include "game/shared/Progress.h"
+#include "game/shared/StoreKeys.h"
 #include "platform/analytics/Analytics.h"
 
 namespace {
@@ -74,17 +74,16 @@ const Action kPurchase{
     },
     [](engine::Scene& scene) { scene.FindObjectOfType<game::Stadium_Selection>(true)->Buy_Stadium(kStadium); }};
 
-const Action kCareerNext{
+const Action kCareerWin{
     game::names::kFootballMatchScene,
     [](engine::Scene&) {
       Store::Transaction back;
       Store::SetInt(keys::Total_Coins, kCoins);
       Store::SetInt(keys::Unlocked_Levels_Of_Panel1, kCareerCount);
     },
-    // A career win is saved at the whistle: bonus, level reward and unlock together.
-    [](engine::Scene& scene) {
-      game::progress::SaveCareerWin(game::CoreGame::kLevelWinCoins,
-                                    scene.FindObjectOfType<game::CoreGame>(true)->Level_Reward_Coins, kCareerCount);
+    [](engine::Scene&) {
+      game::progress::SaveCareerWin(game::CoreGame::kLevelWinCoins, game::CoreGame::Instance->Level_Reward_Coins,
+                                    kCareerCount);
     }};
 
 bool Say(int fd, char what) { return write(fd, &what, 1) == 1; }
@@ -119,7 +118,8 @@ std::string ReadFor(int fd, std::chrono::milliseconds wait, std::string_view unt
   const auto deadline = std::chrono::steady_clock::now() + wait;
   char buffer[4096];
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd ready{fd, POLLIN, 0};
     if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return text;
     const ssize_t got = read(fd, buffer, sizeof buffer);
@@ -150,7 +150,7 @@ bool PurchaseWhole(sqlite3* db) {
   return owned == paid;
 }
 
-bool CareerNextWhole(sqlite3* db) {
+bool CareerWinWhole(sqlite3* db) {
   const bool unlocked = InFile(db, keys::Unlocked_Levels_Of_Panel1) == kCareerCount + 1;
   const bool paid = InFile(db, keys::Total_Coins) != kCoins;
   return unlocked == paid;
@@ -212,7 +212,7 @@ void KillLoop(benchmark::State& state, const Action& action, WholeCheck whole, c
 void PurchaseKills(benchmark::State& state) { KillLoop(state, kPurchase, PurchaseWhole, "stadium purchases"); }
 BENCHMARK(PurchaseKills)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
 
-void CareerNextKills(benchmark::State& state) { KillLoop(state, kCareerNext, CareerNextWhole, "career Nexts"); }
-BENCHMARK(CareerNextKills)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+void CareerWinKills(benchmark::State& state) { KillLoop(state, kCareerWin, CareerWinWhole, "career wins"); }
+BENCHMARK(CareerWinKills)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

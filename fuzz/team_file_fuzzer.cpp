@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "game/core/TeamFile.h"
+#include "game/shared/TeamFile.h"
 
 namespace {
 

@@ -3,23 +3,22 @@
 #include <memory>
 
 #include "engine/input/InputSystem.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/MatchRecorder.h"
-#include "game/core/Names.h"
+#include "game/match/CoreGame.h"
+#include "game/match/MatchRecorder.h"
 #include "game/match_ui/MenuBot.h"
 #include "game/match_ui/MyCamera.h"
 #include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/CareerModeScene.h"
 #include "game/scenes/FootballMatchScene.h"
-#include "game/menus/MainMenu.h"
 #include "game/scenes/KitShowroom.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PreviewScene.h"
 #include "game/scenes/SelectTeamsScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/TrainingScene.h"
+#include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
 #include "game/training/TrainingBot.h"
 #include "game/training/Training_Mode_Controller.h"
 
@@ -38,8 +37,8 @@ void RegisterScenes() {
 }
 
 void OpenLevel(int level, const std::string& scene) {
-  MainMenu::Selected_Level_No = level;
-  if (scene == names::kTrainingScene) MainMenu::is_Training_Mode = true;
+  PlayerChoice::Selected_Level_No = level;
+  if (scene == names::kTrainingScene) PlayerChoice::is_Training_Mode = true;
 }
 
 std::string FirstScene() { return names::kSplashScene; }
@@ -72,14 +71,7 @@ engine::Json Result(const CoreGame& core) {
 
 }  // namespace
 
-// A win has ended once its win sequence has paid out; a loss as soon as the lose panel shows.
-bool HasEnded() {
-  if (const Training_Mode_Controller* training = Training_Mode_Controller::instance) return training->HasEnded();
-  const CoreGame* core = CoreGame::Instance;
-  if (!core || !core->end) return false;
-  const bool won = core->score_local > core->score_visiting;
-  return !won || (Ball::Instance && Ball::Instance->gameWin);
-}
+bool HasEnded() { return CoreGame::ResultSettled(); }
 
 void FillReport(engine::Json& report) {
   const CoreGame* core = CoreGame::Instance;

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libbullet-dev libsqlite3-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsqlite3-dev
   libpugixml-dev libimgui-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev
   libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth imagemagick fonts-dejavu-core python3 glslang-tools libgles-dev
 )

@@ -3,7 +3,8 @@
 # in build-fuzz/ and runs each for SECONDS (default 5) from its seed corpus, with the words of its
 # format from fuzz/<name>.dict. The committed corpus is never written to: each run works on a copy.
 # Fails when a fuzzer reports a crash, a hang, a leak or a sanitizer error; the input that did it
-# is left in build-fuzz/crashes/<name>/.
+# is left in build-fuzz/crashes/<name>/. The last line counts the fuzzers: "fuzzers: N passed, N failed".
+# BRENVOLT_JOBS sets the build's job count (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,9 +12,8 @@ seconds=${1:-5}
 dir=build-fuzz
 mapfile -t fuzzers < <(cd fuzz && ls -- *_fuzzer.cpp | sed 's/\.cpp$//')
 
-cmake -S . -B "$dir" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DBRENVOLT_FUZZ=ON -DBRENVOLT_TESTS=OFF -DBRENVOLT_BENCH=OFF >/dev/null
-ninja -C "$dir" -j "$(nproc)" "${fuzzers[@]}"
+cmake --preset fuzz >/dev/null
+ninja -C "$dir" -j "${BRENVOLT_JOBS:-$(nproc)}" "${fuzzers[@]}"
 
 failed=()
 for fuzzer in "${fuzzers[@]}"; do
@@ -33,7 +33,6 @@ for fuzzer in "${fuzzers[@]}"; do
   fi
 done
 
-if [ ${#failed[@]} -ne 0 ]; then
-  echo "fuzz: ${failed[*]} failed; inputs in $dir/crashes/, full output in $dir/*.log" >&2
-  exit 1
-fi
+[ ${#failed[@]} -eq 0 ] || echo "fuzz: ${failed[*]} failed; inputs in $dir/crashes/, full output in $dir/*.log" >&2
+echo "fuzzers: $((${#fuzzers[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
+[ ${#failed[@]} -eq 0 ]

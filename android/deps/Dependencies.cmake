@@ -1,18 +1,7 @@
 # Android: every library the game links, built from source for the NDK (Sources.cmake pins them),
 # under the same target names the desktop build gets from Debian's packages, so the layers'
 # CMake is the same on both.
-include(FetchContent)
-include(${CMAKE_CURRENT_LIST_DIR}/Sources.cmake)
-
-function(brenvolt_fetch name)
-  FetchContent_Declare(${name} URL ${${name}_URL} URL_HASH SHA256=${${name}_SHA256} DOWNLOAD_EXTRACT_TIMESTAMP ON)
-  FetchContent_GetProperties(${name})
-  if(NOT ${name}_POPULATED)
-    FetchContent_Populate(${name})
-  endif()
-  string(TOLOWER ${name} lower)
-  set(${name}_DIR ${${lower}_SOURCE_DIR} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Fetch.cmake)
 
 # ---- SDL2: shared, because SDL's Java activity loads libSDL2.so by name.
 brenvolt_fetch(SDL2)
@@ -20,6 +9,11 @@ set(SDL_SHARED ON CACHE BOOL "" FORCE)
 set(SDL_STATIC OFF CACHE BOOL "" FORCE)
 set(SDL_TEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${SDL2_DIR} ${CMAKE_BINARY_DIR}/deps/SDL2 EXCLUDE_FROM_ALL)
+# SDL2_image and SDL2_mixer, built static, link SDL2's static target by name: it is the shared
+# one here. Without this they go looking for an SDL2 installed on the build machine.
+if(NOT TARGET SDL2::SDL2-static)
+  add_library(SDL2::SDL2-static ALIAS SDL2)
+endif()
 
 # ---- SDL2_image and SDL2_mixer, static, with only their built-in decoders: the game's assets
 # are PNG and WAV, which need no outside library.
@@ -41,13 +35,8 @@ add_library(PkgConfig::SDL2 INTERFACE IMPORTED GLOBAL)
 target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2 SDL2_image SDL2_mixer)
 target_include_directories(PkgConfig::SDL2 INTERFACE ${SDL2_DIR}/include ${SDL2_IMAGE_DIR} ${SDL2_MIXER_DIR}/include)
 
-# ---- Bullet: its three core libraries through their one-file builds, single precision as Debian's.
-brenvolt_fetch(BULLET)
-add_library(bullet STATIC ${BULLET_DIR}/src/btBulletDynamicsAll.cpp ${BULLET_DIR}/src/btBulletCollisionAll.cpp
-                          ${BULLET_DIR}/src/btLinearMathAll.cpp)
-target_include_directories(bullet SYSTEM PUBLIC ${BULLET_DIR}/src)
-add_library(PkgConfig::BULLET ALIAS bullet)
-set(BULLET_INCLUDE_DIRS ${BULLET_DIR}/src)
+# ---- Bullet: as on every platform.
+include(${CMAKE_CURRENT_LIST_DIR}/Bullet.cmake)
 
 # ---- SQLite: the one-file amalgamation, generated from the canonical sources with the host's
 # C compiler, make and tclsh (the generators run on the build machine, not the phone).

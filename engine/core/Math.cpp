@@ -1,11 +1,17 @@
 #include "engine/core/Math.h"
 
 #include <cmath>
+#include <limits>
+
+#include "engine/core/PortableMath.h"
 
 namespace engine {
 
 Quaternion AngleAxis(float degrees, Vector3 axis) {
-  return glm::angleAxis(glm::radians(degrees), Normalized(axis));
+  // Half the angle's sine and cosine, computed the same on every CPU (engine/core/PortableMath.h).
+  const float half = glm::radians(degrees) * 0.5f;
+  const Vector3 v = Normalized(axis) * Sin(half);
+  return {Cos(half), v.x, v.y, v.z};
 }
 
 Quaternion EulerToQuaternion(Vector3 degrees) {
@@ -24,14 +30,14 @@ Vector3 QuaternionToEuler(Quaternion rotation) {
   // R = Ry * Rx * Rz; glm matrices are column-major, so m[col][row].
   const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
   const float sinX = Clamp(-m[2][1], -1, 1);
-  const float x = std::asin(sinX);
+  const float x = Asin(sinX);
   float y = 0, z = 0;
   if (std::abs(sinX) < 0.9999f) {
-    y = std::atan2(m[2][0], m[2][2]);
-    z = std::atan2(m[0][1], m[1][1]);
+    y = Atan2(m[2][0], m[2][2]);
+    z = Atan2(m[0][1], m[1][1]);
   } else {
     // Looking straight up or down: fold the roll into the heading.
-    y = std::atan2(-m[0][2], m[0][0]);
+    y = Atan2(-m[0][2], m[0][0]);
   }
   return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
@@ -56,7 +62,28 @@ Vector3 Normalized(Vector3 v) {
 float Angle(Vector3 from, Vector3 to) {
   const Vector3 a = Normalized(from), b = Normalized(to);
   if (a == Vector3(0) || b == Vector3(0)) return 0;
-  return glm::degrees(std::acos(Clamp(glm::dot(a, b), -1, 1)));
+  return glm::degrees(Acos(Clamp(glm::dot(a, b), -1, 1)));
+}
+
+float RotationAngle(Quaternion rotation) {
+  // Near no turn the arcsine of the axis part is the precise one.
+  const float w = rotation.w;
+  if (std::abs(w) > 0.877582561890372716f) {
+    return glm::degrees(Asin(std::sqrt(rotation.x * rotation.x + rotation.y * rotation.y + rotation.z * rotation.z)) * 2);
+  }
+  return glm::degrees(Acos(w) * 2);
+}
+
+Quaternion Slerp(Quaternion a, Quaternion b, float t) {
+  float cosTheta = glm::dot(a, b);
+  if (cosTheta < 0) {
+    b = -b;
+    cosTheta = -cosTheta;
+  }
+  // Nearly the same rotation: a straight blend avoids dividing by a vanishing sine.
+  if (cosTheta > 1 - std::numeric_limits<float>::epsilon()) return glm::mix(a, b, t);
+  const float angle = Acos(cosTheta);
+  return (Sin((1 - t) * angle) * a + Sin(t * angle) * b) / Sin(angle);
 }
 
 }  // namespace engine

@@ -52,5 +52,9 @@ inline float Clamp(float t, float lo, float hi) { return t < lo ? lo : (t > hi ?
 inline float Clamp01(float t) { return Clamp(t, 0, 1); }
 /// The angle in degrees between two directions, 0..180.
 float Angle(Vector3 from, Vector3 to);
+/// The angle in degrees, 0..360, that a unit rotation turns about its axis.
+float RotationAngle(Quaternion rotation);
+/// Moves from unit rotation a toward b along the shorter arc by t (0..1).
+Quaternion Slerp(Quaternion a, Quaternion b, float t);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PortableMath.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorldImpl.h"
@@ -21,7 +22,7 @@ namespace {
 btScalar Damping(float drag) {
   const float dt = Time::fixedDeltaTime;
   if (drag <= 0 || dt <= 0) return 0;
-  return std::clamp(1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt), 0.0f, 1.0f);
+  return std::clamp(1.0f - Pow(1.0f / (1.0f + drag * dt), 1.0f / dt), 0.0f, 1.0f);
 }
 
 std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, Vector3 scale, Vector3& center) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PortableMath.h"
 #include "engine/render/Registry.h"
 #include "engine/render/Screen.h"
 
@@ -17,7 +18,7 @@ const Matrix4 kFlipZ = glm::scale(Matrix4(1), Vector3(1, 1, -1));
 
 // Half the view's height and width at distance 1 along the view.
 Vector2 HalfExtentAtUnitDistance(const Camera& camera) {
-  const float halfHeight = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+  const float halfHeight = Tan(glm::radians(camera.fieldOfView) * 0.5f);
   return {halfHeight * camera.aspect(), halfHeight};
 }
 

@@ -98,8 +98,8 @@ std::string HeldBy(const std::string& path) {
   std::vector<Inode> files;
   for (const char* suffix : {"", "-shm"}) {
     struct stat info {};
-    if (stat((path + suffix).c_str(), &info) == 0)
-      files.push_back({major(info.st_dev), minor(info.st_dev), info.st_ino});
+    if (stat((path + suffix).c_str(), &info) != 0) continue;
+    files.push_back({major(info.st_dev), minor(info.st_dev), info.st_ino});
   }
   std::ifstream locks("/proc/locks");
   long holder = 0;
@@ -201,10 +201,11 @@ Failure FreeTableName(sqlite3* db, std::string& name) {
 Failure Migrate(sqlite3* db, std::string& keptAs) {
   keptAs.clear();
   std::string whole;
-  if (Failure failure = Execute(db,
-                                "CREATE TABLE store_migrated (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
-                                "INSERT OR REPLACE INTO store_migrated SELECT key, kind, value FROM store "
-                                "WHERE key IS NOT NULL AND kind IS NOT NULL ORDER BY rowid")) {
+  if (Failure failure =
+          Execute(db,
+                  "CREATE TABLE store_migrated (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
+                  "INSERT OR REPLACE INTO store_migrated SELECT key, kind, value FROM store "
+                  "WHERE key IS NOT NULL AND kind IS NOT NULL ORDER BY rowid")) {
     return failure;
   }
   if (Failure failure = QueryText(db,
@@ -234,7 +235,8 @@ Failure Reshape(sqlite3* db, Shape shape, const std::string& path) {
     return failure;
   }
   if (shape == Shape::Edited) {
-    Log::Warning("Store: the store table of ", path, " was not in the game's shape; rebuilt it with every value it held",
+    Log::Warning("Store: the store table of ", path,
+                 " was not in the game's shape; rebuilt it with every value it held",
                  keptAs.empty() ? std::string() : ", and kept the old table beside it as " + keptAs);
   }
   return {};
@@ -351,7 +353,8 @@ Failure TakeGameLock(const std::string& path, int& fd) {
   const bool held = (error == EAGAIN || error == EACCES) && fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
   close(fd);
   fd = -1;
-  if (error != EAGAIN && error != EACCES) return {Trouble::Other, "cannot lock " + lockPath + ": " + std::strerror(error)};
+  if (error != EAGAIN && error != EACCES)
+    return {Trouble::Other, "cannot lock " + lockPath + ": " + std::strerror(error)};
   return {Trouble::OtherCopy, held ? "process " + std::to_string(lock.l_pid) : "another process"};
 }
 
@@ -525,8 +528,8 @@ void Store::Close() {
   if (s.file.db) {
     // The last chance to save what waits: the bounded wait for another program to let go.
     sqlite3_busy_timeout(s.file.db.get(), kCloseWaitMs);
-    const Failure failure = s.groupDepth > 0 ? Failure{Trouble::Other, "a group of changes is still open"}
-                                             : WriteWaiting(s);
+    const Failure failure =
+        s.groupDepth > 0 ? Failure{Trouble::Other, "a group of changes is still open"} : WriteWaiting(s);
     if (failure && Waits(s)) {
       Log::Error("Store: closed ", s.path, " without saving ", WaitingKeys(s), " (", failure.reason, HeldBy(s.path),
                  "); those changes of this run are lost");
@@ -558,9 +561,7 @@ int Store::GetInt(const std::string& key, int defaultValue) { return Get(key, de
 
 float Store::GetFloat(const std::string& key, float defaultValue) { return Get(key, defaultValue); }
 
-std::string Store::GetString(const std::string& key, const std::string& defaultValue) {
-  return Get(key, defaultValue);
-}
+std::string Store::GetString(const std::string& key, const std::string& defaultValue) { return Get(key, defaultValue); }
 
 void Store::SetInt(const std::string& key, int value) { Put(key, value); }
 

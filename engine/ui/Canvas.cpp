@@ -3,16 +3,17 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/core/PortableMath.h"
 #include "engine/ui/CanvasList.h"
 
 namespace engine {
 
 float Canvas::ScaleFor(Vector2 screenSize) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1;
-  const float byWidth = std::log2(screenSize.x / referenceResolution.x);
-  const float byHeight = std::log2(screenSize.y / referenceResolution.y);
+  const float byWidth = Log2(screenSize.x / referenceResolution.x);
+  const float byHeight = Log2(screenSize.y / referenceResolution.y);
   const float match = Clamp01(matchWidthOrHeight);
-  return std::exp2(byWidth + (byHeight - byWidth) * match);
+  return Exp2(byWidth + (byHeight - byWidth) * match);
 }
 
 void Canvas::OnEnable() { scene().Extension<CanvasList>().Add(*this); }

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/core/CoreGame.h"
+#include "game/match/CoreGame.h"
 
 namespace game {
 

@@ -5,12 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 #include "game/match_ui/Shoot.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
+#include "game/shared/Names.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
+#include "game/shared/Names.h"
 #include "game/players/Player.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
-#include "game/menus/interactivesound.h"
+#include "game/match/CoreGame.h"
+#include "game/shared/Names.h"
+#include "game/shared/interactivesound.h"
 
 namespace game {
 

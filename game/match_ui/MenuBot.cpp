@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasSystem.h"
-#include "game/core/Names.h"
+#include "game/shared/Names.h"
 
 namespace game {
 namespace {

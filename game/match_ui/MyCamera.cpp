@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 
 namespace game {
 

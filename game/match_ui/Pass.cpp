@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Ball.h"
+#include "game/match/Ball.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/core/CoreGame.h"
-#include "game/menus/MenuInterstitial.h"
-#include "game/menus/interactivesound.h"
+#include "game/match/CoreGame.h"
+#include "game/shared/MenuInterstitial.h"
+#include "game/shared/interactivesound.h"
 
 namespace game {
 

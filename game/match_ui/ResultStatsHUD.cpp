@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/ui/Text.h"
-#include "game/core/CoreGame.h"
-#include "game/core/MatchRecorder.h"
+#include "game/match/CoreGame.h"
+#include "game/match/MatchRecorder.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
-#include "game/core/CoreGame.h"
+#include "game/match/CoreGame.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
-#include "game/core/CoreGame.h"
-#include "game/menus/StoreKeys.h"
+#include "game/match/CoreGame.h"
+#include "game/shared/StoreKeys.h"
 
 namespace game {
 namespace {

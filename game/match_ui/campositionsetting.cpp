@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "game/core/Names.h"
 #include "game/match_ui/MyCamera.h"
+#include "game/shared/Names.h"
 
 namespace game {
 

@@ -21,10 +21,10 @@ Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
 }
 
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
-  const float angle = glm::degrees(glm::angle(glm::normalize(glm::inverse(from) * to)));
+  const float angle = engine::RotationAngle(glm::normalize(glm::inverse(from) * to));
   const float shortest = angle > 180 ? 360 - angle : angle;
   if (shortest <= maxDegrees || shortest == 0) return to;
-  return glm::slerp(from, to, maxDegrees / shortest);
+  return engine::Slerp(from, to, maxDegrees / shortest);
 }
 
 }  // namespace

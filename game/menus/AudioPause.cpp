@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Store.h"
-#include "game/core/Counts.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/Counts.h"
+#include "game/shared/StoreKeys.h"
 
 namespace game {
 namespace {

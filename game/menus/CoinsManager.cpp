@@ -4,8 +4,8 @@
 
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
-#include "game/core/Counts.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/Counts.h"
+#include "game/shared/StoreKeys.h"
 
 namespace game {
 

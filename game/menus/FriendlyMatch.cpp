@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
-#include "game/core/Names.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/interactivesound.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/interactivesound.h"
 
 namespace game {
 

@@ -6,13 +6,15 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/CoreGame.h"
 #include "game/menus/Career_Mode.h"
-#include "game/menus/ListEntry.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/interactivesound.h"
+#include "game/shared/Counts.h"
+#include "game/shared/ListEntry.h"
+#include "game/shared/Names.h"
+#include "game/shared/SceneObjects.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/interactivesound.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/core/Progress.h"
+#include "game/shared/Progress.h"
 
 namespace engine {
 class Button;

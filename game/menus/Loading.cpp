@@ -4,10 +4,10 @@
 #include "engine/store/Store.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/Names.h"
 #include "game/menus/SceneFlow.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/interactivesound.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/interactivesound.h"
 
 namespace game {
 

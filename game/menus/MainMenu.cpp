@@ -7,13 +7,13 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/Counts.h"
-#include "game/core/Names.h"
-#include "game/core/SceneObjects.h"
 #include "game/menus/SceneFlow.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/interactivesound.h"
 #include "game/services/events_manager.h"
+#include "game/shared/Counts.h"
+#include "game/shared/Names.h"
+#include "game/shared/SceneObjects.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/interactivesound.h"
 #include "platform/BuildSettings.h"
 #include "platform/browser/Browser.h"
 
@@ -102,7 +102,7 @@ void MainMenu::EnterMode(const char* scene, bool storesFriendly) {
 }
 
 void MainMenu::Quick_Match_Button_Pressed() {
-  Selected_Level_No = kQuickMatch;
+  Selected_Level_No = PlayerChoice::kQuickMatch;
   EnterMode(names::kSelectTeamsScene, true);
   if (events_manager::Instance) events_manager::Instance->play_quick_btn_event();
 }
@@ -121,7 +121,7 @@ void MainMenu::Training_Mode_Button_Pressed() {
 
 void MainMenu::Close_Warning_Panel() { LoadScene(names::kCareerModeScene); }
 void MainMenu::Close_Warning() {
-  Selected_Level_No = kQuickMatch;
+  Selected_Level_No = PlayerChoice::kQuickMatch;
   LoadScene(names::kSelectTeamsScene);
 }
 void MainMenu::Back() { SetActiveIfSet(Warning_Panel, false); }

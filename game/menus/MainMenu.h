@@ -1,9 +1,10 @@
 #pragma once
 // The main menu: the mode buttons (quick match and career open only once training is finished,
 // else the warning panel), training, the settings, quit and warning panels, the store links.
-// Its static fields outlive it and tell the next scenes which mode is played.
+// Its two static fields are the menus' names for the player's choice, which the next scenes read.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/shared/PlayerChoice.h"
 
 namespace engine {
 class GameObject;
@@ -14,13 +15,10 @@ namespace game {
 
 class MainMenu : public engine::Component, public engine::LiveInstance<MainMenu> {
  public:
-  /// Set while a training exercise is chosen.
-  static inline bool is_Training_Mode = false;
-  /// The chosen career level or training exercise (numbers start at 1; kQuickMatch for a quick match).
-  static inline int Selected_Level_No = 0;
-  static constexpr int kQuickMatch = 0;
-  /// True when the match played is a quick match rather than a career level.
-  static bool IsQuickMatch() { return !is_Training_Mode && Selected_Level_No == kQuickMatch; }
+  /// The chosen mode, as PlayerChoice holds it: set while a training exercise is chosen.
+  static inline bool& is_Training_Mode = PlayerChoice::is_Training_Mode;
+  /// The chosen career level or training exercise, as PlayerChoice holds it (numbers start at 1).
+  static inline int& Selected_Level_No = PlayerChoice::Selected_Level_No;
 
   /// Game seconds between a mode choice and its scene.
   static constexpr float kLoadDelay = 0.1f;

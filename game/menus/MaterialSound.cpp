@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
-#include "game/core/Names.h"
+#include "game/shared/Names.h"
 
 namespace game {
 

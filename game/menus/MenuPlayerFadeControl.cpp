@@ -5,7 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Assets.h"
-#include "game/menus/TeamNames.h"
+#include "game/shared/TeamNames.h"
 
 namespace game {
 namespace {

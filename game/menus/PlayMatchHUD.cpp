@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/store/Store.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/StoreKeys.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
-#include "game/core/TeamFile.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/TeamNames.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/TeamFile.h"
+#include "game/shared/TeamNames.h"
 
 namespace game {
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/core/Counts.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/interactivesound.h"
-#include "game/scenes/UiKit.h"
+#include "game/shared/Counts.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/UiKit.h"
+#include "game/shared/interactivesound.h"
 
 namespace game {
 

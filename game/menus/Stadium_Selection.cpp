@@ -4,12 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
-#include "game/core/Counts.h"
-#include "game/core/Names.h"
-#include "game/core/SceneObjects.h"
-#include "game/menus/MenuInterstitial.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/interactivesound.h"
+#include "game/shared/Counts.h"
+#include "game/shared/MenuInterstitial.h"
+#include "game/shared/Names.h"
+#include "game/shared/SceneObjects.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/interactivesound.h"
 
 namespace game {
 namespace {

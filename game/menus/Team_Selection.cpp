@@ -8,12 +8,12 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/Names.h"
-#include "game/core/SceneObjects.h"
-#include "game/menus/MenuInterstitial.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/TeamNames.h"
-#include "game/menus/interactivesound.h"
+#include "game/shared/MenuInterstitial.h"
+#include "game/shared/Names.h"
+#include "game/shared/SceneObjects.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/TeamNames.h"
+#include "game/shared/interactivesound.h"
 
 namespace game {
 namespace {

@@ -8,16 +8,15 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/Game.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Counts.h"
-#include "game/core/Names.h"
-#include "game/core/Progress.h"
+#include "game/match/CoreGame.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/MenuInterstitial.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/interactivesound.h"
 #include "game/services/events_manager.h"
+#include "game/shared/Counts.h"
+#include "game/shared/MenuInterstitial.h"
+#include "game/shared/Names.h"
+#include "game/shared/Progress.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/interactivesound.h"
 
 namespace game {
 namespace {
@@ -49,7 +48,7 @@ void buttonmanager1::Start() {
 
 // A press during a win's sequence would leave before its bonus is paid.
 void buttonmanager1::Update() {
-  if (settled_ || !HasEnded()) return;
+  if (settled_ || !CoreGame::ResultSettled()) return;
   settled_ = true;
   SetButtons(true);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/core/CoreGame.h"
+#include "game/match/CoreGame.h"
 #include "game/players/GoalKeeper.h"
 
 namespace game {

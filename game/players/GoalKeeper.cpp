@@ -13,11 +13,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 #include "game/players/Actor.h"
 #include "game/players/Player.h"
+#include "game/shared/Names.h"
 
 namespace game {
 namespace {

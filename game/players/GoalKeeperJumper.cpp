@@ -8,12 +8,12 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Goal.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
+#include "game/match/Goal.h"
 #include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
+#include "game/shared/Names.h"
 
 namespace game {
 namespace {

@@ -12,12 +12,12 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 #include "game/players/Actor.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/PlayerBars.h"
+#include "game/shared/Names.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/core/ActorStates.h"
+#include "game/shared/ActorStates.h"
 
 namespace engine {
 class Animation;

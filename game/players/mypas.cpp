@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "game/core/Ball.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/shared/Names.h"
 
 namespace game {
 

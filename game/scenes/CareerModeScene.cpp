@@ -12,14 +12,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/core/Names.h"
 #include "game/menus/BackKey.h"
 #include "game/menus/Career_Mode.h"
 #include "game/menus/Level_Selection.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/StoreKeys.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/ResultScreen.h"
+#include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
+#include "game/shared/StoreKeys.h"
 
 namespace game {
 namespace {
@@ -168,7 +168,7 @@ void BuildTabs(GameObject& canvas, Career_Mode& career) {
   career.Mode_Buttons = {nullptr, &tab};
   career.Modes_Locked_Imgs = {nullptr, &lock.gameObject()};
   career.Bottom_Lines = {nullptr, &line.gameObject()};
-  tabs.SetActive(!MainMenu::is_Training_Mode);
+  tabs.SetActive(!PlayerChoice::is_Training_Mode);
 }
 
 void Build(engine::Scene& scene) {
@@ -177,7 +177,7 @@ void Build(engine::Scene& scene) {
   menukit::CreateBackdrop(scene, "Day");
   GameObject& canvas = menukit::CreateMenuCanvas(scene, "CareerCanvas");
   auto& career = canvas.AddComponent<Career_Mode>();
-  const bool training = MainMenu::is_Training_Mode;
+  const bool training = PlayerChoice::is_Training_Mode;
   uikit::CreateLabel(canvas, "CareerTitle", {{0.5f, 1}, {training ? 0 : kListX, -30}, {700, 70}},
                      training ? "TRAINING" : "CHOOSE A LEVEL", 50, uikit::kGold);
   menukit::CreateNamedButton(canvas, "Career_Mode.Back_Button_Pressed", "Back_Button_Pressed",

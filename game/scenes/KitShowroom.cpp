@@ -21,11 +21,11 @@
 #include "game/menus/MenuPlayerFadeControl.h"
 #include "game/menus/SelectTeamManager.h"
 #include "game/menus/ShowroomStage.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/TeamNames.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/SceneKit.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/TeamNames.h"
 
 namespace game {
 namespace {

@@ -8,10 +8,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Goal.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
+#include "game/match/Goal.h"
 #include "game/menus/AudioPause.h"
 #include "game/menus/MaterialSound.h"
 #include "game/players/Area.h"
@@ -19,6 +18,7 @@
 #include "game/players/GoalKeeperJumper.h"
 #include "game/players/Player.h"
 #include "game/players/SpringCollider.h"
+#include "game/shared/Names.h"
 
 namespace game::matchpieces {
 

@@ -14,10 +14,10 @@
 #include "engine/ui/Text.h"
 #include "game/menus/AudioPause.h"
 #include "game/menus/Settings.h"
-#include "game/menus/interactivesound.h"
 #include "game/scenes/BackdropOrbit.h"
 #include "game/scenes/SceneKit.h"
 #include "game/services/events_manager.h"
+#include "game/shared/interactivesound.h"
 
 namespace game::menukit {
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
-#include "game/scenes/UiKit.h"
+#include "game/shared/UiKit.h"
 
 namespace engine {
 class Button;

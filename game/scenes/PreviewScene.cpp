@@ -2,11 +2,11 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "game/scenes/models/StadiumModel.h"
 #include "engine/resources/Assets.h"
-#include "game/core/Names.h"
 #include "game/scenes/ClipCycler.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/models/StadiumModel.h"
+#include "game/shared/Names.h"
 
 namespace game {
 namespace {

@@ -9,17 +9,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/CoreGame.h"
-#include "game/core/MatchRecorder.h"
-#include "game/core/Names.h"
+#include "game/match/CoreGame.h"
+#include "game/match/MatchRecorder.h"
 #include "game/match_ui/ResultStatsHUD.h"
 #include "game/match_ui/RunOnEnable.h"
 #include "game/menus/FriendlyMatch.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/StoreKeys.h"
-#include "game/menus/TeamNames.h"
 #include "game/menus/buttonmanager1.h"
-#include "game/scenes/UiKit.h"
+#include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/TeamNames.h"
+#include "game/shared/UiKit.h"
 
 namespace game::resultscreen {
 namespace {
@@ -131,8 +131,8 @@ void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder, 
 // What a lost match means for the mode played, and what to try next time: most goals are shots
 // lifted over the keeper, and a carrier who waits for the chaser loses the ball.
 const char* LoseHint() {
-  return MainMenu::IsQuickMatch() ? "A friendly: RETRY for a rematch, HOME for new teams"
-                                  : "Win to move on. Try: pass early, hold SHOOT to lift it over the keeper";
+  return PlayerChoice::IsQuickMatch() ? "A friendly: RETRY for a rematch, HOME for new teams"
+                                      : "Win to move on. Try: pass early, hold SHOOT to lift it over the keeper";
 }
 
 void BuildLosePanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder, buttonmanager1* result) {
@@ -175,7 +175,7 @@ void Build(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, GameObje
   // an exercise's panels show nothing of a match.
   buttonmanager1* result = nullptr;
   MatchRecorder* figures = nullptr;
-  if (!MainMenu::is_Training_Mode) {
+  if (!PlayerChoice::is_Training_Mode) {
     result = &canvas.scene().CreateGameObject("ResultScreen").AddComponent<buttonmanager1>();
     result->Loading_Screen = &loadingScreen;
     figures = &recorder;

@@ -12,12 +12,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/models/HumanoidModel.h"
+#include "engine/resources/Assets.h"
 #include "game/scenes/models/BallModel.h"
 #include "game/scenes/models/GoalModel.h"
-#include "engine/render/models/HumanoidModel.h"
 #include "game/scenes/models/StadiumModel.h"
-#include "engine/resources/Assets.h"
-#include "game/core/Names.h"
+#include "game/shared/Names.h"
 
 namespace game::scenekit {
 namespace {

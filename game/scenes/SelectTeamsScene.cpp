@@ -10,16 +10,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/core/Names.h"
-#include "game/core/TeamFile.h"
 #include "game/menus/BackKey.h"
 #include "game/menus/CoinsManager.h"
 #include "game/menus/OpponentReel.h"
 #include "game/menus/Stadium_Selection.h"
-#include "game/menus/Stadiums.h"
-#include "game/menus/TeamNames.h"
 #include "game/menus/Team_Selection.h"
 #include "game/scenes/MenuKit.h"
+#include "game/shared/Names.h"
+#include "game/shared/Stadiums.h"
+#include "game/shared/TeamFile.h"
+#include "game/shared/TeamNames.h"
 
 namespace game {
 namespace {

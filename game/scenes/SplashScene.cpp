@@ -4,9 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/Names.h"
 #include "game/menus/Loading.h"
 #include "game/scenes/MenuKit.h"
+#include "game/shared/Names.h"
 
 namespace game {
 namespace {

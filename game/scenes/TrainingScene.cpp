@@ -14,22 +14,23 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/StoreKeys.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/MenuKit.h"
-#include "game/scenes/UiKit.h"
+#include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/UiKit.h"
+#include "game/training/TrainingResultScreen.h"
 #include "game/training/Training_Ball_Return.h"
 #include "game/training/Training_Mode_Controller.h"
 #include "game/training/Training_Mode_Goal.h"
 #include "game/training/Training_Mode_Player_Activation.h"
-#include "game/training/TrainingResultScreen.h"
 
 namespace game {
 namespace {
@@ -298,11 +299,18 @@ void NameExercise(GameObject& panel, const char* title, int exercise, const char
 }
 
 // The fail panel says why exercise 5 failed, so the player knows what to do differently.
+constexpr float kFailHintY = 150;
+constexpr float kFailHintHeight = 84;
+
 void ExplainFail(CoreGame& core, int exercise) {
   if (!core.Level_failed_Screen) return;
   NameExercise(*core.Level_failed_Screen, names::kLoseTitleObject, exercise, "FAILED");
   if (engine::Text* hint = TextOf(*core.Level_failed_Screen, names::kLoseHintObject)) {
     hint->text = "The keeper touched the ball. Shoot or dribble past him!";
+    // Two lines: raised clear of the buttons.
+    auto* place = hint->gameObject().GetComponent<engine::RectTransform>();
+    place->anchoredPosition.y = kFailHintY;
+    place->sizeDelta.y = kFailHintHeight;
   }
 }
 
@@ -323,7 +331,7 @@ void PlaceBallAtFeet(Ball& ball, Player& carrier) {
 }
 
 void Build(Scene& scene) {
-  const int selected = MainMenu::Selected_Level_No;
+  const int selected = PlayerChoice::Selected_Level_No;
   MatchBase base = BuildMatchBase(scene);
   CoreGame& core = *base.core;
   GameObject& trainingObject = scene.CreateGameObject("Training_Mode_Controller");

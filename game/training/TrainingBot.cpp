@@ -5,11 +5,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasSystem.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 #include "game/match_ui/AutoplayBot.h"
 #include "game/match_ui/Shoot.h"
+#include "game/shared/Names.h"
 #include "game/training/Training_Mode_Controller.h"
 
 namespace game {

@@ -5,12 +5,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Selectable.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
-#include "game/core/Progress.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/interactivesound.h"
+#include "game/match/CoreGame.h"
 #include "game/services/events_manager.h"
+#include "game/shared/Counts.h"
+#include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
+#include "game/shared/Progress.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/interactivesound.h"
 #include "game/training/Training_Mode_Controller.h"
 
 namespace game {
@@ -30,7 +32,7 @@ void TrainingResultScreen::Start() {
 }
 
 int TrainingResultScreen::NextExercise() {
-  const int played = MainMenu::Selected_Level_No;
+  const int played = PlayerChoice::Selected_Level_No;
   return played >= 1 && played < Training_Mode_Controller::kExercises ? played + 1 : 0;
 }
 
@@ -42,7 +44,7 @@ void TrainingResultScreen::Next_Button_Pressed() {
   if (CoreGame* core = CoreGame::Instance) SetActiveIfSet(core->Cash_Icon, true);
   const int next = NextExercise();
   IsAll_Levels_Comleted = next == 0;
-  if (next != 0) MainMenu::Selected_Level_No = next;
+  if (next != 0) PlayerChoice::Selected_Level_No = next;
   Invoke("Enable_Loading_Screen", kLoadingAfterNext);
   LeaveAtFullSpeed();
   Invoke(IsAll_Levels_Comleted ? "Change_Scene_To_Main_Menu" : "Training_Mode_Scene", kSceneAfterNext);

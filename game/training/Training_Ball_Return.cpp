@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/Ball.h"
+#include "game/match/Ball.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/training/Training_Mode_Controller.h"

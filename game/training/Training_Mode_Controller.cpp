@@ -3,9 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/menus/MainMenu.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
+#include "game/match/MatchHooks.h"
+#include "game/shared/PlayerChoice.h"
 
 namespace game {
 
@@ -32,16 +33,24 @@ Training_Mode_Controller::Controls Training_Mode_Controller::ControlsOf(int exer
   return kControls[exercise];
 }
 
-int Training_Mode_Controller::Exercise() { return MainMenu::Selected_Level_No; }
+int Training_Mode_Controller::Exercise() { return PlayerChoice::Selected_Level_No; }
 
 void Training_Mode_Controller::Awake() {
   DefineOperation("Training_Ok_Button_Pressed", [this] { Training_Ok_Button_Pressed(); });
 }
 
-void Training_Mode_Controller::OnEnable() { instance = this; }
+// The match reaches the exercise only through its hooks, attached while this controller lives.
+void Training_Mode_Controller::OnEnable() {
+  instance = this;
+  MatchHooks::exerciseResultShown = [this] { HideCoinBars(); };
+  MatchHooks::exerciseEnded = [this] { return HasEnded(); };
+}
 
 void Training_Mode_Controller::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  MatchHooks::exerciseResultShown = nullptr;
+  MatchHooks::exerciseEnded = nullptr;
 }
 
 void Training_Mode_Controller::Start() {

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
+#include "game/shared/Names.h"
 #include "game/training/Training_Mode_Controller.h"
 
 namespace game {

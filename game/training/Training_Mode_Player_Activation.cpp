@@ -1,7 +1,7 @@
 #include "game/training/Training_Mode_Player_Activation.h"
 
 #include "engine/core/GameObject.h"
-#include "game/menus/MainMenu.h"
+#include "game/shared/PlayerChoice.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ int Training_Mode_Player_Activation::PlayersOf(int exercise) {
 }
 
 void Training_Mode_Player_Activation::Activate() {
-  const int kept = PlayersOf(MainMenu::Selected_Level_No);
+  const int kept = PlayersOf(PlayerChoice::Selected_Level_No);
   if (kept == 0) return;
   const std::vector<engine::Transform*> children = transform().children();
   for (size_t i = 0; i < children.size(); ++i) children[i]->gameObject().SetActive(static_cast<int>(i) < kept);

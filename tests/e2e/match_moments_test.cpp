@@ -25,9 +25,9 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/CoreGame.h"
 #include "game/players/GoalKeeper.h"
+#include "game/shared/Names.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 using game::GoalKeeper;
 using KeeperState = game::GoalKeeper_State;
 
-constexpr unsigned long long kSeed = 1;  // a seed whose match the home side wins
+constexpr unsigned long long kSeed = 2;  // a seed whose match the home side wins
 constexpr int kFrameLimit = 60 * 60 * 3;
 
 class MatchMoments : public ::testing::Test {

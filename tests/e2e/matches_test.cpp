@@ -35,8 +35,8 @@ double NumberIn(const std::string& text, const std::string& section, const std::
 }
 
 // The realtime figures are the last match's: its CPU per frame is not that of every match of the
-// run shared among its frames alone (which made it N times too high). A frame's CPU and its wall
-// time are two measures of the same frames, so their typical values stay close.
+// run shared among its frames alone (which made it N times too high). The engine's share of a
+// frame is timed inside the frame's own wall time, so over the same frames it is never more.
 TEST(Matches, TheCpuPerFrameIsTheLastMatchsOwn) {
   const auto dir = e2e::TempFolder("matches-cpu");
   const auto report = dir / "report.json";
@@ -46,10 +46,11 @@ TEST(Matches, TheCpuPerFrameIsTheLastMatchsOwn) {
   ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
   const std::string text = e2e::ReadFile(report);
   const double cpu = NumberIn(text, "cpu_ms_per_frame", "total");
-  const double wall = NumberIn(text, "frame_ms", "median");
+  const double wall = NumberIn(text, "frame_ms", "mean");
   ASSERT_GT(cpu, 0) << text;
   ASSERT_GT(wall, 0) << text;
-  EXPECT_LT(cpu, 2.5 * wall) << text;
+  constexpr double kRounding = 0.002;  // both are written to the thousandth of a millisecond
+  EXPECT_LE(cpu, wall + kRounding) << text;
 }
 
 TEST(Matches, ANumberOutsideTheRangeIsRefused) {

@@ -18,7 +18,9 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
@@ -26,6 +28,20 @@
 #include "tests/tools/StoreWrites.h"
 
 namespace {
+
+// Becomes one of the test's helper programs, in a forked child. A build for another CPU runs it
+// through its emulator: a process under qemu-user cannot start another program of its CPU itself.
+[[noreturn]] void ExecHelper(const char* program, const std::vector<std::string>& args) {
+  std::vector<const char*> argv;
+#ifdef BRENVOLT_EMULATOR
+  argv.push_back(BRENVOLT_EMULATOR);
+#endif
+  argv.push_back(program);
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  argv.push_back(nullptr);
+  execvp(argv[0], const_cast<char* const*>(argv.data()));
+  _exit(127);
+}
 
 namespace fs = std::filesystem;
 using engine::Log;
@@ -210,8 +226,7 @@ KilledWriter RunWriterAndKill(const std::string& file, long first, std::chrono::
   if (pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that stops early leaves no writer behind.
     dup2(out[1], STDOUT_FILENO);
-    execl(BRENVOLT_STORE_WRITER, BRENVOLT_STORE_WRITER, file.c_str(), firstText.c_str(), groupText.c_str(), nullptr);
-    _exit(127);
+    ExecHelper(BRENVOLT_STORE_WRITER, {file, firstText, groupText});
   }
   close(out[1]);
   // The delay counts from the first saved change, not from the start: a loaded machine may take
@@ -347,8 +362,7 @@ class OtherProgram {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
       dup2(in[0], STDIN_FILENO);
       dup2(out[1], STDOUT_FILENO);
-      execl(BRENVOLT_STORE_HOLDER, BRENVOLT_STORE_HOLDER, file.c_str(), mode, nullptr);
-      _exit(127);
+      ExecHelper(BRENVOLT_STORE_HOLDER, {file, mode});
     }
     close(in[0]);
     close(out[1]);
@@ -498,8 +512,7 @@ TEST_F(StoreTest, OneCopyAtATimeTakesTheStore) {
     if (w.pid == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
       dup2(pipeEnds[1], STDOUT_FILENO);
-      execl(BRENVOLT_STORE_WRITER, BRENVOLT_STORE_WRITER, file.c_str(), "0", nullptr);
-      _exit(127);
+      ExecHelper(BRENVOLT_STORE_WRITER, {file, "0"});
     }
     close(pipeEnds[1]);
     w.out = pipeEnds[0];
@@ -681,7 +694,9 @@ TEST_P(StoreEditedTableTest, IsReadAndRebuiltInTheGamesShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, StoreEditedTableTest, testing::ValuesIn(kEditedTables),
-                         [](const testing::TestParamInfo<EditedTable>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<EditedTable>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(StoreTest, AFreshStoreTakesNothingFromTheDamagedFilesLog) {
   // A crash leaves rows in the write-ahead log; then the main file's header is overwritten.

@@ -16,11 +16,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 #include "game/players/Player.h"
 #include "game/scenes/SceneKit.h"
+#include "game/shared/Names.h"
 
 namespace game_test {
 

@@ -13,10 +13,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/Names.h"
 #include "game/players/Area.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/GoalKeeperJumper.h"
+#include "game/shared/Names.h"
 
 namespace keeper_test {
 

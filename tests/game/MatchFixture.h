@@ -34,19 +34,20 @@
 #include "engine/store/Store.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Text.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Goal.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
+#include "game/match/Goal.h"
+#include "game/match/MatchHooks.h"
 #include "game/match_ui/PauseScript.h"
-#include "game/menus/MenuInterstitial.h"
 #include "game/match_ui/ScoreHUD.h"
 #include "game/match_ui/ScorerTimeHUD.h"
-#include "game/menus/MainMenu.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/scenes/MatchPieces.h"
 #include "game/scenes/SceneKit.h"
+#include "game/shared/MenuInterstitial.h"
+#include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/leaderboard/Leaderboard.h"
 
@@ -197,8 +198,8 @@ class MatchTest : public testing::Test {
     engine::ClearAssetCache();
     platform::EngineAnalytics::Set(analytics);
     platform::Leaderboard::Set(leaderboard);
-    game::MainMenu::is_Training_Mode = false;
-    game::MainMenu::Selected_Level_No = 0;
+    game::PlayerChoice::is_Training_Mode = false;
+    game::PlayerChoice::Selected_Level_No = 0;
     engine::Log::SetCapture(400);
   }
 
@@ -206,6 +207,8 @@ class MatchTest : public testing::Test {
     engine_.reset();
     engine::Time::timeScale = 1;
     game::MenuInterstitial::show = nullptr;
+    game::MatchHooks::exerciseResultShown = nullptr;
+    game::MatchHooks::exerciseEnded = nullptr;
     platform::EngineAnalytics::Set(nullptr);
     platform::Leaderboard::Set(nullptr);
     engine::Resources::SetRoot("");

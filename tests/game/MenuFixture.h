@@ -38,9 +38,9 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
-#include "game/core/Names.h"
-#include "game/menus/MainMenu.h"
 #include "game/services/events_manager.h"
+#include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/browser/Browser.h"
 
@@ -70,8 +70,8 @@ class MenuTest : public testing::Test {
     engine::ClearAssetCache();
     platform::Analytics::Set(analytics);
     platform::Browser::Set(browser);
-    game::MainMenu::is_Training_Mode = false;
-    game::MainMenu::Selected_Level_No = 0;
+    game::PlayerChoice::is_Training_Mode = false;
+    game::PlayerChoice::Selected_Level_No = 0;
     engine::Log::SetCapture(400);
     game::RegisterScenes();
     for (const char* scene : {game::names::kCareerModeScene, game::names::kSelectTeamsScene, game::names::kTrainingScene}) {

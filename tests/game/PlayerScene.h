@@ -18,13 +18,13 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/players/PlayerBars.h"
 #include "game/scenes/MatchPieces.h"
+#include "game/shared/Names.h"
 
 namespace player_test {
 

@@ -4,7 +4,8 @@
 #include "tests/game/MatchFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "game/core/Names.h"
+#include "game/match/MatchHooks.h"
+#include "game/shared/Names.h"
 
 namespace {
 
@@ -135,8 +136,10 @@ TEST_F(BallPhysics, ScenaryContactPushesAnOwnedBallOutAlongTheNormal) {
 }
 
 TEST_F(BallPhysics, SecondContactOfTrainingExerciseTwoWinsIt) {
-  game::MainMenu::is_Training_Mode = true;
-  game::MainMenu::Selected_Level_No = 2;
+  game::PlayerChoice::is_Training_Mode = true;
+  game::PlayerChoice::Selected_Level_No = 2;
+  int shown = 0;
+  game::MatchHooks::exerciseResultShown = [&] { ++shown; };
   match.ball->player_collider = 0;
   engine::Collision touch;
   match.ball->OnCollisionEnter(touch);
@@ -144,8 +147,10 @@ TEST_F(BallPhysics, SecondContactOfTrainingExerciseTwoWinsIt) {
   EXPECT_FALSE(match.ball->IsInvoking("Level_win_for_Level_2_Training_Mode"));
   match.ball->OnCollisionEnter(touch);
   EXPECT_TRUE(match.ball->IsInvoking("Level_win_for_Level_2_Training_Mode"));
+  EXPECT_EQ(shown, 0);
   RunFor(1.6);
   EXPECT_TRUE(match.ball->gameWin);
+  EXPECT_EQ(shown, 1);  // the win's moment reaches the listener, once
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.00001f);
 }
 

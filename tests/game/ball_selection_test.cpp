@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/MatchFixture.h"
-#include "game/core/Names.h"
-#include "game/core/RotateSelector.h"
+#include "game/match/RotateSelector.h"
+#include "game/shared/Names.h"
 
 namespace {
 

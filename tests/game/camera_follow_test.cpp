@@ -6,10 +6,10 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "tests/game/MatchFixture.h"
-#include "game/core/Names.h"
 #include "game/match_ui/MyCamera.h"
 #include "game/match_ui/campositionsetting.h"
 #include "game/match_ui/follow.h"
+#include "game/shared/Names.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/Store.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/StoreKeys.h"
+#include "game/match/CoreGame.h"
+#include "game/shared/Names.h"
+#include "game/shared/PlayerChoice.h"
+#include "game/shared/StoreKeys.h"
 #include "tests/game/MenuFixture.h"
 
 namespace {
@@ -22,7 +22,7 @@ struct LevelCase {
 class CareerLevels : public game_test::MenuTest, public testing::WithParamInterface<LevelCase> {};
 
 TEST_P(CareerLevels, PlayAtTheDifficultyOfTheLevel) {
-  game::MainMenu::Selected_Level_No = GetParam().level;
+  game::PlayerChoice::Selected_Level_No = GetParam().level;
   engine::Store::SetString(game::keys::LevelOfDifficulty, GetParam().chosen);
   Load(game::names::kFootballMatchScene);
   Step();

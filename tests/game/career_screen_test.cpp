@@ -5,14 +5,14 @@
 #include <climits>
 #include <string>
 
+#include "tests/game/MenuFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Names.h"
 #include "game/menus/Career_Mode.h"
 #include "game/menus/Level_Selection.h"
-#include "game/menus/StoreKeys.h"
-#include "tests/game/MenuFixture.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST_F(CareerScreenTest, FreshStoreSeedsBothCountsAtOneAndTheFirstTabOnly) {
 }
 
 TEST_F(CareerScreenTest, TrainingListShowsFiveExercisesWithTheBadgeUpToTheFifth) {
-  game::MainMenu::is_Training_Mode = true;
+  game::PlayerChoice::is_Training_Mode = true;
   for (const auto& [count, badges] : std::vector<std::pair<int, std::vector<int>>>{{4, {5}}, {5, {}}}) {
     engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, count);
     Start(game::names::kCareerModeScene);
@@ -115,7 +115,7 @@ TEST_F(CareerScreenTest, ChoosingALevelRemembersItMovesTheGlowAndLeavesForTheTea
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 4);
   Start(game::names::kCareerModeScene);
   ASSERT_TRUE(Click("Career_Levels_Panel.Select_Level 2"));
-  EXPECT_EQ(game::MainMenu::Selected_Level_No, 2);
+  EXPECT_EQ(game::PlayerChoice::Selected_Level_No, 2);
   EXPECT_EQ(LevelsWith("Glow"), std::vector<int>{2});
   EXPECT_FALSE(Click("Career_Levels_Panel.Select_Level 5"));  // locked
   RunFor(0.95);
@@ -147,7 +147,7 @@ TEST_F(CareerScreenTest, AStoredCountOfZeroOrBelowOpensTheFirstLevel) {
   for (const bool training : {false, true}) {
     for (const int stored : {0, -3, INT_MIN}) {
       SCOPED_TRACE(testing::Message() << (training ? "training " : "career ") << stored);
-      game::MainMenu::is_Training_Mode = training;
+      game::PlayerChoice::is_Training_Mode = training;
       const char* key = training ? game::keys::Unlocked_Levels_Of_Training_Mode : game::keys::Unlocked_Levels_Of_Panel1;
       engine::Store::SetInt(key, stored);
       Start(game::names::kCareerModeScene);
@@ -166,7 +166,7 @@ TEST_F(CareerScreenTest, AStoredCountOfZeroOrBelowOpensTheFirstLevel) {
 }
 
 TEST_F(CareerScreenTest, TrainingFreeUnlockOfTheLastExerciseFinishesTraining) {
-  game::MainMenu::is_Training_Mode = true;
+  game::PlayerChoice::is_Training_Mode = true;
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 4);
   Start(game::names::kCareerModeScene);
   Level_Selection::Instance->TrainingUnlockLevel();
@@ -185,15 +185,15 @@ TEST_F(CareerScreenTest, NextOpensTheHighlightedLevelOrExercise) {
   for (const Case& c : {Case{false, 4, game::names::kSelectTeamsScene}, Case{true, 5, game::names::kTrainingScene},
                         Case{true, 2, game::names::kTrainingScene}}) {
     SCOPED_TRACE(c.count);
-    game::MainMenu::is_Training_Mode = c.training;
-    game::MainMenu::Selected_Level_No = 0;
+    game::PlayerChoice::is_Training_Mode = c.training;
+    game::PlayerChoice::Selected_Level_No = 0;
     engine::Store::SetInt(c.training ? game::keys::Unlocked_Levels_Of_Training_Mode : game::keys::Unlocked_Levels_Of_Panel1,
                           c.count);
     Start(game::names::kCareerModeScene);
     ASSERT_TRUE(Click("Career_Mode.Next_Button_Pressed"));
     RunFor(4.05);
     EXPECT_EQ(scene().name(), c.scene);
-    EXPECT_EQ(game::MainMenu::Selected_Level_No, c.count);
+    EXPECT_EQ(game::PlayerChoice::Selected_Level_No, c.count);
   }
 }
 

@@ -4,10 +4,10 @@
 
 #include "tests/game/MatchFixture.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Names.h"
 #include "game/match_ui/Joystick_Script.h"
 #include "game/match_ui/Pass.h"
 #include "game/match_ui/Shoot.h"
+#include "game/shared/Names.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The match clock, the score text, pause and resume, the home button.
 #include <gtest/gtest.h>
 
+#include "tests/game/MatchFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "game/core/Names.h"
 #include "game/match_ui/HomeButtonHUD.h"
 #include "game/match_ui/PauseResumeHUD.h"
-#include "game/menus/StoreKeys.h"
-#include "tests/game/MatchFixture.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
 
 namespace {
 

@@ -7,18 +7,18 @@
 #include <ostream>
 #include <string>
 
+#include "tests/game/MatchFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/CoreGame.h"
 #include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/FootballMatchScene.h"
-#include "tests/game/MatchFixture.h"
+#include "game/shared/Names.h"
 
 namespace {
 

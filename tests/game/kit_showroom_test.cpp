@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/MenuFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/TeamFile.h"
 #include "game/menus/MenuPlayerFadeControl.h"
 #include "game/menus/SelectTeamManager.h"
 #include "game/scenes/KitShowroom.h"
 #include "game/scenes/MenuKit.h"
-#include "tests/game/MenuFixture.h"
+#include "game/shared/TeamFile.h"
 
 namespace {
 

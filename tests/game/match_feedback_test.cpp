@@ -5,13 +5,13 @@
 
 #include "engine/store/Store.h"
 
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/CoreGame.h"
+#include "game/shared/Names.h"
 #include "engine/ui/Text.h"
-#include "game/core/Ball.h"
+#include "game/match/Ball.h"
 #include "game/match_ui/AttackArrow.h"
 #include "game/match_ui/GoalScorerHUD.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/StoreKeys.h"
 #include "game/players/Player.h"
 #include "tests/game/MenuFixture.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/MatchFixture.h"
-#include "game/core/MatchRecorder.h"
+#include "game/match/MatchRecorder.h"
 
 namespace {
 

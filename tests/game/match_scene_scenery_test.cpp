@@ -13,12 +13,12 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 #include "game/players/GoalKeeper.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/SceneKit.h"
+#include "game/shared/Names.h"
 
 namespace {
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/HeldKeys.h"
+#include "tests/game/MatchFixture.h"
 #include "engine/audio/AudioScene.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/Ball.h"
-#include "game/core/CoreGame.h"
-#include "game/core/Names.h"
+#include "game/match/Ball.h"
+#include "game/match/CoreGame.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/players/Player.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/MatchPieces.h"
-#include "tests/game/HeldKeys.h"
-#include "tests/game/MatchFixture.h"
+#include "game/shared/Names.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "game/menus/MaterialSound.h"
 #include "game/menus/Scroll.h"
 #include "game/menus/Settings.h"
-#include "game/menus/StoreKeys.h"
-#include "game/scenes/UiKit.h"
+#include "game/shared/StoreKeys.h"
+#include "game/shared/UiKit.h"
 
 namespace {
 

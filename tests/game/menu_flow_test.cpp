@@ -11,7 +11,7 @@
 #include "game/menus/Loading.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Splash_Screen.h"
-#include "game/menus/StoreKeys.h"
+#include "game/shared/StoreKeys.h"
 #include "platform/BuildSettings.h"
 
 namespace {
@@ -161,7 +161,7 @@ TEST_P(ModeButtons, OpenTheirModeOrTheWarning) {
   Open(c.trainingFinished);
   const double clickedAt = engine::Time::time;
   ASSERT_TRUE(Click(c.button));
-  EXPECT_EQ(MainMenu::is_Training_Mode, std::string(c.button) == "Training_Mode_Button_Pressed");
+  EXPECT_EQ(game::PlayerChoice::is_Training_Mode, std::string(c.button) == "Training_Mode_Button_Pressed");
   EXPECT_EQ(EventCount(c.event), 1);
   EXPECT_EQ(Object("Warning_Panel").activeSelf(), c.scene == nullptr);
   EXPECT_EQ(Store::GetString(keys::KindCompetition), c.storesFriendly ? keys::kFriendly : "");

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "game/core/Names.h"
 #include "tests/game/PlayerScene.h"
+#include "game/shared/Names.h"
 
 namespace player_test {
 namespace {

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "tests/game/PlayerScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiDrawList.h"
-#include "game/core/Names.h"
-#include "tests/game/PlayerScene.h"
+#include "game/shared/Names.h"
 
 namespace player_test {
 namespace {

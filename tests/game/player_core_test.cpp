@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "engine/render/ParticleSystem.h"
-#include "game/core/Names.h"
 #include "tests/game/PlayerScene.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/shared/Names.h"
 
 namespace player_test {
 namespace {

@@ -3,16 +3,17 @@
 // teams, the score, the shots and the possession.
 #include <gtest/gtest.h>
 
+#include "tests/game/MenuFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/CoreGame.h"
-#include "game/core/MatchRecorder.h"
-#include "game/core/Names.h"
+#include "game/match/CoreGame.h"
+#include "game/match/MatchRecorder.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/Level_Selection.h"
-#include "game/menus/StoreKeys.h"
+#include "game/menus/MainMenu.h"
 #include "game/scenes/ResultScreen.h"
-#include "tests/game/MenuFixture.h"
+#include "game/shared/Names.h"
+#include "game/shared/StoreKeys.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_P(ResultNextTest, TheWinStoresBonusRewardAndUnlockAndNextOnlyGoesOn) {
   const NextCase c = GetParam();
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, c.count);
   engine::Store::SetInt(game::keys::Total_Coins, 40);
-  game::MainMenu::Selected_Level_No = c.levelPlayed;
+  game::PlayerChoice::Selected_Level_No = c.levelPlayed;
   PlayToFullTime(true);
   const int reward = game::resultscreen::kLevelRewardCoins[static_cast<size_t>(c.count)];
   EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins + reward);
@@ -122,7 +123,7 @@ struct ReplayCase {
 class ResultReplayTest : public ResultScreenTest, public testing::WithParamInterface<ReplayCase> {};
 
 TEST_P(ResultReplayTest, TheWinPaysItsBonusAloneAndUnlocksNothing) {
-  game::MainMenu::Selected_Level_No = GetParam().levelPlayed;
+  game::PlayerChoice::Selected_Level_No = GetParam().levelPlayed;
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 5);
   engine::Store::SetInt(game::keys::Total_Coins, 40);
   PlayToFullTime(true);
@@ -137,12 +138,12 @@ TEST_P(ResultReplayTest, TheWinPaysItsBonusAloneAndUnlocksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Plays, ResultReplayTest,
                          testing::Values(ReplayCase{"ReplayedLevel2", 2}, ReplayCase{"ReplayedLevel4", 4},
-                                         ReplayCase{"QuickMatch", game::MainMenu::kQuickMatch}),
+                                         ReplayCase{"QuickMatch", game::PlayerChoice::kQuickMatch}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ResultScreenTest, CareerWinAtTenShowsTheTrophyOnTheCareerScreen) {
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 10);
-  game::MainMenu::Selected_Level_No = 10;
+  game::PlayerChoice::Selected_Level_No = 10;
   PlayToFullTime(true);
   ASSERT_TRUE(Click("Win_Panel.Next_Button_Pressed"));
   RunFor(3.1);
@@ -165,7 +166,7 @@ class ResultLeaveTest : public ResultScreenTest, public testing::WithParamInterf
 TEST_P(ResultLeaveTest, LeavesAfterItsDelayKeepingWhatTheWinStoredAndPayingNothingMore) {
   const LeaveCase c = GetParam();
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 3);
-  game::MainMenu::Selected_Level_No = 3;
+  game::PlayerChoice::Selected_Level_No = 3;
   PlayToFullTime(c.win);
   const int coins = c.win ? CoreGame::kLevelWinCoins + game::resultscreen::kLevelRewardCoins[3] : 0;
   const int count = c.win ? 4 : 3;
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LeaveCase{true, "Win_Panel.Play_Again", game::names::kSelectTeamsScene, 0.1}));
 
 TEST_F(ResultScreenTest, WinButtonsOpenOnceTheWinBonusIsPaid) {
-  game::MainMenu::Selected_Level_No = 1;
+  game::PlayerChoice::Selected_Level_No = 1;
   Start(game::names::kFootballMatchScene);
   CoreGame::Instance->score_local = 1;
   CoreGame::Instance->scorerTime->timeMatch = 31 * 60;
@@ -234,12 +235,24 @@ TEST_F(ResultScreenTest, PanelsNameBothTeamsAndShowTheScoreShotsAndPossession) {
   EXPECT_EQ(Text("Level_failed_Screen.Title"), "YOU LOSE");
 }
 
+// The training result screen reports the count it opens at, and the win the count it raised.
+TEST_F(ResultScreenTest, TheTrainingResultReportsTheCountItOpensAtAndTheWinTheRaisedOne) {
+  game::PlayerChoice::is_Training_Mode = true;
+  game::PlayerChoice::Selected_Level_No = 2;
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 3);
+  Start(game::names::kTrainingScene);
+  ASSERT_EQ(EventNames(), std::vector<std::string>{"level_up"});
+  EXPECT_EQ(std::get<int>(analytics->events[0].params.at("level")), 3);
+  CoreGame::Instance->completepanel->SetActive(true);
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"level_up", "Level_4_completed_succefully"}));
+}
+
 // Only a career level is passed by a win; a lost friendly offers a rematch.
 TEST_F(ResultScreenTest, TheLoseHintSpeaksOfTheModePlayed) {
   for (const auto& [level, hint] : std::vector<std::pair<int, std::string>>{
            {3, "Win to move on. Try: pass early, hold SHOOT to lift it over the keeper"},
            {0, "A friendly: RETRY for a rematch, HOME for new teams"}}) {
-    game::MainMenu::Selected_Level_No = level;
+    game::PlayerChoice::Selected_Level_No = level;
     PlayToFullTime(false);
     EXPECT_EQ(Text("LoseHint"), hint) << "level " << level;
   }

@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "tests/game/MenuFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/menus/Stadium_Selection.h"
-#include "game/menus/Stadiums.h"
 #include "game/scenes/models/StadiumModel.h"
-#include "tests/game/MenuFixture.h"
+#include "game/shared/Stadiums.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/game/MenuFixture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menus/TeamNames.h"
 #include "game/menus/Team_Selection.h"
-#include "tests/game/MenuFixture.h"
+#include "game/shared/TeamNames.h"
 
 namespace {
 

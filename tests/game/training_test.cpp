@@ -5,18 +5,19 @@
 
 #include <set>
 
+#include "tests/game/MatchFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/menus/StoreKeys.h"
+#include "game/match/MatchHooks.h"
 #include "game/scenes/TrainingScene.h"
+#include "game/shared/StoreKeys.h"
 #include "game/training/ShootTest.h"
-#include "game/training/Training_Ball_Return.h"
 #include "game/training/TrainingResultScreen.h"
+#include "game/training/Training_Ball_Return.h"
 #include "game/training/Training_Mode_Controller.h"
 #include "game/training/Training_Mode_Goal.h"
 #include "game/training/Training_Mode_Player_Activation.h"
-#include "tests/game/MatchFixture.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ class TrainingTest : public game_test::MatchTest {
  protected:
   /// Loads exercise n of the training scene and runs its first frame (the objective shows).
   void LoadExercise(int n) {
-    game::MainMenu::is_Training_Mode = true;
-    game::MainMenu::Selected_Level_No = n;
+    game::PlayerChoice::is_Training_Mode = true;
+    game::PlayerChoice::Selected_Level_No = n;
     game::RegisterTrainingScene();
     engine::SceneManager::Register("MainMenu", [](engine::Scene& scene) { scene.CreateGameObject("Menu"); });
     LoadGameScene("Training_Gameplay");
@@ -121,7 +122,7 @@ TEST_F(TrainingTest, PlayerActivationKeepsTheFirstChildTheFirstTwoForPassingAndN
   for (const Case& c : {Case{1, {true, false, false}}, Case{2, {true, true, false}}, Case{5, {true, false, false}},
                         Case{7, {false, true, true}}}) {
     Load({.players = false, .keepers = false, .goals = false, .hud = false});
-    game::MainMenu::Selected_Level_No = c.exercise;
+    game::PlayerChoice::Selected_Level_No = c.exercise;
     engine::GameObject& group = scene().CreateGameObject("Players");
     for (int i = 0; i < 3; ++i) scene().CreateGameObject("Child" + std::to_string(i), &group.transform());
     group.transform().children()[0]->gameObject().SetActive(false);
@@ -134,6 +135,26 @@ TEST_F(TrainingTest, PlayerActivationKeepsTheFirstChildTheFirstTwoForPassingAndN
 }
 
 // ---- Target zones
+
+// The match calls no training code: the controller attaches to the match's hooks while it lives
+// and they are empty again once its scene is gone.
+TEST_F(TrainingTest, TheControllerListensToTheMatchWhileItsSceneLives) {
+  LoadExercise(1);
+  ASSERT_TRUE(game::MatchHooks::exerciseResultShown && game::MatchHooks::exerciseEnded);
+  ASSERT_TRUE(training->Top_Coins_Bar && training->Level_Cash_Bar);
+  training->Top_Coins_Bar->SetActive(true);
+  training->Level_Cash_Bar->SetActive(true);
+  game::MatchHooks::ExerciseResultShown();
+  EXPECT_FALSE(On(training->Top_Coins_Bar) || On(training->Level_Cash_Bar));
+  EXPECT_FALSE(game::CoreGame::ResultSettled());
+  core().Level_failed_Screen->SetActive(true);
+  EXPECT_TRUE(game::CoreGame::ResultSettled());
+
+  engine().sceneManager().LoadScene("MainMenu");
+  Step();
+  EXPECT_FALSE(game::MatchHooks::exerciseResultShown);
+  EXPECT_FALSE(game::MatchHooks::exerciseEnded);
+}
 
 TEST_F(TrainingTest, AZoneEnteredTwiceGivesOneWin) {
   LoadExercise(1);
@@ -283,7 +304,7 @@ TEST_P(TrainingWinTest, TheWinStoresTheUnlockOnceAndTheButtonOnlyGoesOn) {
   RunFor(3.1);
   EXPECT_EQ(engine().scene().name(), c.scene);
   EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode), c.countAfter);
-  EXPECT_EQ(game::MainMenu::Selected_Level_No, c.selectedAfter);
+  EXPECT_EQ(game::PlayerChoice::Selected_Level_No, c.selectedAfter);
   if (std::string(c.scene) == "Training_Gameplay") {  // the next exercise shows its objective
     ASSERT_NE(Training_Mode_Controller::instance, nullptr);
     EXPECT_TRUE(On(Training_Mode_Controller::instance->Objective_Panel));
@@ -346,7 +367,7 @@ TEST_F(TrainingTest, RestartAfterAFailPlaysTheSameExerciseAgain) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
   RunFor(0.3);
   EXPECT_EQ(engine().scene().name(), "Training_Gameplay");
-  EXPECT_EQ(game::MainMenu::Selected_Level_No, 5);
+  EXPECT_EQ(game::PlayerChoice::Selected_Level_No, 5);
   EXPECT_TRUE(On(Training_Mode_Controller::instance->Objective_Panel));
   EXPECT_EQ(engine::Store::GetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 1), 1);
 }

@@ -1,0 +1,99 @@
+// The game's own transcendental functions against the C library's, over the ranges play uses and
+// the edges where a reduction or a quadrant goes wrong.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/PortableMath.h"
+
+namespace {
+
+// Distance in floats between two values of the same sign.
+long UlpsApart(float a, float b) {
+  const auto ordered = [](float f) {
+    int bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits < 0 ? static_cast<long>(std::numeric_limits<int>::min()) - bits : static_cast<long>(bits);
+  };
+  return std::labs(ordered(a) - ordered(b));
+}
+
+struct OneArgument {
+  std::string name;
+  std::function<float(float)> ours;
+  std::function<double(double)> exact;
+  float from, to;
+};
+
+TEST(PortableMath, WithinTwoUlpsOfTheExactValueOverPlaysRanges) {
+  const std::vector<OneArgument> cases = {
+      {"Sin", engine::Sin, [](double x) { return std::sin(x); }, -100, 100},
+      {"Cos", engine::Cos, [](double x) { return std::cos(x); }, -100, 100},
+      {"Tan", engine::Tan, [](double x) { return std::tan(x); }, -1.5f, 1.5f},
+      {"Asin", engine::Asin, [](double x) { return std::asin(x); }, -1, 1},
+      {"Acos", engine::Acos, [](double x) { return std::acos(x); }, -1, 1},
+      {"Atan", engine::Atan, [](double x) { return std::atan(x); }, -50, 50},
+      {"Exp", engine::Exp, [](double x) { return std::exp(x); }, -80, 80},
+      {"Log", engine::Log, [](double x) { return std::log(x); }, 1e-6f, 1e6f},
+      {"Exp2", engine::Exp2, [](double x) { return std::exp2(x); }, -120, 120},
+      {"Log2", engine::Log2, [](double x) { return std::log2(x); }, 1e-6f, 1e6f},
+      {"Cbrt", engine::Cbrt, [](double x) { return std::cbrt(x); }, -1e4f, 1e4f},
+  };
+  constexpr int kSteps = 20011;  // a prime, so the samples do not line up with any period
+  for (const OneArgument& c : cases) {
+    long worst = 0;
+    for (int i = 0; i <= kSteps; ++i) {
+      const float x = c.from + (c.to - c.from) * static_cast<float>(i) / kSteps;
+      const float exact = static_cast<float>(c.exact(x));
+      if (std::fabs(exact) < 1e-30f) continue;  // near a root, ulps say nothing
+      worst = std::max(worst, UlpsApart(c.ours(x), exact));
+    }
+    EXPECT_LE(worst, 2) << c.name;
+  }
+}
+
+TEST(PortableMath, Atan2KeepsEveryQuadrantZeroAndInfinity) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<std::pair<float, float>> points = {
+      {1, 1},    {1, -1},   {-1, -1}, {-1, 1},   {0.0f, 1}, {-0.0f, 1}, {0.0f, -1}, {-0.0f, -1},
+      {0.0f, 0.0f}, {-0.0f, 0.0f}, {0.0f, -0.0f}, {-0.0f, -0.0f}, {1, 0.0f}, {-1, 0.0f},
+      {inf, 1},  {-inf, 1}, {1, inf}, {1, -inf}, {inf, inf}, {-inf, -inf}, {3e-7f, -2e5f}, {-7, 1e-9f}};
+  for (auto [y, x] : points) {
+    const float expected = std::atan2(y, x), ours = engine::Atan2(y, x);
+    EXPECT_LE(UlpsApart(ours, expected), 1) << "atan2(" << y << ", " << x << ") = " << ours << ", not " << expected;
+    EXPECT_EQ(std::signbit(ours), std::signbit(expected)) << "atan2(" << y << ", " << x << ")";
+  }
+}
+
+TEST(PortableMath, PowMatchesTheLibraryAndItsSpecialCases) {
+  for (float x : {1e-4f, 0.3f, 0.9f, 1.0f, 1.7f, 12.0f, 1000.0f}) {
+    for (float y : {-3.0f, -0.5f, 0.0f, 1.0f / 60, 0.5f, 2.4f, 60.0f}) {
+      const float expected = static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y)));
+      if (std::isinf(expected) || expected == 0) continue;
+      EXPECT_LE(UlpsApart(engine::Pow(x, y), expected), 2) << x << "^" << y;
+    }
+  }
+  EXPECT_EQ(engine::Pow(-2, 3), -8);
+  EXPECT_EQ(engine::Pow(-2, 2), 4);
+  EXPECT_TRUE(std::isnan(engine::Pow(-2, 0.5f)));
+  EXPECT_EQ(engine::Pow(0, 2), 0);
+  EXPECT_EQ(engine::Pow(5, 0), 1);
+}
+
+TEST(PortableMath, OutOfDomainGivesNaNAsTheLibraryDoes) {
+  EXPECT_TRUE(std::isnan(engine::Asin(1.5f)));
+  EXPECT_TRUE(std::isnan(engine::Acos(-1.01f)));
+  EXPECT_TRUE(std::isnan(engine::Log(-1)));
+  EXPECT_TRUE(std::isnan(engine::Sin(std::numeric_limits<float>::infinity())));
+  EXPECT_EQ(engine::Log2(0), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(engine::Acos(1), 0);
+  EXPECT_EQ(engine::Asin(-1), static_cast<float>(-M_PI / 2));
+}
+
+}  // namespace
