@@ -19,6 +19,7 @@ namespace {
 constexpr int kMinWindowSide = 64;
 constexpr int kMaxWindowSide = 16384;
 constexpr int kMaxMatches = 100000;
+constexpr int kMaxFrameRate = 1000;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -165,6 +166,9 @@ const std::vector<Spec>& Specs() {
       Flag("--offline", "the device has no internet reachability: no advert fills", &Options::offline),
       {"--device", "NAME", "draw as on a simulated phone: its safe area and dpi", PhoneList(), "this screen",
        [](Options& o, const std::string& v) { return platform::FindSimulatedPhone(o.device = v) != nullptr; }},
+      {"--frame-rate", "N", "headless, the display rate simulated; the frame logic steps at 60 a second whatever it is",
+       Range(1, kMaxFrameRate), "60",
+       [](Options& o, const std::string& v) { return ParseInRange(v, 1, kMaxFrameRate, o.frameRate); }},
   };
   return specs;
 }
@@ -194,7 +198,8 @@ const char* Usage() {
          "                [--seconds S | --until-end] [--store PATH] [--assets DIR]\n"
          "                [--pref KEY=VALUE ...] [--screenshot FILE --at S] [--report FILE]\n"
          "                [--width W --height H] [--log-off] [--clock UTC] [--gles] [--offline] [--device NAME]\n"
-         "                [--bot-route quick|career|training] [--bot-novice] [--full-simulation] [--matches N]\n";
+         "                [--bot-route quick|career|training] [--bot-novice] [--full-simulation] [--matches N]\n"
+         "                [--frame-rate N]\n";
 }
 
 std::string Help() {

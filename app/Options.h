@@ -40,6 +40,7 @@ struct Options {
   int matches = 1;              ///< runs played one after another in one process
   bool offline = false;         ///< the device reports no internet reachability
   std::string device;           ///< a simulated phone's name ("notch", ...); empty: this screen as it is
+  int frameRate = 60;           ///< headless, the display rate simulated (frames a second)
 };
 
 /// Parses argv; a later option wins over an earlier one. --help (or -h) anywhere sets help and

@@ -143,8 +143,9 @@ std::string WriteWholeFile(const std::string& path, const std::string& text) {
   return error;
 }
 
-// One match's outcome for a --matches report: the game's own fields and its length in frames.
-engine::Json MatchSummary(long long frames) {
+// One match's outcome for a --matches report: the game's own fields and its length in display
+// frames and in steps of frame logic.
+engine::Json MatchSummary(long long frames, long long steps) {
   engine::Json game = engine::Json::MakeObject();
   game::FillReport(game);
   engine::Json summary = engine::Json::MakeObject();
@@ -152,6 +153,7 @@ engine::Json MatchSummary(long long frames) {
     if (const engine::Json* value = game.Get(key)) summary.Set(key, *value);
   }
   summary.Set("frames", frames);
+  summary.Set("steps", steps);
   return summary;
 }
 
@@ -271,6 +273,7 @@ void Runner::AddSystems() {
   // With nothing drawn, the bones no play reads, the UI's paint and the heads' turns are skipped:
   // the report is the same (--full-simulation computes them anyway, to show it).
   engine_->SetComputeUnseen(!headless_ || options_.fullSimulation);
+  engine_->SetInterpolateDraw(!headless_);
   sceneLog_ = &engine_->AddSystem(std::make_unique<SceneLog>());
   // Headless, an address is recorded, never opened.
   platform::Browser::Set(headless_ ? nullptr : std::make_shared<platform::SystemBrowser>());
@@ -358,17 +361,17 @@ bool Runner::ShouldStop() const {
 }
 
 void Runner::Play() {
+  // Headless, the display's frames last exactly 1/rate; in a window as long as they really took
+  // (vsync paces them). Either way the frame logic steps at 60 a second.
+  const double headlessFrame = 1.0 / options_.frameRate;
   auto last = Clock::now();
   while (!ShouldStop()) {
     const auto start = Clock::now();
     RequestScreenshotWhenDue();
-    if (headless_) {
-      engine_->Step();
-    } else {
-      // Windowed frames last as long as they really took (vsync paces them).
-      engine_->Step(static_cast<float>(std::chrono::duration<double>(start - last).count()));
-    }
+    const double seconds = headless_ ? headlessFrame : std::chrono::duration<double>(start - last).count();
+    engine_->DisplayFrame(seconds, [this] { return ShouldStop(); });
     last = start;
+    ++displayFrames_;
     stats_.Add(MillisecondsSince(start), PlaySeconds());
     if (render_) renderFigures_.Add(engine::DrawCounts(render_->sceneCounts()) += gui_->counts());
     if (startupMs_ < 0) startupMs_ = MillisecondsSince(processStart_);
@@ -400,10 +403,13 @@ int Runner::Run() {
   if (!SetUp()) return 2;
   // With --matches, one summary a match; the report's other fields are the last match's.
   engine::Json matches = engine::Json::MakeArray();
-  long long firstFrame = engine::Time::frameCount;
+  long long firstFrame = displayFrames_, firstStep = engine::Time::frameCount;
   const bool played = PlayRuns(options_.matches, [&] {
-    if (options_.matches > 1) matches.Push(MatchSummary(engine::Time::frameCount - firstFrame));
-    firstFrame = engine::Time::frameCount;
+    if (options_.matches > 1) {
+      matches.Push(MatchSummary(displayFrames_ - firstFrame, engine::Time::frameCount - firstStep));
+    }
+    firstFrame = displayFrames_;
+    firstStep = engine::Time::frameCount;
   });
   const double wallSeconds = MillisecondsSince(start) / 1000.0;
   if (!WriteReport(wallSeconds, std::move(matches))) return 1;
@@ -416,7 +422,8 @@ bool Runner::WriteReport(double wallSeconds, engine::Json matches) const {
   report.Set("scene", engine_->scene().name());
   report.Set("seed", options_.seed);
   if (StopSignal() != 0) report.Set("stopped_by", StopSignalName(StopSignal()));
-  report.Set("frames", engine::Time::frameCount);
+  report.Set("frames", displayFrames_);
+  report.Set("steps", engine::Time::frameCount);
   report.Set("game_seconds", engine::Rounded(engine::Time::time, 3));
   game::FillReport(report);
   report.Set("analytics", AnalyticsToJson());

@@ -65,6 +65,7 @@ class Runner {
   Clock::time_point processStart_;
   double startupMs_ = -1;     // process start to the end of the first frame; -1 until then
   double playStartTime_ = 0;  // unscaled clock at the last scene load
+  long long displayFrames_ = 0;  // pictures drawn since start (steps of frame logic: Time::frameCount)
   std::unique_ptr<engine::Engine> engine_;
   FrameStats stats_;
   RenderFigures renderFigures_;

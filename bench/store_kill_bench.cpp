@@ -82,7 +82,8 @@ const Action kCareerWin{
       Store::SetInt(keys::Unlocked_Levels_Of_Panel1, kCareerCount);
     },
     [](engine::Scene&) {
-      game::progress::SaveCareerWin(game::CoreGame::kLevelWinCoins, game::CoreGame::Instance->Level_Reward_Coins);
+      game::progress::SaveCareerWin(game::CoreGame::kLevelWinCoins, game::CoreGame::Instance->Level_Reward_Coins,
+                                    kCareerCount);
     }};
 
 bool Say(int fd, char what) { return write(fd, &what, 1) == 1; }

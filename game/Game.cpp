@@ -6,6 +6,7 @@
 #include "game/match/CoreGame.h"
 #include "game/match/MatchRecorder.h"
 #include "game/match_ui/MenuBot.h"
+#include "game/match_ui/MyCamera.h"
 #include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/menus/Settings.h"
@@ -99,6 +100,12 @@ void FillReport(engine::Json& report) {
   report.Set("goals", std::move(goals));
   report.Set("paused", PauseScript::Instance && PauseScript::Instance->paused);
   if (const MatchRecorder* recorder = MatchRecorder::Instance) report.Set("stats", StatsToJson(*recorder));
+  if (const MyCamera* camera = core->gameObject().GetComponent<MyCamera>()) {
+    engine::Json headings = engine::Json::MakeObject();
+    headings.Set("heading_min", engine::Rounded(camera->headingMin(), 2));
+    headings.Set("heading_max", engine::Rounded(camera->headingMax(), 2));
+    report.Set("camera", std::move(headings));
+  }
 }
 
 bool EnableAutoplay(const std::string& route, bool novice) {

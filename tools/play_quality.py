@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Plays seeded autoplay matches at each difficulty and writes docs/play-quality.md.
 
-    python3 tools/play_quality.py [--matches 50] [--binary build/brenvolt] [--out docs/play-quality.md]
+    python3 tools/play_quality.py [--matches 50] [--binary build/brenvolt] [--out docs/play-quality.md] [--jobs 4]
 
 Each match runs headless with its own store, from seed 1 up, so the figures are reproducible.
 The bot plays the home side; the computer plays the away side at the difficulty named. The
-novice bot (--bot-novice) plays the easier difficulties too, for a new player's view.
+novice bot (--bot-novice) plays the easier difficulties too, for a new player's view. Then both
+play each career level (--level N), which sets its own difficulty whatever the settings say.
 Standard library only.
 """
 import argparse
@@ -18,15 +19,20 @@ import tempfile
 
 DIFFICULTIES = ("Easy", "Medium", "Hard")
 NOVICE_DIFFICULTIES = ("Easy", "Medium")
+CAREER_LEVELS = range(1, 11)
+# The difficulty each career level plays at (game/core/CareerLevels.cpp).
+CAREER_DIFFICULTY = {level: "Easy" if level <= 3 else "Medium" if level <= 7 else "Hard" for level in CAREER_LEVELS}
 
 
-def play(binary, difficulty, novice, seed, folder):
-    name = f"{difficulty}-{'novice' if novice else 'bot'}-{seed}"
+def play(binary, difficulty, novice, seed, folder, level=None):
+    name = f"{difficulty}-{level or 'quick'}-{'novice' if novice else 'bot'}-{seed}"
     report = os.path.join(folder, f"{name}.json")
     store = os.path.join(folder, f"{name}.db")
+    # A career level chooses its difficulty; the settings' one is left at the default to show it.
+    choice = ["--level", str(level)] if level else ["--pref", f"LevelOfDifficulty={difficulty}"]
     command = [binary, "--headless", "--scene", "Football_Match", "--autoplay", "--seed", str(seed),
-               "--until-end", "--log-off", "--store", store, "--report", report,
-               "--pref", f"LevelOfDifficulty={difficulty}"] + (["--bot-novice"] if novice else [])
+               "--until-end", "--log-off", "--store", store, "--report", report] + choice + \
+              (["--bot-novice"] if novice else [])
     subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     with open(report, encoding="utf-8") as f:
         return json.load(f)
@@ -67,8 +73,8 @@ def share(count, matches):
     return f"{100 * count / matches:.0f} %"
 
 
-def table(summaries):
-    lines = ["| Difficulty | Bot W / D / L | Goals a match | Goals for – against | Matches with a goal by the bot"
+def table(summaries, first="Difficulty"):
+    lines = [f"| {first} | Bot W / D / L | Goals a match | Goals for – against | Matches with a goal by the bot"
              " / the computer / both | Shots (bot – computer) | Saves by the bot's keeper – by the computer's"
              " | Bot passes completed / made | Bot possession |",
              "|---|---|---|---|---|---|---|---|---|"]
@@ -107,7 +113,7 @@ def main():
     parser.add_argument("--matches", type=int, default=50)
     parser.add_argument("--binary", default="build/brenvolt")
     parser.add_argument("--out", default="docs/play-quality.md")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 2))
     args = parser.parse_args()
     if not os.access(args.binary, os.X_OK):
         sys.exit(f"{args.binary} is not built; run tools/test.sh or build it first")
@@ -121,10 +127,20 @@ def main():
                 reports = list(pool.map(lambda seed, d=difficulty: play(args.binary, d, novice, seed, folder), seeds))
                 summaries[novice][difficulty] = summarise(reports)
                 print(f"{'novice ' if novice else ''}{difficulty}: {summaries[novice][difficulty]}", file=sys.stderr)
+        career = {False: {}, True: {}}
+        for novice in (False, True):
+            for level in CAREER_LEVELS:
+                d = CAREER_DIFFICULTY[level]
+                reports = list(pool.map(lambda seed, lv=level: play(args.binary, d, novice, seed, folder, lv), seeds))
+                career[novice][f"Level {level} ({d})"] = summarise(reports)
+                print(f"{'novice ' if novice else ''}level {level}: {career[novice][f'Level {level} ({d})']}",
+                      file=sys.stderr)
 
-    unfinished = sum(s["unfinished"] for side in summaries.values() for s in side.values())
+    unfinished = sum(s["unfinished"] for group in (summaries, career) for side in group.values() for s in side.values())
     text = TEMPLATE.format(notes_heading=NOTES_HEADING, matches=args.matches, table=table(summaries[False]),
                            novice_table=table(summaries[True]), notes=kept_notes(args.out),
+                           career_table=table(career[False], "Career level"),
+                           novice_career_table=table(career[True], "Career level"),
                            unfinished="every match ended at 31:00" if not unfinished
                            else f"{unfinished} matches did not end at 31:00")
     with open(args.out, "w", encoding="utf-8") as f:
@@ -148,6 +164,15 @@ The novice bot (`--bot-novice`) plays as a person new to the game: a quarter of 
 play, and its shots straying up to 15° either way. Over the same seeds:
 
 {novice_table}
+
+The career's levels play at a difficulty that rises with the level (`--level N`, whatever the
+settings say). The bot, over the same seeds:
+
+{career_table}
+
+The novice bot:
+
+{novice_career_table}
 
 A shot is a kick by a shooting player; a save is the keeper taking or touching the other side's
 shot; a pass is completed when the next field player to take the ball is a team-mate; possession

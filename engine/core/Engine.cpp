@@ -34,6 +34,8 @@ Engine::Engine(EngineOptions options) : options_(options), scenes_(std::make_uni
   Time::Reset();
   Random::Seed(options_.seed);
   scenes_->SetOnLoaded([this](Scene& scene) {
+    interpolation_.Clear();
+    sceneStepped_ = false;
     for (auto& s : systems_) s->SceneLoaded(scene);
   });
 }
@@ -55,20 +57,31 @@ Engine* Engine::Current() { return g_current; }
 bool Engine::Start(const std::string& sceneName) { return scenes_->LoadSceneNow(sceneName); }
 
 void Engine::Step(float unscaledDelta) {
-  const auto frameStart = Clock::now();
-  PhaseTimer timer;
-  for (auto& s : systems_) s->BeginFrame();
-  timer.Charge(profile_.systems);
+  BeginFrame();
+  Simulate(unscaledDelta);
+  Draw(1);
+}
 
+void Engine::BeginFrame() {
+  const auto start = Clock::now();
+  for (auto& s : systems_) s->BeginFrame();
+  const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+  profile_.systems += spent;
+  profile_.total += spent;
+}
+
+void Engine::Simulate(float unscaledDelta) {
+  const auto stepStart = Clock::now();
+  PhaseTimer timer;
   Time::unscaledDeltaTime = unscaledDelta;
   Time::unscaledTime += unscaledDelta;
   const float frameDelta = std::min(unscaledDelta, Time::maxDeltaTime) * Time::timeScale;
   Time::deltaTime = frameDelta;
   Time::time += frameDelta;
   ++Time::frameCount;
-  ++Time::frameSerial;
 
   Scene& scene = scenes_->active();
+  sceneStepped_ = true;
   scene.RunStarts();
   timer.Charge(profile_.components);
 
@@ -80,7 +93,9 @@ void Engine::Step(float unscaledDelta) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     scene.RunFixedUpdate();
     timer.Charge(profile_.components);
+    if (interpolateDraw_) interpolation_.BeforePhysics(scene);
     scene.RunExtensionsPhysics(Time::fixedDeltaTime);
+    if (interpolateDraw_) interpolation_.AfterPhysics(scene);
     timer.Charge(profile_.physics);
   }
   Time::inFixedStep = false;
@@ -96,20 +111,42 @@ void Engine::Step(float unscaledDelta) {
   timer.Charge(profile_.animation);
   scene.RunLateUpdate();
   timer.Charge(profile_.components);
+  for (auto& s : systems_) s->EndStep(scene);
+  timer.Charge(profile_.systems);
+
+  scene.FlushDestroyed();
+  scenes_->ApplyPending();
+  if (interpolateDraw_) {
+    const double share = std::clamp(fixedAccumulator_ / Time::fixedDeltaTime, 0.0, 1.0);
+    interpolation_.Capture(scenes_->active(), static_cast<float>(share));
+  }
+  timer.Charge(profile_.components);
+  profile_.total += std::chrono::duration<double>(Clock::now() - stepStart).count();
+}
+
+void Engine::Draw(float alpha) {
+  // A scene loaded by the last step is drawn once it has started.
+  if (!sceneStepped_) return;
+  const auto drawStart = Clock::now();
+  PhaseTimer timer;
+  ++Time::frameSerial;
+  Scene& scene = scenes_->active();
+  if (interpolateDraw_) interpolation_.Apply(alpha);
   for (auto& s : systems_) s->Render(scene);
   for (auto& s : systems_) s->BeginGUI();
   timer.Charge(profile_.systems);
   scene.RunOnGUI();
   timer.Charge(profile_.components);
   for (auto& s : systems_) s->EndGUI();
-  timer.Charge(profile_.systems);
-
-  scene.FlushDestroyed();
-  scenes_->ApplyPending();
-  timer.Charge(profile_.components);
+  interpolation_.Restore();
   for (auto& s : systems_) s->EndFrame();
   timer.Charge(profile_.systems);
-  profile_.total += std::chrono::duration<double>(Clock::now() - frameStart).count();
+  profile_.total += std::chrono::duration<double>(Clock::now() - drawStart).count();
+}
+
+void Engine::SetInterpolateDraw(bool interpolate) {
+  interpolateDraw_ = interpolate;
+  interpolation_.Clear();
 }
 
 void Engine::RunFor(double seconds) {

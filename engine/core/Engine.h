@@ -1,10 +1,14 @@
 #pragma once
 // The frame loop: one Engine runs the active scene frame by frame, with the subsystems that
 // live outside scenes (window, input, renderer, audio) plugged in as EngineSystems.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "engine/core/FrameInterpolation.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -16,12 +20,15 @@ class EngineSystem {
   virtual void BeginFrame() {}
   /// After the fixed steps, before Update (the touch-input layer samples here).
   virtual void SampleInput() {}
-  /// After LateUpdate.
+  /// After LateUpdate in every step of frame logic, drawn or not (the UI's layout, which the
+  /// next step's clicks hit).
+  virtual void EndStep(Scene& /*scene*/) {}
+  /// Drawing a picture, after the steps of its display frame.
   virtual void Render(Scene& /*scene*/) {}
   /// Around the components' OnGUI calls.
   virtual void BeginGUI() {}
   virtual void EndGUI() {}
-  /// End of a frame, after destruction and scene loads (present the picture).
+  /// End of a drawn frame (present the picture).
   virtual void EndFrame() {}
   /// A new scene has been built.
   virtual void SceneLoaded(Scene& /*scene*/) {}
@@ -43,7 +50,7 @@ struct FrameProfile {
 };
 
 struct EngineOptions {
-  /// Seconds the unscaled clock advances per Step() without an argument (headless runs).
+  /// Seconds of one step of frame logic, whatever the display's rate.
   float fixedFrameTime = 1.0f / 60.0f;
   /// Seed of the engine's random generator.
   unsigned long long seed = 1;
@@ -81,10 +88,40 @@ class Engine {
 
   /// Loads the first scene now. False for an unknown name.
   bool Start(const std::string& sceneName);
-  /// Runs one frame whose unscaled length is the options' fixed frame time.
+  /// Runs one step of frame logic of the options' fixed frame time and draws it.
   void Step() { Step(options_.fixedFrameTime); }
-  /// Runs one frame whose unscaled length is unscaledDelta seconds.
+  /// Runs one step of frame logic whose unscaled length is unscaledDelta seconds and draws it.
   void Step(float unscaledDelta);
+  /// One display frame of displaySeconds (capped at Time::maxDeltaTime): the steps of frame
+  /// logic, one fixed frame time each, that bring the logic level with or just past the
+  /// display's clock, while stop() answers false; then the picture at the display's time between
+  /// the last two steps. Returns the steps run.
+  template <class StopWhen>
+  int DisplayFrame(double displaySeconds, StopWhen&& stop) {
+    BeginFrame();
+    const double step = options_.fixedFrameTime;
+    displayAhead_ += std::min<double>(displaySeconds, Time::maxDeltaTime);
+    int steps = 0;
+    for (; displayAhead_ > kClockDust && !stop(); ++steps) {
+      displayAhead_ -= step;
+      Simulate(options_.fixedFrameTime);
+    }
+    // A display stopped short is drawn at the last step; one whose frames end on a step (60 Hz,
+    // every third frame at 90) keeps no rounding dust that would later cost it a step.
+    if (displayAhead_ > -kClockDust) displayAhead_ = 0;
+    Draw(static_cast<float>(1 + displayAhead_ / step));
+    return steps;
+  }
+  /// Start of a display frame: the systems' BeginFrame (window events).
+  void BeginFrame();
+  /// One step of frame logic whose unscaled length is unscaledDelta seconds: the fixed steps
+  /// due, input, Update, routines, animation, LateUpdate, destruction and scene loads.
+  void Simulate(float unscaledDelta);
+  /// Draws the picture alpha (0..1) of the way from the step before last to the last one
+  /// (interpolated only when switched on), then OnGUI, then presents it.
+  void Draw(float alpha);
+  /// Whether a picture moves transforms between steps (a window at its display's rate).
+  void SetInterpolateDraw(bool interpolate);
   /// Runs frames until the given unscaled seconds have passed.
   void RunFor(double seconds);
   /// Tells every system and live component that the app went to the background or came back;
@@ -116,6 +153,13 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   double fixedAccumulator_ = 0;
+  // Seconds the display's clock is ahead of the frame logic's: above 0 a step is due; after the
+  // steps of a frame between minus one step and 0.
+  double displayAhead_ = 0;
+  static constexpr double kClockDust = 1e-6;
+  FrameInterpolation interpolation_;
+  bool interpolateDraw_ = false;
+  bool sceneStepped_ = false;  // a step has run on the active scene since it loaded
   FrameProfile profile_;
   bool quitRequested_ = false;
   bool applicationPaused_ = false;

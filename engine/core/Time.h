@@ -1,12 +1,13 @@
 #pragma once
-// Frame clocks. The engine writes them; everyone reads them.
+// Frame clocks. The engine writes them; everyone reads them. A frame here is a step of frame
+// logic, 1/60 s whatever the display does; pictures are drawn at the display's own rate.
 
 namespace engine {
 
 struct Time {
   /// Scaled seconds of this frame (capped at maxDeltaTime before scaling); fixedDeltaTime inside fixed steps.
   static inline float deltaTime = 0;
-  /// Real seconds of this frame, not scaled (in headless runs the fixed frame time).
+  /// Seconds of this frame, not scaled: the fixed step of frame logic.
   static inline float unscaledDeltaTime = 0;
   /// Seconds of game time per fixed step.
   static inline float fixedDeltaTime = 0.02f;
@@ -18,9 +19,9 @@ struct Time {
   static inline double time = 0;
   /// Unscaled seconds since start.
   static inline double unscaledTime = 0;
-  /// Frames begun since start.
+  /// Frames (steps of frame logic) begun since start.
   static inline long long frameCount = 0;
-  /// Frames begun in this process, never reset: tells one frame from another across runs.
+  /// Pictures begun in this process, never reset: tells one drawn frame from another across runs.
   static inline unsigned long long frameSerial = 0;
   /// True while fixed steps run.
   static inline bool inFixedStep = false;

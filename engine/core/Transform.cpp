@@ -42,6 +42,13 @@ unsigned long long Transform::version() const {
   return v;
 }
 
+void Transform::SetDrawPose(Vector3 position, Quaternion rotation, Vector3 scale) {
+  localPosition_ = position;
+  localRotation_ = rotation;
+  localScale_ = scale;
+  MarkSubtreeDirty();
+}
+
 void Transform::SetLocalPosition(Vector3 p) {
   localPosition_ = p;
   MarkDirty();

@@ -90,6 +90,9 @@ class Transform {
 
   /// Bumped on every change to this pose or an ancestor's; lets caches see writes by code.
   unsigned long long version() const;
+  /// Sets the local pose for drawing a picture between two steps of frame logic, and back after
+  /// it: not a write by code, so the version stays (physics does not see a move).
+  void SetDrawPose(Vector3 position, Quaternion rotation, Vector3 scale);
 
  private:
   void MarkDirty();

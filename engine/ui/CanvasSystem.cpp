@@ -64,8 +64,13 @@ void CanvasSystem::PointerUp(int id, float x, float y) { events_.push_back({Poin
 
 void CanvasSystem::Layout(Scene& scene) { LayoutAndPaint(scene, false); }
 
-// The layout always runs: scripted clicks and the click rule need every rectangle.
-void CanvasSystem::Render(Scene& scene) { LayoutAndPaint(scene, Engine::ComputesUnseen()); }
+// The layout runs every step, drawn or not: scripted clicks and the click rule need every rectangle.
+void CanvasSystem::EndStep(Scene& scene) { Layout(scene); }
+
+// The paint lays out again, so the picture shows what the last step left.
+void CanvasSystem::Render(Scene& scene) {
+  if (Engine::ComputesUnseen()) LayoutAndPaint(scene, true);
+}
 
 void CanvasSystem::LayoutAndPaint(Scene& scene, bool paint) {
   hits_.clear();

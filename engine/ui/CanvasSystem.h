@@ -49,6 +49,7 @@ class CanvasSystem : public EngineSystem {
   UiElement* ElementAt(Vector2 point) const;
 
   void SampleInput() override;
+  void EndStep(Scene& scene) override;
   void Render(Scene& scene) override;
   void SceneLoaded(Scene& scene) override;
 

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/match/Ball.h"
+#include "game/match/CareerLevels.h"
 #include "game/match/MatchHooks.h"
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/players/Actor.h"
@@ -78,6 +79,7 @@ void CoreGame::Awake() {
   if (level == keys::kEasy) difficulty = LevelOfDifficulty::EASY;
   if (level == keys::kMedium) difficulty = LevelOfDifficulty::MEDIUM;
   if (level == keys::kHard) difficulty = LevelOfDifficulty::HARD;
+  if (const int played = career::LevelPlayed()) difficulty = career::DifficultyOfLevel(played);
 
   players = scene().FindGameObjectsWithTag(names::kHomePlayerTag);
   oponents = scene().FindGameObjectsWithTag(names::kAwayPlayerTag);
@@ -343,6 +345,7 @@ std::string CoreGame::ApplyEntry(int k, const TeamPlayerEntry& entry, bool local
   }
   if (const auto role = RoleFromTeamWord(entry.type)) player.type = *role;
   player.Name = entry.name;
+  player.Number = entry.skin;
   return "";
 }
 
@@ -375,7 +378,7 @@ void CoreGame::Level_Win() {
 void CoreGame::SaveCareerWin() {
   if (winSaved_) return;
   winSaved_ = true;
-  const progress::CareerWin win = progress::SaveCareerWin(kLevelWinCoins, Level_Reward_Coins);
+  const progress::CareerWin win = progress::SaveCareerWin(kLevelWinCoins, Level_Reward_Coins, career::LevelPlayed());
   ShowRewardCoins(win.coins);
   if (events_manager::Instance) events_manager::Instance->level_complete_event(win.levelWon);
 }

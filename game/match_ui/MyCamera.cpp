@@ -1,5 +1,8 @@
 #include "game/match_ui/MyCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "game/match/Ball.h"
 #include "game/match/CoreGame.h"
@@ -15,16 +18,30 @@ void MyCamera::Start() {
 
 void MyCamera::LateUpdate() {
   if (!Follows()) return;
-  KeepInsideLimits();
   hasOwner = Ball->owner != nullptr;
   target = hasOwner ? &Ball->owner->transform() : &Ball->transform();
   oldPos = transform().position();
-  const Vector3 goal = target->position();
-  const Vector3 position = engine::Lerp(oldPos, goal + targetOffsetPos, kPositionEase);
-  const Vector3 look = engine::Lerp(oldTarget, goal, hasOwner ? kLookEaseOwned : kLookEaseFree);
-  transform().SetPosition(position);
-  transform().LookAt(look, engine::kVectorUp);
-  oldTarget = look;
+  Vector3 focus = target->position();
+  focus.x = engine::Clamp(focus.x, -kFocusHalfWidth, kFocusHalfWidth);
+  focus.z = engine::Clamp(focus.z, -kFocusHalfLength, kFocusHalfLength);
+  transform().SetPosition(engine::Lerp(oldPos, focus + targetOffsetPos, kPositionEase));
+  transform().SetForward(-targetOffsetPos);
+  NoteHeading();
+}
+
+float MyCamera::Heading() const {
+  const Vector3 f = transform().forward();
+  return glm::degrees(std::atan2(f.x, f.z));
+}
+
+float MyCamera::headingMin() const { return headingNoted_ ? headingMin_ : Heading(); }
+float MyCamera::headingMax() const { return headingNoted_ ? headingMax_ : Heading(); }
+
+void MyCamera::NoteHeading() {
+  const float heading = Heading();
+  headingMin_ = headingNoted_ ? std::min(headingMin_, heading) : heading;
+  headingMax_ = headingNoted_ ? std::max(headingMax_, heading) : heading;
+  headingNoted_ = true;
 }
 
 // The camera moves in open play and while the keeper gets the ball back; it stands still through
@@ -32,14 +49,6 @@ void MyCamera::LateUpdate() {
 bool MyCamera::Follows() const {
   if (coreGame->state == CoreGame::InGameState::PLAYING) return true;
   return coreGame->state == CoreGame::InGameState::PREPARE_TO_KICK_OFF;
-}
-
-// Applied before the easing step, so the eased position may pass the limits by one frame's step.
-void MyCamera::KeepInsideLimits() {
-  Vector3 p = transform().position();
-  if (p.x > kMaxX) p.x = kMaxX;
-  p.z = engine::Clamp(p.z, kMinZ, kMaxZ);
-  transform().SetPosition(p);
 }
 
 }  // namespace game

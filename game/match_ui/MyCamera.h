@@ -1,7 +1,8 @@
 #pragma once
 // The match camera, on the main camera object "InGame" beside the match controller. It trails the
-// ball, or whoever holds it, from targetOffsetPos, easing its position and its point of view a
-// fixed share of the way each frame (so the lag depends on the frame rate).
+// ball, or whoever holds it, from targetOffsetPos, easing its position a fixed share of the way
+// each step. It never turns: it looks along its offset toward what it follows, so the home side
+// attacks toward the same side of the screen all match and the stick means the same all match.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -16,28 +17,36 @@ class CoreGame;
 
 class MyCamera : public engine::Component {
  public:
-  // Per-frame easing shares and the limits the camera is kept in before each step.
+  // Share of the way to its wanted spot the camera moves each step (60 a second).
   static constexpr float kPositionEase = 0.1f;
-  static constexpr float kLookEaseOwned = 0.03f;
-  static constexpr float kLookEaseFree = 0.06f;
-  static constexpr float kMaxX = 10;
-  static constexpr float kMinZ = -15;
-  static constexpr float kMaxZ = 15;
+  // The box the followed point is kept in, metres from the centre spot: a few metres inside the
+  // touchlines (x) and goal lines (z), so that near a corner flag the picture is still mostly pitch.
+  static constexpr float kFocusHalfWidth = 16;
+  static constexpr float kFocusHalfLength = 17;
 
   game::Ball* Ball = nullptr;
   engine::Transform* target = nullptr;
   engine::Vector3 targetOffsetPos{0};
   engine::Vector3 oldPos{0};
-  engine::Vector3 oldTarget{0};
   CoreGame* coreGame = nullptr;
   bool hasOwner = false;
 
   void Start() override;
   void LateUpdate() override;
 
+  /// Degrees the view's horizontal direction is turned from +z toward +x.
+  float Heading() const;
+  /// The least and greatest heading the camera has shown while following play (the heading it
+  /// stands at, before it has followed).
+  float headingMin() const;
+  float headingMax() const;
+
  private:
   bool Follows() const;
-  void KeepInsideLimits();
+  void NoteHeading();
+
+  float headingMin_ = 0, headingMax_ = 0;
+  bool headingNoted_ = false;
 };
 
 }  // namespace game

@@ -19,10 +19,12 @@ void campositionsetting::OnBallEntered() {
   if (auto* camera = cam->GetComponent<MyCamera>()) camera->targetOffsetPos = *offset;
 }
 
+// Every zone keeps the match camera's heading and its tilt (over the east touchline, 44 degrees
+// down): on a wing the camera comes a little closer, in the middle it stands back to show more of
+// the pitch. A zone that turned the view would turn the stick's meaning with it.
 std::optional<engine::Vector3> campositionsetting::OffsetForTag(std::string_view tag) {
-  if (tag == names::kZoneRightTag) return engine::Vector3(10, 10, 244.7f);
-  if (tag == names::kZoneLeftTag) return engine::Vector3(-10, 10, -17.587f);
-  if (tag == names::kZoneCenterTag) return engine::Vector3(10, 10, -10);
+  if (tag == names::kZoneRightTag || tag == names::kZoneLeftTag) return engine::Vector3(14, 13.6f, 0);
+  if (tag == names::kZoneCenterTag) return engine::Vector3(15.5f, 15, 0);
   return std::nullopt;
 }
 

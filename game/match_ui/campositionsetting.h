@@ -1,6 +1,7 @@
 #pragma once
 // A camera zone on the pitch: when the ball rolls into its trigger, the match camera's offset
-// changes to the one of the zone's tag ("rit", "left", "center"). Offsets stay after the ball leaves.
+// changes to the one of the zone's tag ("rit", "left", "center"): nearer or farther, never turned.
+// Offsets stay after the ball leaves.
 #include <optional>
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #include "game/menus/Team_Selection.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -93,21 +95,28 @@ void Team_Selection::Close_Setting_Panel() {
   SetActiveIfSet(Setting_Panel, false);
 }
 
+// The grid opens on the team the player has now, lit with its squad beside it.
 void Team_Selection::Open_Change_Team_Panel() {
   interactivesound::ClickIfPresent();
   HidePanels();
   Change_Team_Panel->SetActive(true);
+  const auto current = std::find(shieldSprites.begin(), shieldSprites.end(), StoredPlayerTeam());
+  if (current != shieldSprites.end()) Highlight(static_cast<int>(current - shieldSprites.begin()));
 }
 
-void Team_Selection::Change_Your_Team_by_Int(int team_no) {
-  interactivesound::ClickIfPresent();
-  if (team_no < 0 || team_no >= static_cast<int>(shieldSprites.size())) return;
+void Team_Selection::Highlight(int team_no) {
   for (size_t i = 0; i < Glow_Imgs.size(); ++i) {
     SetActiveIfSet(Glow_Imgs[i], false);
     if (i < Players_Name_List.size()) SetActiveIfSet(Players_Name_List[i], false);
   }
   if (team_no < static_cast<int>(Glow_Imgs.size())) SetActiveIfSet(Glow_Imgs[team_no], true);
   if (team_no < static_cast<int>(Players_Name_List.size())) SetActiveIfSet(Players_Name_List[team_no], true);
+}
+
+void Team_Selection::Change_Your_Team_by_Int(int team_no) {
+  interactivesound::ClickIfPresent();
+  if (team_no < 0 || team_no >= static_cast<int>(shieldSprites.size())) return;
+  Highlight(team_no);
   ShowYourTeam(team_no);
   SetActiveIfSet(Change_Team_Next_Button, true);
 }
@@ -143,13 +152,13 @@ void Team_Selection::ShowOpponent(int index) {
   engine::Store::SetString(keys::Visit, shieldSprites[index]);
   ShowSprite(Opponent_Team_Image, Opponent_Team_Icons, index);
   ShowSprite(Opponent_Team_Kit, Team_Kit_Imgs, index);
-  if (Opponent_Team_Name) Opponent_Team_Name->text = shieldSprites[index];
+  if (Opponent_Team_Name) Opponent_Team_Name->text = teams::DisplayName(shieldSprites[index]);
 }
 
 void Team_Selection::ShowYourTeam(int index) {
   ShowSprite(Your_Team_Icon, Your_Selected_Team_Imgs, index);
   ShowSprite(Your_Team_Kit, Team_Kit_Imgs, index);
-  if (Your_Team_Name) Your_Team_Name->text = shieldSprites[index];
+  if (Your_Team_Name) Your_Team_Name->text = teams::DisplayName(shieldSprites[index]);
 }
 
 std::string Team_Selection::StoredPlayerTeam() const { return engine::Store::GetString(localOrVisiting_PlayerSetting); }

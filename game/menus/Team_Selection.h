@@ -91,6 +91,8 @@ class Team_Selection : public engine::Component {
   /// Stores and shows the opponent one place after the last draw (the clash replacement).
   void ShowOpponent(int index);
   void ShowYourTeam(int index);
+  /// Lights one team of the grid and shows its squad, the others dark.
+  void Highlight(int team_no);
   std::string StoredPlayerTeam() const;
 };
 

@@ -43,6 +43,8 @@ class Player : public engine::Component {
   std::shared_ptr<engine::AudioClip> skid;
   std::shared_ptr<engine::AudioClip> pass_sound;
   std::string Name;
+  /// The shirt number, as the team file gives it (its number texture's name).
+  std::string Number;
   TypePlayer type = TypePlayer::DEFENDER;
   float Speed = 1;
   engine::Vector3 actualVelocityPlayer{0};

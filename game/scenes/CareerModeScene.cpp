@@ -32,7 +32,8 @@ using engine::GameObject;
 using engine::Vector2;
 using uikit::Place;
 
-constexpr Color kLockVeil{0.02f, 0.03f, 0.07f, 0.6f};
+// Light enough that a locked level's caption still reads; the lock icon says it is locked.
+constexpr Color kLockVeil{0.02f, 0.03f, 0.07f, 0.35f};
 constexpr Color kGlowColor{1.0f, 0.8f, 0.2f, 0.85f};
 constexpr Color kDimText{0.75f, 0.8f, 0.9f, 1};
 // The career list: two cards a row in a viewport that shows three rows.
@@ -66,8 +67,8 @@ void StartLists(Level_Selection& list) {
 }
 
 // One level of a list in its slot: the glow behind it, the button with its caption, the lock veil
-// over it while locked, and the free-unlock badge at its corner (beside the button, so a locked
-// button's dimming leaves the badge bright).
+// over it while locked, and the free-unlock badge inside its top-left corner (beside the button in
+// the slot, so a locked button's dimming leaves the badge bright).
 void BuildLevel(GameObject& parent, Level_Selection& list, const std::string& prefix, int level, const Place& place,
                 const std::string& caption, const std::string& subtitle) {
   const std::string number = " " + std::to_string(level);
@@ -93,11 +94,12 @@ void BuildLevel(GameObject& parent, Level_Selection& list, const std::string& pr
   uikit::CreatePicture(veil.gameObject(), prefix + ".LockIcon" + number, {{1, 1}, {-12, -12}, {48, 48}}, UiTexture("lock"));
   list.Unlocked_Levels_Imgs.push_back(&veil.gameObject());
 
-  // The free unlock is a rewarded advert: the badge offers it, the reward opens the level.
-  auto& badge = uikit::CreateButton(slot, prefix + ".FreeUnlock" + number, {{0, 1}, {-12, 22}, {130, 56}}, "",
+  // The free unlock is a rewarded advert: the badge inside its tile's corner offers it, the reward
+  // opens the level.
+  auto& badge = uikit::CreateButton(slot, prefix + ".FreeUnlock" + number, {{0, 1}, {10, -8}, {104, 56}}, "",
                                     uikit::kGold);
-  uikit::CreateLabel(badge.gameObject(), prefix + ".FreeUnlockText" + number, {{0.5f, 0.5f}, {0, 0}, {130, 56}},
-                     "FREE\nWATCH AD", 19, {0.25f, 0.15f, 0, 1})
+  uikit::CreateLabel(badge.gameObject(), prefix + ".FreeUnlockText" + number, {{0.5f, 0.5f}, {0, 0}, {104, 56}},
+                     "FREE\nWATCH AD", 17, {0.25f, 0.15f, 0, 1})
       .shadow = false;
   adskit::MakeRewardedOffer(badge.gameObject(), adskit::CreateRewardedPlacement(parent.transform().root().gameObject()),
                             RewardManager::kNextLevel);
@@ -195,9 +197,12 @@ void Build(engine::Scene& scene) {
   GameObject& careerList = BuildCareerList(canvas, career);
   GameObject& trainingList = BuildTrainingList(canvas);
   career.Level_Panels = {nullptr, &careerList, &trainingList};
-  uikit::CreateLabel(canvas, "CareerHint", {{0.5f, 0}, {training ? 0 : kListX, 44}, {760, 50}},
-                     training ? "Finish all five exercises to open every mode" : "Win a level to unlock the next",
-                     26, kDimText);
+  // On a dark strip of its own: over the stadium behind, dim text alone is lost.
+  GameObject& hint =
+      uikit::CreatePanel(canvas, "CareerHintStrip", {{0.5f, 0}, {training ? 0 : kListX, 44}, {640, 50}}, uikit::kPanelColor, 25)
+          .gameObject();
+  uikit::CreateLabel(hint, "CareerHint", {{0.5f, 0.5f}, {0, 0}, {640, 50}},
+                     training ? "Finish all five exercises to open every mode" : "Win a level to unlock the next", 26);
   menukit::CreateNamedButton(canvas, "Career_Mode.Next_Button_Pressed", "Next_Button_Pressed",
                              {{1, 0}, {-30, 22}, {240, menukit::kBigButtonHeight}}, "NEXT", uikit::kGreen, canvas);
   career.Setting_Panel =

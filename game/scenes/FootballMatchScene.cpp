@@ -10,6 +10,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/models/MeshBuilder.h"
 #include "engine/render/models/Primitives.h"
 #include "engine/resources/Assets.h"
 #include "engine/store/Store.h"
@@ -24,6 +25,8 @@
 #include "game/match/Goal.h"
 #include "game/match/MatchRecorder.h"
 #include "game/match/RotateSelector.h"
+#include "game/match_ui/AttackArrow.h"
+#include "game/match_ui/GoalScorerHUD.h"
 #include "game/match_ui/HoldButton.h"
 #include "game/match_ui/HomeButtonHUD.h"
 #include "game/match_ui/Joystick_Script.h"
@@ -104,12 +107,11 @@ void BuildTeams(Scene& scene, Built& built) {
   built.keepers = matchpieces::BuildKeepers(scene, Links(built));
 }
 
-// Where the camera stands from what it follows: behind the home side's left and high, looking down
-// at about 45 degrees, so that near a corner flag or a goal line the picture is still mostly pitch
-// and the players are big enough to read. The camera keeps this offset all match: no zones swing
-// it, since the zones' offsets put the camera out over the stands or far back at a shallow angle,
-// and swinging from one side of the ball to the other passes over it looking straight down.
-constexpr Vector3 kCameraOffset{-11, 15, -11};
+// Where the camera stands from what it follows: beside the pitch, over the east touchline, looking
+// down at about 45 degrees, as a broadcast does. The wide screen then holds the pitch's length, the
+// home side attacks left to right, and up on the stick is up the screen. The camera keeps this
+// offset, and so its heading, all match: the picture and the stick never turn.
+constexpr Vector3 kCameraOffset{15.5f, 15, 0};
 
 void BuildCamera(Scene& scene, Built& built, const StadiumLook& look) {
   engine::Camera& camera = scenekit::CreateCamera(scene, names::kInGameObject, look);
@@ -217,18 +219,35 @@ PauseButtonFace& BuildGameplayButtons(GameObject& canvas, CoreGame& core, GameOb
   return face;
 }
 
-GameObject& Banner(GameObject& canvas, const std::string& name, const std::string& text, Color color) {
-  auto& banner = uikit::CreatePanel(canvas, name, {{0.5f, 0.62f}, {0, 0}, {560, 130}}, color, 36);
-  uikit::CreateLabel(banner.gameObject(), name + " Text", {{0.5f, 0.5f}, {0, 0}, {560, 130}}, text, 76);
-  banner.gameObject().SetActive(false);
-  return banner.gameObject();
+// The home goal's banner: "GOAL!" and, under it, who scored.
+GameObject& HomeGoalBanner(GameObject& canvas, CoreGame& core) {
+  const std::string name = "User_Goal_Img";
+  GameObject& banner = uikit::CreatePanel(canvas, name, {{0.5f, 0.62f}, {0, 0}, {620, 170}}, kGreen, 36).gameObject();
+  uikit::CreateLabel(banner, name + " Text", {{0.5f, 1}, {0, -8}, {620, 100}}, "GOAL!", 76);
+  // On the canvas, which stays on: the banner is off until the goal and must know who had the ball.
+  auto& scorer = canvas.AddComponent<GoalScorerHUD>();
+  scorer.coreGame = &core;
+  scorer.ball = core.Ball;
+  scorer.scorerText = &uikit::CreateLabel(banner, name + " Scorer", {{0.5f, 0}, {0, 14}, {600, 48}}, "", 34);
+  banner.SetActive(false);
+  return banner;
+}
+
+// A goal against says so in a strip under the scorecard, clear of the play.
+GameObject& AwayGoalStrip(GameObject& canvas) {
+  const std::string name = "Opponent_Goal_Img";
+  GameObject& strip =
+      uikit::CreatePanel(canvas, name, {{0.5f, 1}, {0, -(kScorecardDepth + 44)}, {420, 60}}, kRed, 24).gameObject();
+  uikit::CreateLabel(strip, name + " Text", {{0.5f, 0.5f}, {0, 0}, {420, 60}}, "GOAL AGAINST", 34);
+  strip.SetActive(false);
+  return strip;
 }
 
 // The goal banners, the pause menu with its pause, and the result panels.
 PauseScript& BuildPanels(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, GameObject& loadingScreen) {
   core.Level_time_Text = &uikit::CreateLabel(canvas, "Level_time_Text", {{0.5f, 0.72f}, {0, 0}, {700, 70}}, "", 44);
-  core.User_Goal_Img = &Banner(canvas, "User_Goal_Img", "GOAL!", kGreen);
-  core.Opponent_Goal_Img = &Banner(canvas, "Opponent_Goal_Img", "GOAL...", kRed);
+  core.User_Goal_Img = &HomeGoalBanner(canvas, core);
+  core.Opponent_Goal_Img = &AwayGoalStrip(canvas);
 
   // Centred in the screen below the scorecard, so that the clock stays readable on the widest phones.
   GameObject& pauseMenu =
@@ -277,10 +296,39 @@ void BuildHud(Scene& scene, CoreGame& core, MatchRecorder& recorder) {
   face.pauseScript = &BuildPanels(canvas, core, recorder, loadingScreen);
 }
 
+// A flat arrow lying on the grass, facing up, pointing along +z: a shaft and a triangular head.
+std::shared_ptr<engine::Mesh> BuildArrowMesh() {
+  constexpr float kHalfShaft = 0.7f, kTail = -2.5f, kNeck = 3.5f, kHalfHead = 2.2f, kTip = 7;
+  engine::MeshBuilder b("AttackArrow", 1);
+  b.AddRect({-kHalfShaft, 0, kTail}, {0, 0, kNeck - kTail}, {2 * kHalfShaft, 0, 0});
+  const Vector3 up{0, 1, 0};
+  const uint32_t left = b.AddVertex({-kHalfHead, 0, kNeck}, up);
+  const uint32_t right = b.AddVertex({kHalfHead, 0, kNeck}, up);
+  const uint32_t tip = b.AddVertex({0, 0, kTip}, up);
+  b.AddTriangle(left, tip, right);
+  return b.Finish();
+}
+
+// An arrow on the grass from the centre spot toward the north goal, the one the home side attacks,
+// in the selection marker's gold.
+void BuildAttackArrow(Scene& scene, CoreGame& core) {
+  GameObject& holder = scene.CreateGameObject("AttackArrow");
+  auto& shows = holder.AddComponent<AttackArrow>();
+  shows.coreGame = &core;
+  GameObject& arrow = scene.CreateGameObject("AttackArrowPicture", &holder.transform());
+  arrow.transform().SetLocalPosition({0, 0.04f, 0});
+  arrow.AddComponent<engine::MeshFilter>(BuildArrowMesh());
+  auto material = std::make_shared<engine::Material>("Unlit/Transparent");
+  material->SetColor({1, 0.85f, 0.15f, 0.7f});
+  arrow.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+  shows.arrow = &arrow;
+}
+
 void Build(Scene& scene) {
   Built built = BuildMatchBase(scene);
   BuildTeams(scene, built);
   matchpieces::BuildGoals(scene, Links(built), built.keepers);
+  BuildAttackArrow(scene, *built.core);
 }
 
 }  // namespace

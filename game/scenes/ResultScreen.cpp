@@ -23,6 +23,7 @@
 #include "game/shared/Names.h"
 #include "game/shared/PlayerChoice.h"
 #include "game/shared/StoreKeys.h"
+#include "game/shared/TeamNames.h"
 #include "game/shared/UiKit.h"
 
 namespace game::resultscreen {
@@ -150,14 +151,16 @@ void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder, 
   starter.operation = "wingame1";
 }
 
-// What a lost match means for the mode played: a career level is only passed by a win.
+// What a lost match means for the mode played, and what to try next time: most goals are shots
+// lifted over the keeper, and a carrier who waits for the chaser loses the ball.
 const char* LoseHint() {
-  return PlayerChoice::IsQuickMatch() ? "A friendly: RETRY for a rematch, HOME for new teams" : "Win the match to move on";
+  return PlayerChoice::IsQuickMatch() ? "A friendly: RETRY for a rematch, HOME for new teams"
+                                      : "Win to move on. Try: pass early, hold SHOOT to lift it over the keeper";
 }
 
 void BuildLosePanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder, buttonmanager1* result) {
   GameObject& lose = BuildResultPanel(canvas, "Level_failed_Screen", 500, "YOU LOSE", uikit::kRed, core, recorder);
-  uikit::CreateLabel(lose, names::kLoseHintObject, {{0.5f, 0}, {0, 140}, {600, 44}}, LoseHint(), 28, kDimText);
+  uikit::CreateLabel(lose, names::kLoseHintObject, {{0.5f, 0}, {0, 140}, {720, 44}}, LoseHint(), 24, kDimText);
   ResultButton(lose, "Home_Button_Pressed", -150, 240, "HOME", uikit::kBlue, result);
   ResultButton(lose, "Restart_Button_Pressed", 150, 240, "RETRY", uikit::kGreen, result);
   // Added while the panel is off: the interstitial comes as the panel shows.
@@ -171,7 +174,7 @@ void BuildLosePanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder,
 const std::vector<int> kLevelRewardCoins = {0, 100, 150, 200, 250, 300, 400, 500, 600, 800, 1000};
 
 std::string TeamLabel(const char* key, const char* fallback) {
-  std::string name = engine::Store::GetString(key, fallback);
+  std::string name = teams::DisplayName(engine::Store::GetString(key, fallback));
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
   return name;
 }

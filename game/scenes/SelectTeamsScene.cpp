@@ -157,7 +157,7 @@ void BuildTeamPanel(GameObject& canvas, Team_Selection& selection) {
 GameObject& BuildSquadCard(GameObject& dialog, const std::string& team) {
   auto& card = uikit::CreatePanel(dialog, "Squad " + team, {{1, 0.5f}, {-36, 0}, {330, 370}}, kSquadColor, 26);
   GameObject& object = card.gameObject();
-  Caption(object, "SquadName", {{0.5f, 1}, {40, -18}, {240, 50}}, team, 36, uikit::kGold);
+  Caption(object, "SquadName", {{0.5f, 1}, {40, -18}, {240, 50}}, teams::DisplayName(team), 36, uikit::kGold);
   uikit::CreatePicture(object, "SquadKit", {{0, 1}, {18, -12}, {64, 64}}, KitPicture(team));
   const TeamFile file = LoadTeamFile(team);
   for (size_t k = 0; k < file.players.size(); ++k) {
@@ -191,7 +191,7 @@ void BuildChangeTeamPanel(GameObject& canvas, Team_Selection& selection) {
       });
       selection.Glow_Imgs.push_back(&Glow(button.gameObject(), "Glow " + team));
       uikit::CreatePicture(button.gameObject(), "Shield", {{0.5f, 1}, {0, -14}, {120, 120}}, Shield(team));
-      Caption(button.gameObject(), "Name", {{0.5f, 0}, {0, 10}, {170, 40}}, team, 26);
+      Caption(button.gameObject(), "Name", {{0.5f, 0}, {0, 10}, {170, 40}}, teams::DisplayName(team), 26);
       selection.Players_Name_List.push_back(&BuildSquadCard(dialog, team));
     }
   }

@@ -23,6 +23,10 @@ int RewardAt(const std::vector<int>& table, int count) {
 
 }  // namespace
 
+bool WinAdvances(int levelPlayed, int careerCount) {
+  return levelPlayed >= 1 && levelPlayed <= keys::kCareerLevels && levelPlayed >= careerCount;
+}
+
 int Count(bool training) { return ReadLevelCount(CountKey(training)); }
 
 void UnlockStep(bool training) {
@@ -35,14 +39,15 @@ void UnlockStep(bool training) {
   if (training && raised >= last) Store::SetInt(keys::IsTrainingModeCompleted, 1);
 }
 
-CareerWin SaveCareerWin(int bonus, const std::vector<int>& rewards) {
+CareerWin SaveCareerWin(int bonus, const std::vector<int>& rewards, int levelPlayed) {
   CareerWin win;
   win.levelWon = Count(false);
+  const bool advances = WinAdvances(levelPlayed, win.levelWon);
   // Paid and unlocked together: a level left paid but locked would pay again when replayed.
   Store::Transaction whole;
-  win.coins = bonus + RewardAt(rewards, win.levelWon);
+  win.coins = bonus + (advances ? RewardAt(rewards, win.levelWon) : 0);
   win.total = AddToCount(keys::Total_Coins, win.coins);
-  UnlockStep(false);
+  if (advances) UnlockStep(false);
   return win;
 }
 

@@ -10,6 +10,9 @@ namespace game::progress {
 /// career level, which shows the trophy. Lives for the run, not stored.
 inline int trophyLevel = 0;
 
+/// Whether a win at the career level played (0: a quick match) raises the career count and pays
+/// the level's reward: only at the highest level unlocked, so an easy level cannot be farmed.
+bool WinAdvances(int levelPlayed, int careerCount);
 /// The stored count of the career or training list (1 when absent).
 int Count(bool training);
 /// One unlock step: the trophy counter becomes the count plus one and the stored count rises by
@@ -22,9 +25,11 @@ struct CareerWin {
   int coins = 0;
   int total = 0;
 };
-/// Saves a career win in one transaction: the win bonus, the reward of the current career count
-/// (from rewards, indexed by count; a count it does not cover pays none and is logged) and the unlock.
-CareerWin SaveCareerWin(int bonus, const std::vector<int>& rewards);
+/// Saves a career win in one transaction: the win bonus and, when the level played is the highest
+/// unlocked, the reward of the current career count (from rewards, indexed by count; a count it does
+/// not cover pays none and is logged) and the unlock. A replayed level or a quick match (level 0)
+/// pays the bonus alone, so that an easy level cannot be farmed.
+CareerWin SaveCareerWin(int bonus, const std::vector<int>& rewards, int levelPlayed);
 
 /// Saves a training win in one transaction: one unlock step, and training finished when the last
 /// exercise is the one won. Returns the training count after it.

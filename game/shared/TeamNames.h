@@ -12,6 +12,9 @@ inline constexpr std::array<const char*, 8> kNames = {"France",    "England", "S
                                                       "Argentina", "Italy",   "EEUU",  "Germany"};
 inline constexpr int kCount = static_cast<int>(kNames.size());
 
+/// The name a player reads: "USA" for the team stored and filed as "EEUU", the others as they are.
+inline std::string DisplayName(const std::string& team) { return team == "EEUU" ? "USA" : team; }
+
 /// The names as the components' own lists hold them.
 inline std::vector<std::string> NameList() { return {kNames.begin(), kNames.end()}; }
 

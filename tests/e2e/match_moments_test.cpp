@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 using game::GoalKeeper;
 using KeeperState = game::GoalKeeper_State;
 
-constexpr unsigned long long kSeed = 3;  // a seed whose match the home side wins
+constexpr unsigned long long kSeed = 2;  // a seed whose match the home side wins
 constexpr int kFrameLimit = 60 * 60 * 3;
 
 class MatchMoments : public ::testing::Test {

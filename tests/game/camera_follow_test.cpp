@@ -1,6 +1,10 @@
-// The match camera's easing, its still goal pause, the zones' offsets and the general follow.
+// The match camera's easing, its steady heading, its still goal pause, the zones' offsets and the
+// general follow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/physics/Rigidbody.h"
 #include "tests/game/MatchFixture.h"
 #include "game/match_ui/MyCamera.h"
 #include "game/match_ui/campositionsetting.h"
@@ -20,7 +24,7 @@ class MatchCamera : public MatchTest {
     Load({.players = false, .goals = false, .hud = false});
     camera = &match.core->gameObject().AddComponent<game::MyCamera>();
     camera->Ball = match.ball;
-    camera->targetOffsetPos = {10, 10, -10};
+    camera->targetOffsetPos = {16, 16, 0};
     Step();
   }
   Vector3 CameraPosition() const { return camera->transform().position(); }
@@ -42,37 +46,42 @@ TEST_F(MatchCamera, StandsStillThroughTheGoalPause) {
   EXPECT_NE(CameraPosition(), before);
 }
 
-TEST_F(MatchCamera, FollowsAKeeperHoldingTheBallAtTheSlowerLookRate) {
-  camera->oldTarget = Vector3(0);
+TEST_F(MatchCamera, FollowsAKeeperHoldingTheBallByMovingNeverByTurning) {
   camera->transform().SetPosition({0, 10, 0});
+  const Vector3 view = camera->transform().forward();
   engine::GameObject& keeper = match.awayKeeper->gameObject();
   match.ball->owner = &keeper;
   Step();
-  const Vector3 k = keeper.transform().position();
+  Vector3 k = keeper.transform().position();
   EXPECT_EQ(camera->target, &keeper.transform());
   EXPECT_TRUE(camera->hasOwner);
-  EXPECT_NEAR(glm::length(camera->oldTarget - k * 0.03f), 0, 1e-4f);
-  // Position: the clamped z (15) eased a tenth of the way to the keeper plus the offset.
-  const Vector3 clamped{0, 10, 0};
-  EXPECT_NEAR(glm::length(CameraPosition() - (clamped + (k + camera->targetOffsetPos - clamped) * 0.1f)), 0, 1e-3f);
+  // A tenth of the way to the keeper plus the offset, the keeper's spot kept inside the box.
+  k.z = std::min(k.z, game::MyCamera::kFocusHalfLength);
+  const Vector3 start{0, 10, 0};
+  EXPECT_NEAR(glm::length(CameraPosition() - (start + (k + camera->targetOffsetPos - start) * 0.1f)), 0, 1e-3f);
+  EXPECT_NEAR(glm::length(camera->transform().forward() - engine::Normalized(-camera->targetOffsetPos)), 0, 1e-5f);
 
   match.ball->owner = nullptr;
-  const Vector3 look = camera->oldTarget;
-  Step();
-  const Vector3 b = match.ball->transform().position();
+  Step(120);
   EXPECT_FALSE(camera->hasOwner);
-  EXPECT_NEAR(glm::length(camera->oldTarget - (look + (b - look) * 0.06f)), 0, 1e-4f);
+  EXPECT_NEAR(glm::length(camera->transform().forward() - view), 0, 1e-5f);
+  EXPECT_EQ(camera->headingMin(), camera->headingMax());
 }
 
-// With the "rit" offset the wanted spot is 245 units down the pitch, but z is clamped to 15
-// before every step, so the camera settles a tenth of the way past the clamp: about z = 38 for a
-// ball at the centre, beyond the far goal line, looking back at play.
-TEST_F(MatchCamera, RitOffsetParksTheCameraJustPastTheClamp) {
-  camera->targetOffsetPos = *game::campositionsetting::OffsetForTag(game::names::kZoneRightTag);
-  Step(240);
-  const Vector3 b = match.ball->transform().position();
-  EXPECT_NEAR(CameraPosition().z, 15 + 0.1f * (b.z + 244.7f - 15), 1e-2f);
-  EXPECT_NEAR(CameraPosition().x, b.x + 10, 1e-2f);
+// Near a corner flag the camera stops a few metres short of following, so the picture stays on
+// the pitch; its view keeps the kick-off heading wherever the ball goes.
+TEST_F(MatchCamera, KeepsWhatItFollowsInsideTheBoxAndItsHeadingEverywhere) {
+  for (const Vector3 spot : {Vector3{24, 0.2f, 30}, Vector3{-24, 0.2f, -30}, Vector3{0, 0.2f, 0}}) {
+    match.ball->transform().SetPosition(spot);
+    match.ball->gameObject().GetComponent<engine::Rigidbody>()->SetKinematic(true);
+    Step(240);
+    const Vector3 focus{engine::Clamp(spot.x, -game::MyCamera::kFocusHalfWidth, game::MyCamera::kFocusHalfWidth),
+                        match.ball->transform().position().y,
+                        engine::Clamp(spot.z, -game::MyCamera::kFocusHalfLength, game::MyCamera::kFocusHalfLength)};
+    EXPECT_NEAR(glm::length(CameraPosition() - (focus + camera->targetOffsetPos)), 0, 1e-2f);
+    EXPECT_NEAR(camera->Heading(), -90, 0.01f);
+  }
+  EXPECT_NEAR(camera->headingMax() - camera->headingMin(), 0, 0.01f);
 }
 
 struct ZoneCase {
@@ -97,9 +106,9 @@ TEST_P(CameraZones, BallEnteringAZoneSetsTheOffsetOfItsTag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, CameraZones,
-                         testing::Values(ZoneCase{game::names::kZoneRightTag, true, {10, 10, 244.7f}},
-                                         ZoneCase{game::names::kZoneLeftTag, true, {-10, 10, -17.587f}},
-                                         ZoneCase{game::names::kZoneCenterTag, true, {10, 10, -10}},
+                         testing::Values(ZoneCase{game::names::kZoneRightTag, true, {14, 13.6f, 0}},
+                                         ZoneCase{game::names::kZoneLeftTag, true, {14, 13.6f, 0}},
+                                         ZoneCase{game::names::kZoneCenterTag, true, {15.5f, 15, 0}},
                                          ZoneCase{game::names::kUntaggedTag, false, {}}),
                          [](const auto& testInfo) { return std::string(testInfo.param.tag); });
 

@@ -1,5 +1,5 @@
-// The match's result screen: a won match stores its bonus, the level's coins and the unlock as it is
-// won, once; Next, Restart, Home and Play again only leave; both panels show the
+// The match's result screen: a won match at the highest career level unlocked stores its bonus, the
+// level's coins and the unlock as it is won, once (a replayed level or a quick match its bonus alone); Next, Restart, Home and Play again only leave; both panels show the
 // teams, the score, the shots and the possession.
 #include <gtest/gtest.h>
 
@@ -112,17 +112,47 @@ TEST_P(ResultNextTest, TheWinStoresBonusRewardAndUnlockAndNextOnlyGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, ResultNextTest,
-    testing::Values(NextCase{1, 2, {"Level_1_completed_succefully"}, 0, game::names::kCareerModeScene},
+    testing::Values(NextCase{1, 2, {"Level_1_completed_succefully"}, 1, game::names::kCareerModeScene},
                     NextCase{6, 7, {"Level_6_completed_succefully"}, 6, game::names::kCareerModeScene},
                     // Levels 7 to 10 have no completion event; after the last level, the main menu.
                     NextCase{10, 10, {}, 10, game::names::kMainMenuScene}));
 
+// So that an easy level cannot be farmed, only a win at the highest level unlocked moves the
+// career on and pays its reward; a replayed earlier level and a quick match pay the win bonus alone.
+struct ReplayCase {
+  const char* name;
+  int levelPlayed;
+};
+
+class ResultReplayTest : public ResultScreenTest, public testing::WithParamInterface<ReplayCase> {};
+
+TEST_P(ResultReplayTest, TheWinPaysItsBonusAloneAndUnlocksNothing) {
+  game::PlayerChoice::Selected_Level_No = GetParam().levelPlayed;
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 5);
+  engine::Store::SetInt(game::keys::Total_Coins, 40);
+  PlayToFullTime(true);
+  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins);
+  EXPECT_EQ(Count(), 5);
+  EXPECT_EQ(Text("Level_Reward_Coin_Text"), std::to_string(CoreGame::kLevelWinCoins));
+  ASSERT_TRUE(Click("Win_Panel.Next_Button_Pressed"));
+  RunFor(3.1);
+  EXPECT_EQ(Coins(), 40 + CoreGame::kLevelWinCoins);
+  EXPECT_EQ(Count(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plays, ResultReplayTest,
+                         testing::Values(ReplayCase{"ReplayedLevel2", 2}, ReplayCase{"ReplayedLevel4", 4},
+                                         ReplayCase{"QuickMatch", game::PlayerChoice::kQuickMatch}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 TEST_F(ResultScreenTest, CareerWinAtTenShowsTheTrophyOnTheCareerScreen) {
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 10);
+  game::PlayerChoice::Selected_Level_No = 10;
   PlayToFullTime(true);
   ASSERT_TRUE(Click("Win_Panel.Next_Button_Pressed"));
   RunFor(3.1);
-  ASSERT_EQ(scene().name(), game::names::kCareerModeScene);
+  ASSERT_EQ(scene().name(), game::names::kMainMenuScene);
+  Load(game::names::kCareerModeScene);
   Step();
   EXPECT_TRUE(Object("Trophy 1").activeInHierarchy());
   EXPECT_EQ(Count(), 10);
@@ -140,6 +170,7 @@ class ResultLeaveTest : public ResultScreenTest, public testing::WithParamInterf
 TEST_P(ResultLeaveTest, LeavesAfterItsDelayKeepingWhatTheWinStoredAndPayingNothingMore) {
   const LeaveCase c = GetParam();
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 3);
+  game::PlayerChoice::Selected_Level_No = 3;
   PlayToFullTime(c.win);
   const int coins = c.win ? CoreGame::kLevelWinCoins + game::resultscreen::kLevelRewardCoins[3] : 0;
   const int count = c.win ? 4 : 3;
@@ -164,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LeaveCase{true, "Win_Panel.Play_Again", game::names::kSelectTeamsScene, 0.1}));
 
 TEST_F(ResultScreenTest, WinButtonsOpenOnceTheWinBonusIsPaid) {
+  game::PlayerChoice::Selected_Level_No = 1;
   Start(game::names::kFootballMatchScene);
   CoreGame::Instance->score_local = 1;
   CoreGame::Instance->scorerTime->timeMatch = 31 * 60;
@@ -209,8 +241,8 @@ TEST_F(ResultScreenTest, PanelsNameBothTeamsAndShowTheScoreShotsAndPossession) {
 
 // The training result screen reports the count it opens at, and the win the count it raised.
 TEST_F(ResultScreenTest, TheTrainingResultReportsTheCountItOpensAtAndTheWinTheRaisedOne) {
-  game::MainMenu::is_Training_Mode = true;
-  game::MainMenu::Selected_Level_No = 2;
+  game::PlayerChoice::is_Training_Mode = true;
+  game::PlayerChoice::Selected_Level_No = 2;
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Training_Mode, 3);
   Start(game::names::kTrainingScene);
   ASSERT_EQ(EventNames(), std::vector<std::string>{"level_up"});
@@ -222,7 +254,8 @@ TEST_F(ResultScreenTest, TheTrainingResultReportsTheCountItOpensAtAndTheWinTheRa
 // Only a career level is passed by a win; a lost friendly offers a rematch.
 TEST_F(ResultScreenTest, TheLoseHintSpeaksOfTheModePlayed) {
   for (const auto& [level, hint] : std::vector<std::pair<int, std::string>>{
-           {3, "Win the match to move on"}, {0, "A friendly: RETRY for a rematch, HOME for new teams"}}) {
+           {3, "Win to move on. Try: pass early, hold SHOOT to lift it over the keeper"},
+           {0, "A friendly: RETRY for a rematch, HOME for new teams"}}) {
     game::PlayerChoice::Selected_Level_No = level;
     PlayToFullTime(false);
     EXPECT_EQ(Text("LoseHint"), hint) << "level " << level;

@@ -46,7 +46,7 @@ TEST_F(TeamScreen, DefaultIsNeverGermanyAndTheOpponentIsTheDrawOrTheOneAfterIt) 
     Step();
     const std::string local = Store::GetString("Local");
     EXPECT_LT(TeamIndex(local), 7) << local;
-    EXPECT_EQ(selection().Your_Team_Name->text, local);
+    EXPECT_EQ(selection().Your_Team_Name->text, game::teams::DisplayName(local));
     EXPECT_EQ(selection().Your_Team_Icon->texture, selection().Your_Selected_Team_Imgs[TeamIndex(local)]);
     const bool oldOpponentIsDefault = seed % 2 == 1;
     Store::SetString("Visit", oldOpponentIsDefault ? local : kNames[(TeamIndex(local) + 3) % 7]);
@@ -68,7 +68,7 @@ TEST_F(TeamScreen, DefaultIsNeverGermanyAndTheOpponentIsTheDrawOrTheOneAfterIt) 
     const std::string visit = Store::GetString("Visit");
     EXPECT_EQ(visit, kNames[clash ? drawn + 1 : drawn]);
     EXPECT_NE(visit, local);
-    EXPECT_EQ(selection().Opponent_Team_Name->text, visit);
+    EXPECT_EQ(selection().Opponent_Team_Name->text, game::teams::DisplayName(visit));
     replaced += clash;
     replacedWithAnotherOldOpponent += clash && !oldOpponentIsDefault;
   }
@@ -93,6 +93,9 @@ TEST_F(TeamScreen, TakingTheOpponentsTeamMovesTheOpponentButNeverOntoThePlayer) 
     EXPECT_TRUE(Shown("Change_Team_Panel"));
     EXPECT_FALSE(Shown("Team_Selection_Panel"));
     EXPECT_FALSE(Shown("Change_Team_Next_Button_Pressed"));
+    // The grid opens on the player's team, lit with its squad.
+    EXPECT_TRUE(Shown("Glow " + Store::GetString("Local")));
+    EXPECT_TRUE(Shown("Squad " + Store::GetString("Local")));
     ASSERT_TRUE(Tap("Change_Your_Team_by_Int " + std::to_string(opponent)));
     EXPECT_EQ(Store::GetString("Local"), kNames[opponent]);
     for (int i = 0; i < game::teams::kCount; ++i) {
