@@ -13,6 +13,7 @@
 #include "game/ads/Interstitial.h"
 #include "game/ads/RewardManager.h"
 #include "game/ads/loadingads.h"
+#include "game/match/CareerLevels.h"
 #include "game/match/CoreGame.h"
 #include "game/match/MatchRecorder.h"
 #include "game/match_ui/ResultStatsHUD.h"
@@ -22,6 +23,7 @@
 #include "game/scenes/AdsKit.h"
 #include "game/shared/Names.h"
 #include "game/shared/PlayerChoice.h"
+#include "game/shared/Progress.h"
 #include "game/shared/StoreKeys.h"
 #include "game/shared/TeamNames.h"
 #include "game/shared/UiKit.h"
@@ -112,8 +114,9 @@ void BuildAdvertReward(GameObject& win) {
 }
 
 void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder, buttonmanager1* result) {
-  // A career win's panel is taller by the row of its advert bonus.
-  const bool advertBonus = result && !PlayerChoice::IsQuickMatch();
+  // A career win's panel is taller by the row of its advert bonus. Only a win that moves the career
+  // on earns it, as it earns the level's reward: a replayed level pays its win bonus alone.
+  const bool advertBonus = result && progress::WinAdvances(career::LevelPlayed(), progress::Count(false));
   GameObject& win =
       BuildResultPanel(canvas, names::kWinPanelObject, advertBonus ? 630 : 560, "YOU WIN!", uikit::kGold, core, recorder);
   // Training wins show their stars along the panel's top edge.

@@ -172,7 +172,8 @@ TEST_P(ResultLeaveTest, LeavesAfterItsDelayKeepingWhatTheWinStoredAndPayingNothi
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 3);
   game::PlayerChoice::Selected_Level_No = 3;
   PlayToFullTime(c.win);
-  const int coins = c.win ? CoreGame::kLevelWinCoins + game::resultscreen::kLevelRewardCoins[3] : 0;
+  const int coins =
+      c.win ? CoreGame::kLevelWinCoins + game::resultscreen::kLevelRewardCoins[3] + game::Adswithreward::kReward : 0;
   const int count = c.win ? 4 : 3;
   EXPECT_EQ(Coins(), coins);
   EXPECT_EQ(Count(), count);
@@ -203,7 +204,7 @@ TEST_F(ResultScreenTest, WinButtonsOpenOnceTheWinBonusIsPaid) {
   ASSERT_TRUE(Object("Win_Panel").activeSelf());
   EXPECT_FALSE(Click("Win_Panel.Home_Button_Pressed"));
   RunFor(0.7);
-  EXPECT_EQ(Coins(), CoreGame::kLevelWinCoins + game::resultscreen::kLevelRewardCoins[1]);
+  EXPECT_EQ(Coins(), CoreGame::kLevelWinCoins + game::resultscreen::kLevelRewardCoins[1] + game::Adswithreward::kReward);
   EXPECT_TRUE(Click("Win_Panel.Home_Button_Pressed"));
 }
 
