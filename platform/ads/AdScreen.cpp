@@ -236,12 +236,11 @@ void AdScreen::Advance() {
   if (closesByItself_ && current_ && MayClose()) PressClose();
 }
 
-void AdScreen::BeginFrame() {
+// Each step of frame logic, before Update: callbacks and closes keep to the game's 60 steps a
+// second whatever the display's rate, so a seed's adverts come at the same moments at 30 or 120 Hz.
+void AdScreen::SampleInput() {
   RunDue();
   Advance();
-}
-
-void AdScreen::SampleInput() {
   engine::InputSystem* input = engine::InputSystem::Current();
   if (!input) return;
   input->SetCaptured(showing());

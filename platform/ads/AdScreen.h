@@ -3,7 +3,7 @@
 // adverts (an interstitial card, a rewarded video, an app-open card) and framed banner strips,
 // all on the top UI layer. While a full-screen advert shows it takes every touch and key and the
 // game's sound is muted. Its clocks are real (unscaled) seconds, whatever the game's time scale.
-// It is also the networks' main-thread queue: every callback runs at the start of a frame.
+// It is also the networks' main-thread queue: every callback runs at the start of a step of frame logic.
 //
 // Without a person to tap it (headless, or a bot playing), a full-screen advert closes by itself
 // at its close time: an interstitial or app-open card when its close control appears, a rewarded
@@ -75,7 +75,7 @@ class AdScreen : public engine::EngineSystem {
   AdRandom& random() { return random_; }
   const AdSettings& settings() const { return settings_; }
 
-  /// Runs fn at the start of the first frame at least delay unscaled seconds from now.
+  /// Runs fn at the start of the first step of frame logic at least delay unscaled seconds from now.
   void Post(double delay, std::function<void()> fn);
 
   /// Puts a full-screen advert over everything; false (nothing shown) while another is up.
@@ -104,7 +104,6 @@ class AdScreen : public engine::EngineSystem {
   /// Calls listener(foreground) when the app goes to the background (false) or comes back (true).
   void AddAppStateListener(std::function<void(bool foreground)> listener);
 
-  void BeginFrame() override;
   void SampleInput() override;
   void BeginGUI() override;
   void ApplicationPaused(bool paused) override;

@@ -27,7 +27,9 @@ TEST(FrameRate, OneSeedGivesTheSameReportAtEveryDisplayRate) {
   for (int i = 0; i < 4; ++i) {
     const std::string rate = std::to_string(rates[i]);
     const auto report = dir / ("report" + rate + ".json");
-    const std::string args = "--headless --autoplay --seed 4 --pref TimeMatch=i:1 --until-end --frame-rate " + rate +
+    // A fixed wall clock: the reminder's due time in the report counts from it.
+    const std::string args = "--headless --autoplay --seed 4 --pref TimeMatch=i:1 --clock 2027-01-01T10:00:00Z "
+                             "--until-end --frame-rate " + rate +
                              " --store '" + (dir / ("store" + rate + ".db")).string() + "' --report '" +
                              report.string() + "'";
     ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");

@@ -21,7 +21,8 @@ TEST_P(FullSimulation, GivesTheSameReportAsTheSkippingRun) {
   for (int full = 0; full < 2; ++full) {
     const auto store = dir / ("store" + std::to_string(full) + ".db");
     const auto report = dir / ("report" + std::to_string(full) + ".json");
-    const std::string args = std::string("--headless --autoplay --seed 6 --pref TimeMatch=i:1 ") +
+    // A fixed wall clock: the reminder's due time in the report counts from it.
+    const std::string args = std::string("--headless --autoplay --seed 6 --pref TimeMatch=i:1 --clock 2027-01-01T10:00:00Z ") +
                              GetParam().args + " --store '" + store.string() + "' --report '" + report.string() +
                              "'" + (full ? " --full-simulation" : "");
     ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
