@@ -34,7 +34,9 @@ def launcher(binary):
 def play(binary, route, seed, folder):
     name = f"{os.path.basename(os.path.dirname(os.path.abspath(binary)))}-{route.replace(' ', '_')}-{seed}"
     report = os.path.join(folder, name + ".json")
+    # A fixed wall clock: the reminder's due time in the report counts from it.
     command = launcher(binary) + ["--headless", "--until-end", "--seed", str(seed), "--log-off",
+                                  "--clock", "2027-01-01T10:00:00Z",
                                   "--store", os.path.join(folder, name + ".db"), "--report", report,
                                   "--assets", SOURCE_ASSETS] + ROUTES[route]
     subprocess.run(command, check=True, stdout=subprocess.DEVNULL, timeout=900)

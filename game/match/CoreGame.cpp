@@ -37,6 +37,7 @@
 #include "game/shared/TeamFile.h"
 #include "game/shared/interactivesound.h"
 #include "platform/analytics/EngineAnalytics.h"
+#include "platform/notifications/Notifications.h"
 
 namespace game {
 namespace {
@@ -226,6 +227,8 @@ engine::Routine CoreGame::FinalWhistle() {
 }
 
 void CoreGame::EndMatch() {
+  // A reminder to come back means something once a match has been played: a phone asks now.
+  platform::Notifications::Get().AskPermissionOnce();
   Store::SetInt(keys::ScoreLocal, score_local);
   Store::SetInt(keys::ScoreVisit, score_visiting);
   StopWhistleLoop();

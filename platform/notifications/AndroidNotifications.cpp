@@ -46,4 +46,8 @@ std::vector<HeldNotification> AndroidNotifications::Pending() const {
   return pending;
 }
 
+void AndroidNotifications::AskPermission() {
+  bridge_->CallStatic("com.brenvolt.game.BrenvoltActivity", "requestNotificationPermission", "()V", {});
+}
+
 }  // namespace platform

@@ -23,6 +23,10 @@ class AndroidNotifications : public Notifications {
   /// What this run scheduled and has not cancelled, still to come by the wall clock.
   std::vector<HeldNotification> Pending() const override;
 
+ protected:
+  /// The activity's requestNotificationPermission, which asks Android 13 and later once.
+  void AskPermission() override;
+
  private:
   std::shared_ptr<JavaBridge> bridge_;
   std::vector<HeldNotification> scheduled_;

@@ -33,6 +33,16 @@ void Notifications::Set(std::shared_ptr<Notifications> service) {
   Current() = service ? std::move(service) : std::make_shared<LocalNotifications>();
 }
 
+void Notifications::AskPermissionOnce() {
+  if (permissionAsked_) return;
+  permissionAsked_ = true;
+  AskPermission();
+}
+
+void LocalNotifications::AskPermission() {
+  engine::Log::Info("Reminders: this desktop shows notifications without asking the player");
+}
+
 void LogPresenter::Show(const HeldNotification& held) {
   engine::Log::Info("notification on \"", held.channel, "\": ", held.notification.title, ": ", held.notification.text);
 }
@@ -181,5 +191,7 @@ void RecordingNotifications::CancelAll() {
   calls.push_back("CancelAll");
   LocalNotifications::CancelAll();
 }
+
+void RecordingNotifications::AskPermission() { calls.push_back("AskPermission"); }
 
 }  // namespace platform

@@ -56,11 +56,21 @@ class Notifications {
   virtual void CancelAll() = 0;
   /// The notifications still to come, by fire time; a copy the caller owns.
   virtual std::vector<HeldNotification> Pending() const = 0;
+  /// Asks the player, once a run, whether the game may post notifications, where the device asks
+  /// (Android 13 and later); reminders are scheduled either way.
+  void AskPermissionOnce();
 
   /// The service in use: a local one until the app sets another.
   static Notifications& Get();
   /// Replaces the service in use (null restores a local one).
   static void Set(std::shared_ptr<Notifications> service);
+
+ protected:
+  /// Asks the device for the permission.
+  virtual void AskPermission() = 0;
+
+ private:
+  bool permissionAsked_ = false;
 };
 
 /// Shows a notification whose time has come.
@@ -94,6 +104,8 @@ class LocalNotifications : public Notifications {
   void DeliverDue();
 
  protected:
+  /// A desktop posts notifications without asking the player: says so in the log.
+  void AskPermission() override;
   struct InMemory {};
   /// Keeps everything in memory, whether or not the store is open (the recording service).
   explicit LocalNotifications(InMemory) : LocalNotifications(nullptr, false) {}
@@ -115,7 +127,7 @@ class LocalNotifications : public Notifications {
 
 /// Behaves as the local service in memory and notes every call, in order, for tests:
 /// "RegisterChannel channel_id", "Schedule channel_id", "Status 2", "CancelAllDisplayed",
-/// "CancelAll".
+/// "CancelAll", "AskPermission".
 class RecordingNotifications : public LocalNotifications {
  public:
   RecordingNotifications() : LocalNotifications(InMemory{}) {}
@@ -126,6 +138,9 @@ class RecordingNotifications : public LocalNotifications {
   void CancelAll() override;
 
   mutable std::vector<std::string> calls;
+
+ protected:
+  void AskPermission() override;
 };
 
 }  // namespace platform

@@ -195,6 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
                     LeaveCase{true, "Win_Panel.Home_Button_Pressed", game::names::kMainMenuScene, 0.5},
                     LeaveCase{true, "Win_Panel.Play_Again", game::names::kSelectTeamsScene, 0.1}));
 
+// The first finished match of a run asks for the reminder's permission; later ones do not ask again.
+TEST_F(ResultScreenTest, TheFirstFinishedMatchAsksForTheNotificationPermission) {
+  notifications->calls.clear();
+  PlayToFullTime(false);
+  PlayToFullTime(true);
+  EXPECT_EQ(std::count(notifications->calls.begin(), notifications->calls.end(), "AskPermission"), 1);
+}
+
 TEST_F(ResultScreenTest, WinButtonsOpenOnceTheWinBonusIsPaid) {
   game::PlayerChoice::Selected_Level_No = 1;
   Start(game::names::kFootballMatchScene);

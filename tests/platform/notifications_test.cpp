@@ -84,6 +84,16 @@ TEST_F(NotificationsTest, TheDesktopPresenterLogsWhatNoDesktopServiceShows) {
   if (bus) setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
 }
 
+// The phone is asked for the permission through the activity, once however often the game asks.
+TEST_F(NotificationsTest, ThePermissionIsAskedOfThePhoneOnceARun) {
+  auto java = std::make_shared<platform::RecordingJavaBridge>();
+  platform::AndroidNotifications phone(java);
+  phone.AskPermissionOnce();
+  phone.AskPermissionOnce();
+  EXPECT_EQ(java->calls,
+            (std::vector<std::string>{"com.brenvolt.game.BrenvoltActivity.requestNotificationPermission()V()"}));
+}
+
 // The phone's side answers through the bridge: the alarm's time in milliseconds of UTC.
 TEST_F(NotificationsTest, ThePhoneIsAskedThroughTheJavaBridge) {
   auto java = std::make_shared<platform::RecordingJavaBridge>();
