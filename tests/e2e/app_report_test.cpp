@@ -18,8 +18,10 @@ TEST(HeadlessRun, SameSeedAndInputsGiveTheSameReport) {
   for (int i = 0; i < 2; ++i) {
     const auto store = dir / ("store" + std::to_string(i) + ".db");
     const auto report = dir / ("report" + std::to_string(i) + ".json");
-    const std::string args = "--headless --seed 5 --seconds 3 --store '" + store.string() + "' --report '" +
-                             report.string() + "' --pref Total_Coins=i:300 --pref LevelOfDifficulty=Hard";
+    // A fixed wall clock: the reminder's due time in the report counts from it.
+    const std::string args = "--headless --seed 5 --seconds 3 --clock 2027-01-01T10:00:00Z --store '" +
+                             store.string() + "' --report '" + report.string() +
+                             "' --pref Total_Coins=i:300 --pref LevelOfDifficulty=Hard";
     ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
     reports[i] = e2e::ReadFile(report);
   }
