@@ -26,11 +26,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# SDL's build looks at the build machine's headers for optional features; resampling is the one
-# it would link, so it is left out (the game plays its sounds at the mixer's rate).
+# Only what the headless comparison needs, built quickly: no debug information (it changes no
+# instruction), and none of SDL's window, input-device and sound backends, which SDL's build would
+# otherwise look for among the build machine's headers (resampling it would even link).
+sdl_off=()
+for feature in X11 WAYLAND KMSDRM VULKAN HIDAPI DBUS IBUS ALSA JACK PULSEAUDIO PIPEWIRE SNDIO LIBSAMPLERATE; do
+  sdl_off+=("-DSDL_$feature=OFF")
+done
 cmake -S . -B build-arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=tools/cmake/aarch64-linux-gnu.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENVOLT_BUNDLED_DEPS=ON -DBRENVOLT_TESTS=OFF -DBRENVOLT_BENCH=OFF \
-  -DSDL_LIBSAMPLERATE=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DBRENVOLT_BUNDLED_DEPS=ON -DBRENVOLT_TESTS=OFF \
+  -DBRENVOLT_BENCH=OFF "${sdl_off[@]}" >/dev/null
 ninja -C build-arm64 -j "$jobs" brenvolt
 [ -x "$host_build/brenvolt" ] || { echo "arm64: $host_build/brenvolt is not built" >&2; exit 2; }
 

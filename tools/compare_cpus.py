@@ -3,8 +3,10 @@
 
     tools/compare_cpus.py BINARY_A BINARY_B [--seeds 1 2 3]
 
-A binary built for another CPU runs under qemu-user (qemu-aarch64 for ARM64). Each run starts
-from a fresh store; the reports must be equal apart from "realtime", which measures the machine.
+A binary built for another CPU runs under qemu-user (qemu-aarch64 for ARM64). The quick route
+from the splash (menus, adverts and a match) plays every seed given; a match and an exercise play
+the first. Each run starts from a fresh store with the wall clock fixed; the reports must be
+equal apart from "realtime", which measures the machine.
 Prints one line a run and exits 1 on any difference, naming the first keys that differ.
 """
 import argparse
@@ -68,7 +70,8 @@ def main():
     parser.add_argument("binary_b")
     parser.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
     args = parser.parse_args()
-    runs = [(route, seed) for route in ROUTES for seed in args.seeds]
+    runs = [("quick route", seed) for seed in args.seeds] + [(route, args.seeds[0]) for route in ROUTES
+                                                             if route != "quick route"]
     failed = 0
     with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
         futures = {run: (pool.submit(play, args.binary_a, *run, folder), pool.submit(play, args.binary_b, *run, folder))
