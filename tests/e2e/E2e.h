@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -19,6 +20,28 @@ inline std::filesystem::path TempFolder(const std::string& name) {
   std::filesystem::create_directories(dir);
   return dir;
 }
+
+/// Points the game's data folder ($XDG_DATA_HOME/brenvolt: log, analytics file) at folder while it
+/// lives, and puts back what the variable was.
+class DataHomeIn {
+ public:
+  explicit DataHomeIn(const std::filesystem::path& folder) {
+    if (const char* old = std::getenv("XDG_DATA_HOME")) old_ = old;
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  }
+  ~DataHomeIn() {
+    if (old_) {
+      setenv("XDG_DATA_HOME", old_->c_str(), 1);
+    } else {
+      unsetenv("XDG_DATA_HOME");
+    }
+  }
+  DataHomeIn(const DataHomeIn&) = delete;
+  DataHomeIn& operator=(const DataHomeIn&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
 
 /// Runs the game binary with arguments (a shell-quoted string) and returns its exit code.
 inline int RunGame(const std::string& args, const std::filesystem::path& logFile) {

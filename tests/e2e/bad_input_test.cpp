@@ -118,20 +118,15 @@ class BadInputTest : public testing::TestWithParam<BadInput> {
   // The game's own log file goes to the test's folder, not the user's.
   void SetUp() override {
     dir = e2e::TempFolder(std::string("bad-") + GetParam().name);
-    if (const char* old = std::getenv("XDG_DATA_HOME")) oldDataHome = old;
-    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    dataHome.emplace(dir / "data");
   }
   void TearDown() override {
-    if (oldDataHome) {
-      setenv("XDG_DATA_HOME", oldDataHome->c_str(), 1);
-    } else {
-      unsetenv("XDG_DATA_HOME");
-    }
+    dataHome.reset();
     fs::remove_all(dir);
   }
 
   fs::path dir;
-  std::optional<std::string> oldDataHome;
+  std::optional<e2e::DataHomeIn> dataHome;
 };
 
 TEST_P(BadInputTest, IsLoggedAndTheMatchPlaysOn) {

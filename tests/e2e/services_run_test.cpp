@@ -40,15 +40,10 @@ class ServicesRun : public testing::Test {
   // The game's data folder (log, analytics file) goes to the test's folder, not the user's.
   void SetUp() override {
     dir = e2e::TempFolder("services");
-    if (const char* old = std::getenv("XDG_DATA_HOME")) oldDataHome = old;
-    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    dataHome.emplace(dir / "data");
   }
   void TearDown() override {
-    if (oldDataHome) {
-      setenv("XDG_DATA_HOME", oldDataHome->c_str(), 1);
-    } else {
-      unsetenv("XDG_DATA_HOME");
-    }
+    dataHome.reset();
     fs::remove_all(dir);
   }
   std::string Autoplay(const std::string& extra = "") {
@@ -60,7 +55,7 @@ class ServicesRun : public testing::Test {
   }
 
   fs::path dir;
-  std::optional<std::string> oldDataHome;
+  std::optional<e2e::DataHomeIn> dataHome;
 };
 
 TEST_F(ServicesRun, AutoplayFromTheSplashReportsItsEventsKeepsThemInTheFileAndLeavesOneReminder) {
