@@ -32,10 +32,16 @@ using engine::GameObject;
 using engine::Vector2;
 using uikit::Place;
 
-// Light enough that a locked level's caption still reads; the lock icon says it is locked.
-constexpr Color kLockVeil{0.02f, 0.03f, 0.07f, 0.35f};
+// A locked tile: dark slate, its captions a soft light on it (clearly readable, clearly not the
+// bright blue of an open one); the lock icon says it is locked.
+constexpr Color kLockedFace{0.1f, 0.13f, 0.22f, 0.96f};
+constexpr Color kLockedText{0.72f, 0.77f, 0.86f, 1};
+// Captions keep this far from their tile's edges (canvas units).
+constexpr float kTileMargin = 12;
 constexpr Color kGlowColor{1.0f, 0.8f, 0.2f, 0.85f};
 constexpr Color kDimText{0.75f, 0.8f, 0.9f, 1};
+// An open exercise's name: a touch softer than its number, still bright on the blue tile.
+constexpr Color kOpenSubtitle{0.9f, 0.94f, 1, 1};
 // The career list: two cards a row in a viewport that shows three rows.
 constexpr Vector2 kCardSize{400, 112};
 constexpr float kRowStep = 136;
@@ -66,33 +72,51 @@ void StartLists(Level_Selection& list) {
   list.Glow_Imgs = {nullptr};
 }
 
-// One level of a list in its slot: the glow behind it, the button with its caption, the lock veil
-// over it while locked, and the free-unlock badge inside its top-left corner (beside the button in
-// the slot, so a locked button's dimming leaves the badge bright).
+// A tile's captions: its number (or "LEVEL n") and, on an exercise, its name below, each inside
+// the tile with a margin; a long name wraps onto a second line rather than run past the edges.
+void TileCaptions(GameObject& face, const std::string& prefix, const std::string& number, Vector2 size,
+                  const std::string& caption, const std::string& subtitle, Color color, Color subtitleColor) {
+  const float width = size.x - 2 * kTileMargin;
+  if (subtitle.empty()) {
+    uikit::CreateLabel(face, prefix + "Caption" + number, {{0.5f, 0.5f}, {0, 0}, {width, size.y - 2 * kTileMargin}}, caption, 40,
+                       color);
+    return;
+  }
+  uikit::CreateLabel(face, prefix + "Caption" + number, {{0.5f, 1}, {0, -kTileMargin - 36}, {width, 76}}, caption, 56, color);
+  uikit::CreateLabel(face, prefix + "Subtitle" + number, {{0.5f, 0}, {0, kTileMargin + 14}, {width, 64}}, subtitle, 24,
+                     subtitleColor);
+}
+
+// One level of a list in its slot: the glow behind it, the button with its captions, over it
+// while locked a slate face of its own with the same captions in a quieter light and the lock
+// (the button's own face fades when locked, and text on a faded face cannot be read), and the
+// free-unlock badge inside its top-left corner, drawn last so that it stays bright.
 void BuildLevel(GameObject& parent, Level_Selection& list, const std::string& prefix, int level, const Place& place,
                 const std::string& caption, const std::string& subtitle) {
   const std::string number = " " + std::to_string(level);
   GameObject& slot = Element(parent, prefix + ".LevelSlot" + number, place);
   const Vector2 size = place.size;
+  const Place whole{{0.5f, 0.5f}, {0, 0}, size};
   auto& glow = uikit::CreatePanel(slot, prefix + ".Glow" + number, {{0.5f, 0.5f}, {0, 0}, size + Vector2(18, 18)}, kGlowColor,
                                   size.y * 0.36f);
   glow.raycastTarget = false;
   glow.gameObject().SetActive(false);
   list.Glow_Imgs.push_back(&glow.gameObject());
 
-  auto& button = uikit::CreateButton(slot, prefix + ".Select_Level" + number, {{0.5f, 0.5f}, {0, 0}, size}, "", uikit::kBlue);
+  auto& button = uikit::CreateButton(slot, prefix + ".Select_Level" + number, whole, "", uikit::kBlue);
   button.onClick.AddListener([&list, level] { list.Select_Level(level); });
   list.Level_Buttons.push_back(&button);
-  GameObject& face = button.gameObject();
-  uikit::CreateLabel(face, prefix + ".Caption" + number, {{0.5f, 0.5f}, {0, subtitle.empty() ? 0.0f : 16.0f}, size}, caption, 40);
-  if (!subtitle.empty()) {
-    uikit::CreateLabel(face, prefix + ".Subtitle" + number, {{0.5f, 0.5f}, {0, -34}, {size.x, 34}}, subtitle, 22, kDimText);
-  }
-  auto& veil = uikit::CreatePanel(face, prefix + ".Locked" + number, {{0.5f, 0.5f}, {0, 0}, size}, kLockVeil, size.y * 0.3f);
-  veil.shadow = false;
-  veil.raycastTarget = false;
-  uikit::CreatePicture(veil.gameObject(), prefix + ".LockIcon" + number, {{1, 1}, {-12, -12}, {48, 48}}, UiTexture("lock"));
-  list.Unlocked_Levels_Imgs.push_back(&veil.gameObject());
+  TileCaptions(button.gameObject(), prefix + ".", number, size, caption, subtitle, Color::White(), kOpenSubtitle);
+
+  auto& locked = uikit::CreatePanel(slot, prefix + ".Locked" + number, whole, kLockedFace, size.y * 0.3f);
+  locked.outlineWidth = 2;
+  locked.outlineColor = {1, 1, 1, 0.14f};
+  locked.raycastTarget = false;
+  TileCaptions(locked.gameObject(), prefix + ".Locked", number, size, caption, subtitle, kLockedText,
+               kLockedText);
+  uikit::CreatePicture(locked.gameObject(), prefix + ".LockIcon" + number, {{1, 1}, {-12, -12}, {48, 48}},
+                       UiTexture("lock"));
+  list.Unlocked_Levels_Imgs.push_back(&locked.gameObject());
 
   // The free unlock is a rewarded advert: the badge inside its tile's corner offers it, the reward
   // opens the level.
