@@ -1,6 +1,10 @@
 #include "game/scenes/SelectTeamsScene.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/render/Texture.h"
@@ -153,15 +157,30 @@ void BuildTeamPanel(GameObject& canvas, Team_Selection& selection) {
   }
 }
 
-// The squad card of one team: its kit and its players with their shirt numbers.
+// A shirt number as a number; a number that is not one sorts after all the others.
+int ShirtNumber(const TeamPlayerEntry& player) {
+  int number = 0;
+  const char* end = player.skin.data() + player.skin.size();
+  const auto [at, error] = std::from_chars(player.skin.data(), end, number);
+  return error == std::errc() && at == end ? number : INT_MAX;
+}
+
+// A team file lists its players by position; a squad list reads in shirt order, as on a team sheet.
+std::vector<TeamPlayerEntry> InShirtOrder(std::vector<TeamPlayerEntry> players) {
+  std::stable_sort(players.begin(), players.end(),
+                   [](const TeamPlayerEntry& a, const TeamPlayerEntry& b) { return ShirtNumber(a) < ShirtNumber(b); });
+  return players;
+}
+
+// The squad card of one team: its kit and its players with their shirt numbers, in shirt order.
 GameObject& BuildSquadCard(GameObject& dialog, const std::string& team) {
   auto& card = uikit::CreatePanel(dialog, "Squad " + team, {{1, 0.5f}, {-36, 0}, {330, 370}}, kSquadColor, 26);
   GameObject& object = card.gameObject();
   Caption(object, "SquadName", {{0.5f, 1}, {40, -18}, {240, 50}}, teams::DisplayName(team), 36, uikit::kGold);
   uikit::CreatePicture(object, "SquadKit", {{0, 1}, {18, -12}, {64, 64}}, KitPicture(team));
-  const TeamFile file = LoadTeamFile(team);
-  for (size_t k = 0; k < file.players.size(); ++k) {
-    const TeamPlayerEntry& player = file.players[k];
+  const std::vector<TeamPlayerEntry> squad = InShirtOrder(LoadTeamFile(team).players);
+  for (size_t k = 0; k < squad.size(); ++k) {
+    const TeamPlayerEntry& player = squad[k];
     const float y = -88 - 46.0f * static_cast<float>(k);
     Caption(object, "Number", {{0, 1}, {18, y}, {52, 40}}, player.skin, 26, uikit::kGold);
     auto& name = Caption(object, "Player", {{0, 1}, {74, y}, {240, 40}}, player.name, 22);

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/game/MenuFixture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/Team_Selection.h"
+#include "game/shared/TeamFile.h"
 #include "game/shared/TeamNames.h"
 
 namespace {
@@ -139,6 +142,35 @@ TEST_F(TeamScreen, NextStoresAFriendlyAndOpensTheStadiumPanel) {
   ASSERT_TRUE(Tap("Stadium_Selection.Back_Button_Pressed"));
   EXPECT_TRUE(Shown("Team_Selection_Panel"));
   EXPECT_FALSE(Shown("Stadium_Selection_Panel"));
+}
+
+// Each team's squad card lists its players in shirt order, every player of the team file once,
+// each name beside its own number (the files list the players by position, not by number).
+TEST_F(TeamScreen, SquadCardsListThePlayersInShirtOrder) {
+  DrawWithSeed(3);
+  ASSERT_TRUE(Tap("Open_Change_Team_Panel"));
+  for (int index = 0; index < game::teams::kCount; ++index) {
+    const std::string team = kNames[index];
+    SCOPED_TRACE(team);
+    ASSERT_TRUE(Tap("Change_Your_Team_by_Int " + std::to_string(index)));
+    ASSERT_TRUE(Shown("Squad " + team));
+    std::vector<std::pair<int, std::string>> shown;
+    engine::Transform& card = Object("Squad " + team).transform();
+    for (int i = 0; i < card.childCount(); ++i) {
+      const engine::GameObject& child = card.GetChild(i)->gameObject();
+      const std::string& text = child.GetComponent<engine::Text>() ? child.GetComponent<engine::Text>()->text : "";
+      if (child.name() == "Number") shown.push_back({std::stoi(text), ""});
+      if (child.name() == "Player") shown.back().second = text;
+    }
+    std::vector<std::pair<int, std::string>> listed;
+    for (const game::TeamPlayerEntry& player : game::LoadTeamFile(team).players) {
+      listed.push_back({std::stoi(player.skin), player.name});
+    }
+    ASSERT_EQ(shown.size(), listed.size());
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(shown, listed);
+  }
 }
 
 }  // namespace
