@@ -100,9 +100,12 @@ constexpr CrossPromotion kCrossPromotions[] = {
      {0.3f, 0.6f, 0.25f, 1}},
 };
 
-void BuildCrossPromotion(engine::GameObject& canvas) {
+// The corner lies under the menu's panels in the drawing order, as the menu's own buttons do, so
+// that an open panel covers it and takes its touches.
+void BuildCrossPromotion(engine::GameObject& canvas, const engine::GameObject* firstPanel) {
   engine::GameObject& corner = canvas.scene().CreateGameObject("InhouseAds", &canvas.transform());
   corner.AddComponent<engine::RectTransform>().Stretch();
+  if (firstPanel) corner.transform().SetSiblingIndex(firstPanel->transform().GetSiblingIndex());
   auto& rotation = corner.AddComponent<InhouseAds>();
   for (const CrossPromotion& promotion : kCrossPromotions) {
     auto& button = uikit::CreateButton(corner, promotion.name, {{0.5f, 1}, {-20, -116}, {280, 62}}, promotion.caption,
@@ -131,7 +134,7 @@ void BuildSkipTrainingOffer(MainMenu& menu, RewaredAdsEvents& placement) {
 void AddAdsToMainMenu() {
   SetMainMenuExtension("Ads", [](const MainMenuParts& parts) {
     parts.canvas.AddComponent<MenuTopBanner>();
-    BuildCrossPromotion(parts.canvas);
+    BuildCrossPromotion(parts.canvas, parts.menu.Warning_Panel);
     BuildSkipTrainingOffer(parts.menu, adskit::CreateRewardedPlacement(parts.canvas));
   });
 }

@@ -26,12 +26,20 @@ std::map<std::string, MainMenuExtension>& Extensions() {
 }
 
 constexpr engine::Vector2 kModeButtonSize{440, 96};
+// The three modes read as one set wherever they are offered: one caption size for the menu's
+// buttons, and one for the warning panel's smaller ones ("QUICK MATCH" sets it there).
+constexpr float kModeCaptionSize = 40;
+constexpr float kWarningModeCaptionSize = 30;
 // The height of the top strip the banner advert and its background take, in canvas units.
 constexpr float kBannerStrip = 112;
 
 constexpr const char* kWarningText =
     "Training is not finished yet: its five short exercises teach passing, shooting and saving. "
     "Train now, or play anyway.";
+
+void SetCaptionSize(engine::Button& button, float size) {
+  button.gameObject().GetComponentInChildren<engine::Text>()->fontSize = size;
+}
 
 void BuildModeButtons(GameObject& canvas, MainMenu& menu) {
   GameObject& target = menu.gameObject();
@@ -42,6 +50,7 @@ void BuildModeButtons(GameObject& canvas, MainMenu& menu) {
   menukit::SetFace(quick, "green");
   menukit::SetFace(career, "blue");
   menukit::SetFace(training, "orange");
+  for (engine::Button* button : {&quick, &career, &training}) SetCaptionSize(*button, kModeCaptionSize);
   menu.Quick_Match_Button = &quick.gameObject();
   menu.Career_Mode_Button = &career.gameObject();
 }
@@ -61,7 +70,7 @@ void BuildSmallButtons(GameObject& canvas, MainMenu& menu) {
   for (size_t i = 0; i < places.size(); ++i) {
     auto& button = menukit::CreateBigButton(canvas, smalls[i].operation, places[i], smalls[i].caption, uikit::kPanelColor,
                                             menu.gameObject());
-    button.gameObject().GetComponentInChildren<engine::Text>()->fontSize = 24;
+    SetCaptionSize(button, 24);
     button.gameObject().GetComponentInChildren<engine::Text>()->color = smalls[i].color == uikit::kRed
                                                                           ? engine::Color(1, 0.55f, 0.5f, 1)
                                                                           : engine::Color::White();
@@ -74,14 +83,12 @@ GameObject& BuildWarningPanel(GameObject& canvas, MainMenu& menu) {
   auto& text = uikit::CreateLabel(*modal.dialog, "WarningText", {{0.5f, 1}, {0, -150}, {780, 100}}, kWarningText, 28);
   text.bold = false;
   const auto row = menukit::Row(3, {256, menukit::kBigButtonHeight}, {0.5f, 0}, {0, 150}, 20);
-  menukit::SetFace(menukit::CreateNamedButton(*modal.dialog, "Warning_Panel.Training_Mode_Button_Pressed",
-                                              "Training_Mode_Button_Pressed", row[0], "TRAINING", uikit::kGold, target),
-                   "orange");
-  menukit::CreateBigButton(*modal.dialog, "Close_Warning", row[1], "QUICK MATCH", uikit::kGreen, target)
-      .gameObject()
-      .GetComponentInChildren<engine::Text>()
-      ->fontSize = 30;
-  menukit::CreateBigButton(*modal.dialog, "Close_Warning_Panel", row[2], "CAREER", uikit::kBlue, target);
+  auto& training = menukit::CreateNamedButton(*modal.dialog, "Warning_Panel.Training_Mode_Button_Pressed",
+                                              "Training_Mode_Button_Pressed", row[0], "TRAINING", uikit::kGold, target);
+  menukit::SetFace(training, "orange");
+  auto& quick = menukit::CreateBigButton(*modal.dialog, "Close_Warning", row[1], "QUICK MATCH", uikit::kGreen, target);
+  auto& career = menukit::CreateBigButton(*modal.dialog, "Close_Warning_Panel", row[2], "CAREER", uikit::kBlue, target);
+  for (engine::Button* button : {&training, &quick, &career}) SetCaptionSize(*button, kWarningModeCaptionSize);
   menukit::CreateBigButton(*modal.dialog, "Back", {{0.5f, 0}, {0, 30}, {256, menukit::kSmallButtonHeight}}, "BACK",
                            uikit::kRed, target);
   modal.root->SetActive(false);

@@ -130,15 +130,24 @@ void CreateMenuAudio(engine::Scene& scene) {
 
 namespace {
 
-engine::Slider& CreateVolumeSlider(engine::GameObject& dialog, const std::string& label, float y,
+// The settings dialog: wide enough for both volumes on one line and low enough on the screen to
+// stay clear of every menu's top strip (the banner advert, the coins and the free-coins button).
+constexpr engine::Vector2 kSettingsSize{900, 496};
+constexpr float kSettingsTop = 198;
+constexpr float kVolumeLabelWidth = 130;
+constexpr float kVolumeSliderWidth = 250;
+constexpr float kSettingsRowHeight = 56;
+
+// A volume: its label and, to its right, its slider, starting x units from the dialog's left edge.
+engine::Slider& CreateVolumeSlider(engine::GameObject& dialog, const std::string& label, float x, float y,
                                    engine::GameObject& settings, const std::string& operation) {
-  uikit::CreateLabel(dialog, label + "Label", {{0, 1}, {50, y}, {200, kSmallButtonHeight}}, label, 30).alignment =
-      engine::TextAnchor::MiddleLeft;
+  uikit::CreateLabel(dialog, label + "Label", {{0, 1}, {x, y}, {kVolumeLabelWidth, kSettingsRowHeight}}, label, 30)
+      .alignment = engine::TextAnchor::MiddleLeft;
   engine::GameObject& object = dialog.scene().CreateGameObject("Slider_" + label, &dialog.transform());
   auto& rect = object.AddComponent<engine::RectTransform>();
-  rect.SetAnchor({1, 1});
-  rect.anchoredPosition = {-50, y};
-  rect.sizeDelta = {400, kSmallButtonHeight};
+  rect.SetAnchor({0, 1});
+  rect.anchoredPosition = {x + kVolumeLabelWidth, y};
+  rect.sizeDelta = {kVolumeSliderWidth, kSettingsRowHeight};
   auto& slider = object.AddComponent<engine::Slider>();
   slider.fillColor = uikit::kGreen;
   slider.onValueChanged.AddBinding(settings, operation);
@@ -151,8 +160,8 @@ template <size_t N>
 std::array<engine::Button*, N> CreateChoiceRow(engine::GameObject& dialog, const std::string& labelObject,
                                                const std::string& caption, float y, const std::string& operation,
                                                const std::array<const char*, N>& names) {
-  uikit::CreateLabel(dialog, labelObject, {{0.5f, 1}, {0, y}, {600, 44}}, caption, 28);
-  const auto row = Row(static_cast<int>(N), {210, kSmallButtonHeight}, {0.5f, 1}, {0, y - 55});
+  uikit::CreateLabel(dialog, labelObject, {{0.5f, 1}, {0, y}, {600, 36}}, caption, 28);
+  const auto row = Row(static_cast<int>(N), {210, kSettingsRowHeight}, {0.5f, 1}, {0, y - 40});
   std::array<engine::Button*, N> buttons{};
   for (size_t i = 0; i < N; ++i) {
     std::string shown = names[i];
@@ -167,15 +176,16 @@ std::array<engine::Button*, N> CreateChoiceRow(engine::GameObject& dialog, const
 engine::GameObject& CreateSettingsPanel(engine::GameObject& parent, const std::string& name,
                                         engine::GameObject& closeTarget, const std::string& closeOperation,
                                         const std::string& closeObjectName) {
-  Modal modal = CreateModal(parent, name, {720, 640}, "SETTINGS");
+  Modal modal = CreateModal(parent, name, kSettingsSize, "SETTINGS");
   engine::GameObject& dialog = *modal.dialog;
+  dialog.GetComponent<engine::RectTransform>()->anchoredPosition.y = kCanvasHeight / 2 - kSettingsTop - kSettingsSize.y / 2;
   auto& settings = dialog.AddComponent<Settings>();
-  settings.Slider_Music = &CreateVolumeSlider(dialog, "MUSIC", -115, dialog, "Set_Music_Volume");
-  settings.Slider_Sound = &CreateVolumeSlider(dialog, "SOUND", -185, dialog, "Set_Sound_Volume");
-  settings.Difficulty_Buttons = CreateChoiceRow(dialog, "DifficultyLabel", "DIFFICULTY", -250, "Set_Difficulty",
+  settings.Slider_Music = &CreateVolumeSlider(dialog, "MUSIC", 40, -128, dialog, "Set_Music_Volume");
+  settings.Slider_Sound = &CreateVolumeSlider(dialog, "SOUND", kSettingsSize.x / 2 + 20, -128, dialog, "Set_Sound_Volume");
+  settings.Difficulty_Buttons = CreateChoiceRow(dialog, "DifficultyLabel", "DIFFICULTY", -196, "Set_Difficulty",
                                                 Settings::kDifficulties);
-  settings.Quality_Buttons = CreateChoiceRow(dialog, "QualityLabel", "QUALITY", -370, "Set_Quality", Settings::kQualities);
-  CreateNamedButton(dialog, closeObjectName, closeOperation, {{0.5f, 0}, {0, 36}, {300, kBigButtonHeight}}, "CLOSE",
+  settings.Quality_Buttons = CreateChoiceRow(dialog, "QualityLabel", "QUALITY", -302, "Set_Quality", Settings::kQualities);
+  CreateNamedButton(dialog, closeObjectName, closeOperation, {{0.5f, 0}, {0, 18}, {300, kSmallButtonHeight}}, "CLOSE",
                     uikit::kRed, closeTarget);
   modal.root->SetActive(false);
   return *modal.root;
