@@ -1,7 +1,7 @@
 #pragma once
-// A menu decoration: a player model that shows the next team's kit every five seconds. A second
-// model walks in from behind wearing the new kit and fades in while the front one fades out; then
-// the front one takes the kit and fades back in.
+// A menu decoration: a player model that shows the next team's kit every five seconds. It fades
+// out fully, changes kit while unseen and fades back in, so the screen never shows two players
+// melting into each other, only one player changing kit.
 #include <array>
 #include <memory>
 
@@ -9,7 +9,8 @@
 
 namespace engine {
 class Material;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -18,25 +19,25 @@ class MenuPlayerFadeControl : public engine::Component {
   /// The cycle length, seconds of game time.
   static constexpr float periodTimeFade = 5.0f;
 
-  /// The second model, the one that walks in.
-  engine::GameObject* backGuy = nullptr;
   /// Seconds into the current cycle.
   float timeToFade = 0;
-  /// Kit and skin materials: the first and second materials of each model's skinned renderer.
-  std::shared_ptr<engine::Material> matTraje, matCarne, matTrajeBack, matCarneBack;
+  /// Kit and skin materials: the first and second materials of the model's skinned renderer.
+  std::shared_ptr<engine::Material> matTraje, matCarne;
   float alpha = 1;
   std::array<const char*, 8> teamNames = {"Argentina", "EEUU",  "England", "France",
                                           "Germany",   "Italy", "Spain",   "Brazil"};
   /// The team whose kit comes next.
   int indexTeam = 1;
+  /// True until the kit of this cycle has been put on.
   bool onlyOneTick = true;
+  /// Optional: the caption that names the team whose kit is worn.
+  engine::Text* teamName = nullptr;
 
   void Start() override;
   void Update() override;
 
  private:
-  void PlaceBackGuy();
-  std::shared_ptr<engine::Material> MaterialOf(engine::GameObject& model, size_t slot);
+  void SetAlpha(float value);
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/shared/StoreKeys.h"
 #include "game/shared/TeamFile.h"
 #include "game/shared/TeamNames.h"
@@ -58,6 +59,7 @@ void SelectTeamManager::IndexChanged() {
       if (shield && shield->name() == team) escudo->texture = shield;
     }
   }
+  if (teamName) teamName->text = teams::DisplayName(team);
   if (ps) ps->Play();
   engine::Store::SetString(localOrVisiting_PlayerSetting, team);
   SetTeamColors(team);

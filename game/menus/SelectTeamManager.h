@@ -14,6 +14,7 @@ namespace engine {
 class Image;
 class ParticleSystem;
 class SkinnedMeshRenderer;
+class Text;
 class Texture;
 }  // namespace engine
 
@@ -35,6 +36,8 @@ class SelectTeamManager : public engine::Component {
   SelectTeamManager* otherManager = nullptr;
   /// The player model dressed in the team's colours.
   engine::SkinnedMeshRenderer* meshPlayer = nullptr;
+  /// Optional: the caption that names the team shown, by its display name.
+  engine::Text* teamName = nullptr;
   /// The team's kit colours, from its team file.
   std::array<engine::Color, 8> colorsTeam{};
 

@@ -48,6 +48,9 @@ constexpr float kPatchInset = 0.15f;
 constexpr float kFeetInArea = 0.37f;
 constexpr float kCaptionY = 150;
 constexpr float kStageDepth = 8.5f;
+// The strip along the area's bottom that says what the showroom is (canvas units).
+constexpr float kStripY = 6;
+constexpr float kStripHeight = 54;
 
 struct Patch {
   float u0, v0, u1, v1;
@@ -108,18 +111,16 @@ void Pose(GameObject& model, const std::string& clip) {
   animation->playAutomatically = true;
 }
 
-// A player of the parade, facing the camera, in the first team's kit. The one that walks in is
-// blended from the start, so that it stays unseen until it fades in.
-GameObject& ParadePlayer(engine::Scene& scene, const std::string& name, GameObject& pedestal, const char* clip,
-                         const char* shader) {
-  GameObject& model = scenekit::CreateHumanoid(scene, name, false);
+// The parade's player, facing the camera, in the first team's kit.
+GameObject& ParadePlayer(engine::Scene& scene, GameObject& pedestal) {
+  GameObject& model = scenekit::CreateHumanoid(scene, "ParadePlayer", false);
   model.transform().SetParent(&pedestal.transform(), false);
   model.transform().SetLocalEulerAngles({0, 180, 0});
   auto* skin = model.GetComponent<engine::SkinnedMeshRenderer>();
   skin->Bind(ParadeMesh(), model.transform());
-  skin->SetSharedMaterials({AtlasMaterial(teams::KitTexturePath("Argentina"), shader),
-                            AtlasMaterial("Textures/player_skin_texture", shader)});
-  Pose(model, clip);
+  skin->SetSharedMaterials({AtlasMaterial(teams::KitTexturePath("Argentina"), "Mobile/Diffuse"),
+                            AtlasMaterial("Textures/player_skin_texture", "Mobile/Diffuse")});
+  Pose(model, "rest");
   return model;
 }
 
@@ -135,18 +136,44 @@ engine::Button& Arrow(GameObject& row, const std::string& name, float x, const s
   return uikit::CreateButton(row, name, {{0.5f, 0.5f}, {x, 0}, {64, 64}}, caption, uikit::kBlue);
 }
 
-// One side's picker: a player on its pedestal and, in the area, its caption, shield and arrows.
-SelectTeamManager& Picker(engine::Scene& scene, GameObject& area, GameObject& pedestal, const std::string& key, float x,
-                          const std::string& caption) {
+// The name of the team whose kit a player wears, on a dark pill under the player's feet: over the
+// stadium behind, bare text would be lost.
+engine::Text& NamePill(GameObject& area, const std::string& name, float x) {
+  const Vector2 size{170, 36};
+  auto& pill = uikit::CreatePanel(area, name + "Pill", Across(x, kCaptionY, size), uikit::kPanelColor, size.y / 2);
+  pill.raycastTarget = false;
+  return uikit::CreateLabel(pill.gameObject(), name, {{0.5f, 0.5f}, {0, 0}, size}, "", 22, uikit::kGold);
+}
+
+// What the showroom is, along its bottom: the kits are for looking at, the team screen draws the
+// teams of a match.
+void ShowroomStrip(GameObject& area) {
+  auto& strip = uikit::CreatePanel(area, "ShowroomStrip", {{0.5f, 0}, {0, kStripY}, {0, kStripHeight}},
+                                   uikit::kPanelColor, 16);
+  strip.raycastTarget = false;
+  auto* rect = strip.gameObject().GetComponent<engine::RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 0};
+  rect->sizeDelta = {-24, kStripHeight};
+  GameObject& inside = strip.gameObject();
+  uikit::CreateLabel(inside, "ShowroomTitle", {{0.5f, 1}, {0, -3}, {600, 26}}, "KIT SHOWROOM", 22, uikit::kGold);
+  uikit::CreateLabel(inside, "ShowroomHint", {{0.5f, 0}, {0, 3}, {660, 24}},
+                     "Browse the kits: your match team is drawn on the team screen", 18)
+      .bold = false;
+}
+
+// One side's picker: a player on its pedestal and, in the area, its team's name, shield and arrows.
+SelectTeamManager& Picker(engine::Scene& scene, GameObject& area, GameObject& pedestal, const std::string& key, float x) {
   GameObject& model = scenekit::CreateHumanoid(scene, key + "Player", false);
   model.transform().SetParent(&pedestal.transform(), false);
   model.transform().SetLocalEulerAngles({0, 180, 0});
   Pose(model, "rest");
 
-  uikit::CreateLabel(area, key + "Caption", Across(x, kCaptionY, {220, 34}), caption, 24, uikit::kGold);
+  engine::Text& name = NamePill(area, key + "TeamName", x);
   auto& shield = uikit::CreatePicture(area, key + "Shield", Across(x, 66, {84, 84}), nullptr);
   auto& picker = shield.gameObject().AddComponent<SelectTeamManager>();
   picker.localOrVisiting_PlayerSetting = key;
+  picker.teamName = &name;
   picker.meshPlayer = model.GetComponent<engine::SkinnedMeshRenderer>();
   picker.ps = model.GetComponentInChildren<engine::ParticleSystem>(true);
   for (const char* team : teams::kNames) picker.shields.push_back(engine::LoadTexture(teams::ShieldPath(team)));
@@ -185,16 +212,14 @@ KitShowroom CreateKitShowroom(engine::Scene& scene, GameObject& area) {
   }
 
   KitShowroom showroom;
-  showroom.local = &Picker(scene, area, *pedestals[0], keys::Local, across[0], "HOME KIT");
-  showroom.visit = &Picker(scene, area, *pedestals[2], keys::Visit, across[2], "AWAY KIT");
+  showroom.local = &Picker(scene, area, *pedestals[0], keys::Local, across[0]);
+  showroom.visit = &Picker(scene, area, *pedestals[2], keys::Visit, across[2]);
   showroom.local->otherManager = showroom.visit;
   showroom.visit->otherManager = showroom.local;
 
-  GameObject& front = ParadePlayer(scene, "ParadePlayer", *pedestals[1], "rest", "Mobile/Diffuse");
-  GameObject& back = ParadePlayer(scene, "ParadeBackPlayer", *pedestals[1], "walk", "Transparent/Diffuse");
-  showroom.parade = &front.AddComponent<MenuPlayerFadeControl>();
-  showroom.parade->backGuy = &back;
-  uikit::CreateLabel(area, "ParadeCaption", Across(across[1], kCaptionY, {240, 34}), "KIT PARADE", 24, uikit::kGold);
+  showroom.parade = &ParadePlayer(scene, *pedestals[1]).AddComponent<MenuPlayerFadeControl>();
+  showroom.parade->teamName = &NamePill(area, "ParadeTeamName", across[1]);
+  ShowroomStrip(area);
   return showroom;
 }
 

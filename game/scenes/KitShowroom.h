@@ -1,8 +1,9 @@
 #pragma once
-// The kit showroom in the main menu's background: the home and away arrow pickers, each with its
-// shield and a player in the chosen kit, and between them a player that shows every team's kit in
-// turn. The 3D pieces stand far from the menu's stadium, seen by a camera of their own drawn over
-// the backdrop; they stand where the given screen area shows them.
+// The kit showroom in the main menu's background: two arrow pickers, each with its shield, its
+// team's name and a player in that team's kit, and between them a player that shows every team's
+// kit in turn, over a strip that names the showroom and says that the team screen draws the teams
+// of a match. The 3D pieces stand far from the menu's stadium, seen by a camera of their own drawn
+// over the backdrop; they stand where the given screen area shows them.
 namespace engine {
 class GameObject;
 class Scene;

@@ -1,7 +1,9 @@
 // The kit showroom of the main menu: the arrow pickers' wrap-around and their friendly rule,
-// the kits they dress their players in, and the parade player's five-second kit cycle.
+// the kits they dress their players in and the names they show, and the parade player's
+// five-second kit cycle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "game/scenes/KitShowroom.h"
 #include "game/scenes/MenuKit.h"
 #include "game/shared/TeamFile.h"
+#include "game/shared/TeamNames.h"
 #include "tests/game/MenuFixture.h"
 
 namespace {
@@ -49,8 +52,8 @@ class Showroom : public game_test::MenuTest {
   game::KitShowroom parts;
 };
 
-// The pickers start on Italy and EEUU, whatever was stored, and dress their players in the
-// team file's colours.
+// The pickers start on Italy and EEUU, whatever was stored, name them by their display names and
+// dress their players in the team file's colours.
 TEST_F(Showroom, PickersStartOnItalyAndEeuuInTheirTeamsColours) {
   Store::SetString("Local", "France");
   Store::SetString("Visit", "Spain");
@@ -60,6 +63,8 @@ TEST_F(Showroom, PickersStartOnItalyAndEeuuInTheirTeamsColours) {
   EXPECT_EQ(Store::GetString("CupTeam"), "Italy");
   EXPECT_EQ(ShieldName(*parts.local), "Italy");
   EXPECT_EQ(ShieldName(*parts.visit), "EEUU");
+  EXPECT_EQ(Component<engine::Text>("LocalTeamName").text, "Italy");
+  EXPECT_EQ(Component<engine::Text>("VisitTeamName").text, "USA");
   const game::TeamFile file = game::LoadTeamFile("EEUU");
   const auto& materials = parts.visit->meshPlayer->materials();
   ASSERT_EQ(materials.size(), file.colors.size());
@@ -80,6 +85,7 @@ TEST_F(Showroom, ArrowsWrapFromFranceToGermanyAndBack) {
   EXPECT_EQ(parts.local->index(), 7);
   EXPECT_EQ(Store::GetString("Local"), "Germany");
   EXPECT_EQ(ShieldName(*parts.local), "Germany");
+  EXPECT_EQ(Component<engine::Text>("LocalTeamName").text, "Germany");
   ASSERT_TRUE(Tap("Local.Up"));
   EXPECT_EQ(Store::GetString("Local"), "France");
   EXPECT_EQ(ShieldName(*parts.local), "France");
@@ -117,47 +123,44 @@ std::string TextureName(const engine::Material& material) {
   return material.mainTexture() ? material.mainTexture()->name() : "";
 }
 
-// Every 5 s the next kit: from 3 s to 4 s the back model walks up in it and fades in while the
-// front fades out; from 4 s the front wears it and fades back in; at 5 s all settles.
-TEST_F(Showroom, ParadeFadesToTheNextKitEveryFiveSeconds) {
+// Every 5 s the next kit, worn by the one parade player: it fades out fully from 3 s to 4 s, puts
+// the next kit on while unseen and fades back in until 5 s. Frame by frame over a whole round of
+// the list, no kit ever changes while any of the player shows, and its caption names the kit worn.
+TEST_F(Showroom, ParadeChangesKitOnlyWhileItsOnePlayerIsUnseen) {
   Open();
   game::MenuPlayerFadeControl& fade = *parts.parade;
-  const engine::Vector3 front = fade.transform().position();
-  const engine::Vector3 behind = front - fade.transform().forward();
-  EXPECT_LT(glm::distance(fade.backGuy->transform().position(), behind), 1e-4f);
-  EXPECT_EQ(TextureName(*fade.matTraje), "player_Argentina_texture");
-
-  RunFor(2.9);
-  EXPECT_EQ(fade.matTraje->shaderName(), "Mobile/Diffuse");
-  // The waiting model is blended, so its zero opacity really hides it.
-  EXPECT_FLOAT_EQ(fade.matTrajeBack->color().a, 0);
-  EXPECT_TRUE(fade.matTrajeBack->shader().transparent);
-  EXPECT_TRUE(fade.matCarneBack->shader().transparent);
-
-  RunFor(0.6);  // 3.5 s: halfway through the crossfade
-  EXPECT_EQ(fade.matTraje->shaderName(), "Transparent/Diffuse");
-  EXPECT_EQ(TextureName(*fade.matTrajeBack), "player_EEUU_texture");
-  EXPECT_EQ(TextureName(*fade.matTraje), "player_Argentina_texture");
-  EXPECT_NEAR(fade.matTraje->color().a, 0.5f, 0.05f);
-  EXPECT_NEAR(fade.matCarneBack->color().a, 0.5f, 0.05f);
-  EXPECT_NEAR(glm::distance(fade.backGuy->transform().position(), front), 0.5f, 0.05f);
-
-  RunFor(1.0);  // 4.5 s: the front model wears the new kit and comes back
-  EXPECT_EQ(TextureName(*fade.matTraje), "player_EEUU_texture");
-  EXPECT_NEAR(fade.matCarne->color().a, 0.5f, 0.1f);
-
-  RunFor(0.7);  // past 5 s: settled, the back model waits behind again, unseen
-  EXPECT_EQ(fade.matTraje->shaderName(), "Mobile/Diffuse");
-  EXPECT_FLOAT_EQ(fade.alpha, 1);
-  EXPECT_EQ(fade.indexTeam, 2);
-  EXPECT_FLOAT_EQ(fade.matTrajeBack->color().a, 0);
-  EXPECT_LT(glm::distance(fade.backGuy->transform().position(), behind), 1e-3f);
-
-  // The rest of the list, then round again after Brazil.
-  for (const char* team : {"England", "France", "Germany", "Italy", "Spain", "Brazil", "Argentina", "EEUU"}) {
-    RunFor(5.0);
-    EXPECT_EQ(TextureName(*fade.matTraje), std::string("player_") + team + "_texture");
+  EXPECT_EQ(Object("ParadePedestal").GetComponentsInChildren<engine::SkinnedMeshRenderer>(true).size(), 1u);
+  const engine::Text& caption = Component<engine::Text>("ParadeTeamName");
+  std::vector<std::string> worn = {TextureName(*fade.matTraje)};
+  float lowest = 1;
+  for (int frame = 0; frame < 60 * 41; ++frame) {
+    const float before = fade.matTraje->color().a;
+    Step();
+    const float alpha = fade.matTraje->color().a;
+    ASSERT_EQ(fade.matCarne->color().a, alpha) << "frame " << frame;
+    lowest = std::min(lowest, alpha);
+    if (alpha < 1) {
+      ASSERT_TRUE(fade.matTraje->shader().transparent) << "frame " << frame;
+    }
+    const std::string kit = TextureName(*fade.matTraje);
+    if (kit != worn.back()) {
+      EXPECT_LT(before, 0.02f) << "the kit changed in sight at frame " << frame;
+      EXPECT_LT(alpha, 0.02f) << "the kit changed in sight at frame " << frame;
+      worn.push_back(kit);
+    }
+    if (alpha > 0.02f) {
+      const std::string team = kit.substr(std::string("player_").size(), kit.size() - std::string("player__texture").size());
+      ASSERT_EQ(caption.text, game::teams::DisplayName(team)) << "frame " << frame;
+    }
   }
+  EXPECT_LT(lowest, 0.02f);
+  EXPECT_EQ(fade.matTraje->shaderName(), "Mobile/Diffuse");
+  // The list from the second team on, then round again after Brazil.
+  const std::vector<std::string> expected = {"Argentina", "EEUU", "England", "France", "Germany",
+                                             "Italy",     "Spain", "Brazil", "Argentina"};
+  ASSERT_EQ(worn.size(), expected.size());
+  for (size_t i = 0; i < worn.size(); ++i) EXPECT_EQ(worn[i], "player_" + expected[i] + "_texture");
+  EXPECT_EQ(caption.text, "Argentina");
 }
 
 }  // namespace
