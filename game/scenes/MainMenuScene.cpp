@@ -79,10 +79,12 @@ void BuildSmallButtons(GameObject& canvas, MainMenu& menu) {
 
 GameObject& BuildWarningPanel(GameObject& canvas, MainMenu& menu) {
   GameObject& target = menu.gameObject();
-  menukit::Modal modal = menukit::CreateModal(canvas, "Warning_Panel", {900, 520}, "TRAINING FIRST?");
-  auto& text = uikit::CreateLabel(*modal.dialog, "WarningText", {{0.5f, 1}, {0, -150}, {780, 100}}, kWarningText, 28);
+  const engine::Vector2 size{900, 480};
+  menukit::Modal modal = menukit::CreateModal(canvas, "Warning_Panel", size, "TRAINING FIRST?");
+  menukit::PlaceBelowTopStrip(modal, size.y);
+  auto& text = uikit::CreateLabel(*modal.dialog, "WarningText", {{0.5f, 1}, {0, -125}, {780, 90}}, kWarningText, 28);
   text.bold = false;
-  const auto row = menukit::Row(3, {256, menukit::kBigButtonHeight}, {0.5f, 0}, {0, 150}, 20);
+  const auto row = menukit::Row(3, {256, menukit::kBigButtonHeight}, {0.5f, 0}, {0, 156}, 20);
   auto& training = menukit::CreateNamedButton(*modal.dialog, "Warning_Panel.Training_Mode_Button_Pressed",
                                               "Training_Mode_Button_Pressed", row[0], "TRAINING", uikit::kGold, target);
   menukit::SetFace(training, "orange");
@@ -108,7 +110,9 @@ void BuildSharing(GameObject& canvas) {
 }
 
 GameObject& BuildQuitPanel(GameObject& canvas, MainMenu& menu) {
-  menukit::Modal modal = menukit::CreateModal(canvas, "Quit_Panel", {640, 340}, "QUIT THE GAME?");
+  const engine::Vector2 size{640, 340};
+  menukit::Modal modal = menukit::CreateModal(canvas, "Quit_Panel", size, "QUIT THE GAME?");
+  menukit::PlaceBelowTopStrip(modal, size.y);
   uikit::CreateLabel(*modal.dialog, "QuitText", {{0.5f, 1}, {0, -128}, {560, 50}}, "Your progress is saved.", 28).bold =
       false;
   const auto row = menukit::Row(2, {240, menukit::kBigButtonHeight}, {0.5f, 0}, {0, 44}, 30);

@@ -75,6 +75,10 @@ Modal CreateModal(engine::GameObject& parent, const std::string& name, engine::V
   return {&root, &CreateDialog(root, name + " Dialog", size, title).gameObject()};
 }
 
+void PlaceBelowTopStrip(const Modal& modal, float height) {
+  modal.dialog->GetComponent<engine::RectTransform>()->anchoredPosition.y = kCanvasHeight / 2 - kModalTop - height / 2;
+}
+
 engine::Button& CreateNamedButton(engine::GameObject& parent, const std::string& objectName, const std::string& operation,
                                   const uikit::Place& place, const std::string& caption, engine::Color color,
                                   engine::GameObject& target) {
@@ -130,10 +134,9 @@ void CreateMenuAudio(engine::Scene& scene) {
 
 namespace {
 
-// The settings dialog: wide enough for both volumes on one line and low enough on the screen to
-// stay clear of every menu's top strip (the banner advert, the coins and the free-coins button).
+// The settings dialog: wide enough for both volumes on one line, so that it fits below the top
+// strip.
 constexpr engine::Vector2 kSettingsSize{900, 496};
-constexpr float kSettingsTop = 198;
 constexpr float kVolumeLabelWidth = 130;
 constexpr float kVolumeSliderWidth = 250;
 constexpr float kSettingsRowHeight = 56;
@@ -178,7 +181,7 @@ engine::GameObject& CreateSettingsPanel(engine::GameObject& parent, const std::s
                                         const std::string& closeObjectName) {
   Modal modal = CreateModal(parent, name, kSettingsSize, "SETTINGS");
   engine::GameObject& dialog = *modal.dialog;
-  dialog.GetComponent<engine::RectTransform>()->anchoredPosition.y = kCanvasHeight / 2 - kSettingsTop - kSettingsSize.y / 2;
+  PlaceBelowTopStrip(modal, kSettingsSize.y);
   auto& settings = dialog.AddComponent<Settings>();
   settings.Slider_Music = &CreateVolumeSlider(dialog, "MUSIC", 40, -128, dialog, "Set_Music_Volume");
   settings.Slider_Sound = &CreateVolumeSlider(dialog, "SOUND", kSettingsSize.x / 2 + 20, -128, dialog, "Set_Sound_Volume");

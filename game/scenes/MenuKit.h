@@ -67,6 +67,13 @@ struct Modal {
 };
 Modal CreateModal(engine::GameObject& parent, const std::string& name, engine::Vector2 size, const std::string& title);
 
+/// Where a menu's modal dialog begins, in canvas units from the top: below every menu's top strip
+/// (the main menu's banner advert, coins and free-coins button; the other screens' top bars), so
+/// that nothing of the strip shows beside or over the dialog's top.
+inline constexpr float kModalTop = 198;
+/// Moves a modal's dialog (of the given height) down to start at kModalTop.
+void PlaceBelowTopStrip(const Modal& modal, float height);
+
 /// A big button: the object is named operation and runs it on target's components when clicked.
 engine::Button& CreateBigButton(engine::GameObject& parent, const std::string& operation, const uikit::Place& place,
                                 const std::string& caption, engine::Color color, engine::GameObject& target);

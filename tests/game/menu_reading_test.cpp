@@ -1,7 +1,7 @@
 // What a player reads at a glance on the menus, at the screen sizes phones have: every caption of a
 // level or exercise tile lies inside its tile and fits there in the game's own font, the three
-// mode buttons speak in one size, and the settings dialog stands clear of the coins with nothing
-// drawn over it.
+// mode buttons speak in one size, and the menus' dialogs stand clear of the coins with nothing
+// drawn over them.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -146,29 +146,30 @@ TEST_F(MenuReading, TheThreeModeButtonsShareOneCaptionSize) {
   }
 }
 
-// ---- The settings dialog
+// ---- The modal dialogs: settings on every menu screen, the main menu's warning and quit panels
 
-struct SettingsCase {
+struct ModalCase {
   const char* scene;
   const char* opener;
+  const char* modal;
   Screen screen;
 };
 
-void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.scene << " at " << ScreenName(c.screen); }
+void PrintTo(const ModalCase& c, std::ostream* out) { *out << c.modal << " of " << c.scene << " at " << ScreenName(c.screen); }
 
-class SettingsDialog : public MenuReading, public testing::WithParamInterface<SettingsCase> {};
+class ModalDialog : public MenuReading, public testing::WithParamInterface<ModalCase> {};
 
-// Open on every menu screen that offers it: the dialog keeps clear of the coin badge and the
-// free-coins button of the top strip, lies on the screen, and the modal is all a finger can
-// reach anywhere on the screen (nothing is drawn over it, the menu's cross-promotion included).
-TEST_P(SettingsDialog, StandsClearOfTheCoinsWithNothingOverIt) {
-  const SettingsCase c = GetParam();
+// Once open, the dialog keeps clear of the coin badge and the free-coins button of the top strip
+// and lies on the screen, and the modal is all a finger can reach anywhere on the screen: nothing
+// is drawn over it, the menu's cross-promotion included.
+TEST_P(ModalDialog, StandsClearOfTheCoinsWithNothingOverIt) {
+  const ModalCase c = GetParam();
   Load(c.scene, c.screen.width, c.screen.height);
   RunFor(1.5);  // the cross-promotion's first button is up by then
   ASSERT_TRUE(Click(c.opener));
   Step();
   ui->Layout(scene());
-  const Rect dialog = RectOf("Setting_Panel Dialog");
+  const Rect dialog = RectOf(std::string(c.modal) + " Dialog");
   EXPECT_TRUE(Inside(dialog, {0, 0, static_cast<float>(c.screen.width), static_cast<float>(c.screen.height)}))
       << Describe(dialog);
   for (const char* top : {"CoinBadge", "GetFreeCoins"}) {
@@ -178,7 +179,7 @@ TEST_P(SettingsDialog, StandsClearOfTheCoinsWithNothingOverIt) {
     EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0)
         << top << " " << Describe(RectOf(*shown)) << " meets the dialog " << Describe(dialog);
   }
-  const engine::Transform& modal = Object("Setting_Panel").transform();
+  const engine::Transform& modal = Object(c.modal).transform();
   for (float x = 4; x < c.screen.width; x += 24) {
     for (float y = 4; y < c.screen.height; y += 24) {
       const engine::UiElement* hit = ui->ElementAt({x, y});
@@ -189,19 +190,23 @@ TEST_P(SettingsDialog, StandsClearOfTheCoinsWithNothingOverIt) {
   }
 }
 
-std::vector<SettingsCase> SettingsCases() {
-  std::vector<SettingsCase> cases;
+std::vector<ModalCase> ModalCases() {
+  std::vector<ModalCase> cases;
   for (const Screen& screen : kScreens) {
-    cases.push_back({names::kMainMenuScene, "ON_Setting_Panel", screen});
-    cases.push_back({names::kCareerModeScene, "Open_Setting_Panel", screen});
-    cases.push_back({names::kSelectTeamsScene, "Open_Setting_Panel", screen});
+    cases.push_back({names::kMainMenuScene, "ON_Setting_Panel", "Setting_Panel", screen});
+    cases.push_back({names::kCareerModeScene, "Open_Setting_Panel", "Setting_Panel", screen});
+    cases.push_back({names::kSelectTeamsScene, "Open_Setting_Panel", "Setting_Panel", screen});
+    // A fresh store has training unfinished: the quick-match button opens the warning.
+    cases.push_back({names::kMainMenuScene, "Quick_Match_Button_Pressed", "Warning_Panel", screen});
+    cases.push_back({names::kMainMenuScene, "ON_Quit_Panel", "Quit_Panel", screen});
   }
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SettingsDialog, testing::ValuesIn(SettingsCases()),
-                         [](const testing::TestParamInfo<SettingsCase>& settings) {
-                           return std::string(settings.param.scene) + "_" + ScreenName(settings.param.screen);
+INSTANTIATE_TEST_SUITE_P(Screens, ModalDialog, testing::ValuesIn(ModalCases()),
+                         [](const testing::TestParamInfo<ModalCase>& modal) {
+                           return std::string(modal.param.scene) + "_" + modal.param.modal + "_" +
+                                  ScreenName(modal.param.screen);
                          });
 
 }  // namespace
