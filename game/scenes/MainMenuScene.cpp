@@ -26,6 +26,7 @@ std::map<std::string, MainMenuExtension>& Extensions() {
 }
 
 constexpr engine::Vector2 kModeButtonSize{440, 96};
+constexpr float kModeButtonsLeft = 56;
 // The three modes read as one set wherever they are offered: one caption size for the menu's
 // buttons, and one for the warning panel's smaller ones ("QUICK MATCH" sets it there).
 constexpr float kModeCaptionSize = 40;
@@ -43,7 +44,7 @@ void SetCaptionSize(engine::Button& button, float size) {
 
 void BuildModeButtons(GameObject& canvas, MainMenu& menu) {
   GameObject& target = menu.gameObject();
-  const auto places = menukit::Column(3, kModeButtonSize, {0, 0.5f}, {56, -40}, 22);
+  const auto places = menukit::Column(3, kModeButtonSize, {0, 0.5f}, {kModeButtonsLeft, -40}, 22);
   auto& quick = menukit::CreateBigButton(canvas, "Quick_Match_Button_Pressed", places[0], "QUICK MATCH", uikit::kGreen, target);
   auto& career = menukit::CreateBigButton(canvas, "Career_Mode_Button_Pressed", places[1], "CAREER", uikit::kBlue, target);
   auto& training = menukit::CreateBigButton(canvas, "Training_Mode_Button_Pressed", places[2], "TRAINING", uikit::kGold, target);
@@ -101,10 +102,14 @@ GameObject& BuildWarningPanel(GameObject& canvas, MainMenu& menu) {
 void BuildSharing(GameObject& canvas) {
   canvas.AddComponent<ShareApp>();
   auto& notice = canvas.AddComponent<ShareNotice>();
-  // In the gap above the row of small buttons, clear of the kits and the mode buttons.
-  engine::Image& pill = uikit::CreatePanel(canvas, "Share_Notice", {{0.5f, 0}, {0, 108}, {300, 52}}, uikit::kPanelColor, 26);
+  // In the gap between the mode buttons and the row of small buttons, centred under the mode
+  // buttons: clear of them and of the kit showroom's strip on the right.
+  const engine::Vector2 size{300, 46};
+  const float x = kModeButtonsLeft + (kModeButtonSize.x - size.x) / 2;
+  engine::Image& pill =
+      uikit::CreatePanel(canvas, "Share_Notice", {{0, 0}, {x, 104}, size}, uikit::kPanelColor, size.y / 2);
   pill.outlineWidth = 2;
-  uikit::CreateLabel(pill.gameObject(), "Share_Notice_Text", {{0.5f, 0.5f}, {0, 0}, {290, 48}}, ShareNotice::kMessage, 28);
+  uikit::CreateLabel(pill.gameObject(), "Share_Notice_Text", {{0.5f, 0.5f}, {0, 0}, size}, ShareNotice::kMessage, 26);
   pill.gameObject().SetActive(false);
   notice.notice = &pill.gameObject();
 }
