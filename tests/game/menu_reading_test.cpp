@@ -1,7 +1,7 @@
 // What a player reads at a glance on the menus, at the screen sizes phones have: every caption of a
 // level or exercise tile lies inside its tile and fits there in the game's own font, the three
-// mode buttons speak in one size, and the menus' dialogs stand clear of the coins with nothing
-// drawn over them.
+// mode buttons speak in one size, the kit showroom's captions stand apart, and the menus' dialogs
+// stand clear of the coins with nothing drawn over them.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -28,7 +28,11 @@ struct Screen {
 };
 constexpr Screen kScreens[] = {{1280, 720}, {1560, 720}, {2400, 1080}};
 
+void PrintTo(const Screen& screen, std::ostream* out);
+
 std::string ScreenName(const Screen& screen) { return std::to_string(screen.width) + "x" + std::to_string(screen.height); }
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << ScreenName(screen); }
 
 bool Inside(const Rect& inner, const Rect& outer) {
   return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.xMax() <= outer.xMax() + 0.5f &&
@@ -145,6 +149,40 @@ TEST_F(MenuReading, TheThreeModeButtonsShareOneCaptionSize) {
     EXPECT_EQ(sizes, std::vector<float>(set.size(), sizes.front())) << set.front();
   }
 }
+
+// ---- The kit showroom's captions
+
+class ShowroomCaptions : public MenuReading, public testing::WithParamInterface<Screen> {};
+
+// The three team names under the players and the strip that says what the showroom is stand
+// apart from each other, from the mode buttons, the row of small buttons and the share notice.
+TEST_P(ShowroomCaptions, StandApartFromEachOtherAndFromTheButtons) {
+  const Screen screen = GetParam();
+  Load(names::kMainMenuScene, screen.width, screen.height);
+  Step();
+  ASSERT_TRUE(Click("Share_Button_Pressed"));  // the notice shows for a while
+  Step();
+  ui->Layout(scene());
+  const std::vector<std::string> captions = {"LocalTeamNamePill", "ParadeTeamNamePill", "VisitTeamNamePill",
+                                             "ShowroomStrip"};
+  std::vector<std::string> others = {"Share_Notice", "Quick_Match_Button_Pressed", "Career_Mode_Button_Pressed",
+                                     "Training_Mode_Button_Pressed", "ON_Setting_Panel", "Rate_Us_Button_Pressed",
+                                     "More_Games_Button_Pressed", "Share_Button_Pressed", "Privacy_Button_Pressed",
+                                     "ON_Quit_Panel"};
+  for (size_t i = 0; i < captions.size(); ++i) {
+    ASSERT_TRUE(Shown(captions[i])) << captions[i];
+    std::vector<std::string> apart(captions.begin() + static_cast<long>(i) + 1, captions.end());
+    apart.insert(apart.end(), others.begin(), others.end());
+    for (const std::string& other : apart) {
+      ASSERT_TRUE(Shown(other)) << other;
+      const Rect overlap = Rect::Intersection(RectOf(captions[i]), RectOf(other));
+      EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0) << captions[i] << " meets " << other;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShowroomCaptions, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<Screen>& screen) { return ScreenName(screen.param); });
 
 // ---- The modal dialogs: settings on every menu screen, the main menu's warning and quit panels
 
