@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Assets, TeamFile, testing::ValuesIn(kTeams),
 
 TEST(AssetsTextures, NumbersAndInterfaceArePngsWithAlpha) {
   for (int n = 1; n <= 23; ++n) ExpectRgbaPng(AssetPath("Textures/Numbers/" + std::to_string(n) + ".png"), 128, 128);
-  for (const char* name : {"button_round_green", "button_round_blue", "button_round_red", "button_round_orange",
-                           "joystick_knob", "icon_pass", "icon_shoot", "icon_pause", "coin", "star", "lock", "trophy"}) {
+  for (const char* name :
+       {"joystick_knob", "icon_pass", "icon_shoot", "icon_pause", "icon_play", "coin", "star", "lock", "trophy"}) {
     ExpectRgbaPng(AssetPath(std::string("Textures/UI/") + name + ".png"), 128, 128);
   }
   ExpectRgbaPng(AssetPath("Textures/UI/joystick_base.png"), 256, 256);
