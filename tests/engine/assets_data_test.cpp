@@ -190,8 +190,13 @@ std::vector<int16_t> DecodeMonoVorbis(const fs::path& path) {
     ADD_FAILURE() << "no silent audio device: " << SDL_GetError();
     return {};
   }
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);  // a device already open keeps its own format
   std::vector<int16_t> out;
-  if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(b.data(), int(b.size())), 1)) {
+  if (rate != 22050 || channels != 1 || format != AUDIO_S16SYS) {
+    ADD_FAILURE() << "the audio device was open already, at " << rate << " Hz, " << channels << " channels";
+  } else if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(b.data(), int(b.size())), 1)) {
     const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
     out.assign(samples, samples + chunk->alen / 2);
     Mix_FreeChunk(chunk);
