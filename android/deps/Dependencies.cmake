@@ -16,7 +16,7 @@ if(NOT TARGET SDL2::SDL2-static)
 endif()
 
 # ---- SDL2_image and SDL2_mixer, static, with only their built-in decoders: the game's assets
-# are PNG and WAV, which need no outside library.
+# are PNG, Ogg Vorbis and WAV, which stb_image, stb_vorbis and SDL itself read.
 set(BUILD_SHARED_LIBS OFF)
 foreach(option SDL2IMAGE_INSTALL SDL2IMAGE_SAMPLES SDL2IMAGE_VENDORED SDL2IMAGE_DEPS_SHARED SDL2IMAGE_AVIF
                SDL2IMAGE_JXL SDL2IMAGE_SVG SDL2IMAGE_TIF SDL2IMAGE_WEBP

@@ -11,8 +11,9 @@ namespace engine {
 
 class AudioClip {
  public:
-  /// Decodes a WAV or OGG file; null (and one log line) when it cannot be read. With no sound card
-  /// open, a PCM WAV file is not decoded: its clip has the length its header gives and plays silently.
+  /// Decodes a WAV or Ogg Vorbis file; null (and one log line) when it cannot be read. With no sound
+  /// card open, a PCM WAV or an Ogg Vorbis file is not decoded: its clip has the length the file's
+  /// headers give and plays silently.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
   /// A clip from interleaved 16-bit samples (generated sounds, tests). Its length comes from the
   /// samples; it is converted for the mixer only while a sound card is open.

@@ -36,7 +36,8 @@ std::shared_ptr<Texture> LoadTexture(std::string_view name) {
 }
 
 std::shared_ptr<AudioClip> LoadAudioClip(std::string_view name) {
-  return Cached<AudioClip>(name, {".wav", ".ogg", ""}, [](const std::string& path) { return AudioClip::Load(path); });
+  // The generator writes Ogg Vorbis, and WAV where that is smaller: the usual file is found first.
+  return Cached<AudioClip>(name, {".ogg", ".wav", ""}, [](const std::string& path) { return AudioClip::Load(path); });
 }
 
 std::shared_ptr<AnimationClip> LoadAnimationClipResource(std::string_view name) {

@@ -13,7 +13,7 @@ struct AnimationClip;
 
 /// A PNG image (".png" may be left off).
 std::shared_ptr<Texture> LoadTexture(std::string_view name);
-/// A WAV or OGG sound (".wav"/".ogg" may be left off).
+/// An Ogg Vorbis or WAV sound (".ogg"/".wav" may be left off; the Ogg file is taken when both are there).
 std::shared_ptr<AudioClip> LoadAudioClip(std::string_view name);
 /// An animation clip file (".clip" may be left off). The clip is shared: copy it before adding
 /// events that only one object should hear.

@@ -1,5 +1,7 @@
 // Checks of the shipped data in assets/: team files, the textures they name, and the sounds.
 // These catch a broken generator or a hand edit before the game meets the file.
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -122,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Assets, TeamFile, testing::ValuesIn(kTeams),
 
 TEST(AssetsTextures, NumbersAndInterfaceArePngsWithAlpha) {
   for (int n = 1; n <= 23; ++n) ExpectRgbaPng(AssetPath("Textures/Numbers/" + std::to_string(n) + ".png"), 128, 128);
-  for (const char* name : {"button_round_green", "button_round_blue", "button_round_red", "button_round_orange",
-                           "joystick_knob", "icon_pass", "icon_shoot", "icon_pause", "coin", "star", "lock", "trophy"}) {
+  for (const char* name :
+       {"joystick_knob", "icon_pass", "icon_shoot", "icon_pause", "icon_play", "coin", "star", "lock", "trophy"}) {
     ExpectRgbaPng(AssetPath(std::string("Textures/UI/") + name + ".png"), 128, 128);
   }
   ExpectRgbaPng(AssetPath("Textures/UI/joystick_base.png"), 256, 256);
@@ -169,11 +171,58 @@ std::vector<int16_t> ReadMonoPcm16(const fs::path& path) {
   return {};
 }
 
+// The samples of a mono 22050 Hz Ogg Vorbis file as SDL_mixer decodes them, on its silent device
+// opened in that same format so that nothing is resampled; fails the test on any other layout.
+std::vector<int16_t> DecodeMonoVorbis(const fs::path& path) {
+  const std::vector<uint8_t> b = ReadBytes(path);
+  // The identification header opens the first page: after the 27-byte page header and its
+  // segment table, 0x01 "vorbis", a version, the channels and the rate.
+  const size_t id = b.size() > 27 ? 27 + size_t(b[26]) : b.size();
+  if (b.size() < id + 16 || std::string(b.begin(), b.begin() + 4) != "OggS" ||
+      std::string(b.begin() + long(id), b.begin() + long(id) + 7) != "\x01vorbis") {
+    ADD_FAILURE() << "not an Ogg Vorbis file";
+    return {};
+  }
+  EXPECT_EQ(b[id + 11], 1) << "channels";
+  EXPECT_EQ(LittleEndian32(b, id + 12), 22050u) << "sample rate";
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) {
+    ADD_FAILURE() << "no silent audio device: " << SDL_GetError();
+    return {};
+  }
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);  // a device already open keeps its own format
+  std::vector<int16_t> out;
+  if (rate != 22050 || channels != 1 || format != AUDIO_S16SYS) {
+    ADD_FAILURE() << "the audio device was open already, at " << rate << " Hz, " << channels << " channels";
+  } else if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(b.data(), int(b.size())), 1)) {
+    const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+    out.assign(samples, samples + chunk->alen / 2);
+    Mix_FreeChunk(chunk);
+  } else {
+    ADD_FAILURE() << "SDL_mixer cannot decode it: " << Mix_GetError();
+  }
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  return out;
+}
+
+// A sound as the game hears it: its Ogg Vorbis file decoded, or its WAV file where the generator
+// kept that (the shorter sounds, smaller as WAV). Exactly one of the two ships.
+std::vector<int16_t> ShippedSound(const std::string& name) {
+  const fs::path ogg = AssetPath("Sounds/" + name + ".ogg"), wav = AssetPath("Sounds/" + name + ".wav");
+  EXPECT_NE(fs::exists(ogg), fs::exists(wav)) << name << ": one file, .ogg or .wav";
+  SCOPED_TRACE(name);
+  return fs::exists(ogg) ? DecodeMonoVorbis(ogg) : ReadMonoPcm16(wav);
+}
+
 class SoundFile : public testing::TestWithParam<SoundCase> {};
 
-TEST_P(SoundFile, IsShortMonoPcmThatStartsAndEndsCleanly) {
+TEST_P(SoundFile, IsShortMonoSoundThatStartsAndEndsCleanly) {
   const SoundCase& c = GetParam();
-  const std::vector<int16_t> s = ReadMonoPcm16(AssetPath(std::string("Sounds/") + c.name + ".wav"));
+  const std::vector<int16_t> s = ShippedSound(c.name);
   ASSERT_FALSE(s.empty());
   const double seconds = double(s.size()) / 22050.0;
   EXPECT_GE(seconds, c.minSeconds);
@@ -190,7 +239,10 @@ TEST_P(SoundFile, IsShortMonoPcmThatStartsAndEndsCleanly) {
     // Where the end joins the start the jump is no bigger than the sound's own steps.
     EXPECT_LE(std::abs(int(s.back()) - int(s.front())), largestStep);
   } else {
-    EXPECT_LE(std::abs(int(s.front())), 100) << "click at the start";
+    // The codec spreads a sharp onset over its first window: the thump of a keeper's landing
+    // decodes to a first sample of about -1,100 from the generator's 0. A sound without its fade
+    // starts or ends far louder.
+    EXPECT_LE(std::abs(int(s.front())), 2048) << "click at the start";
     EXPECT_LE(std::abs(int(s.back())), 100) << "click at the end";
   }
 }

@@ -1,14 +1,23 @@
-"""Sound effects and music: assets/Sounds/*.wav, 16-bit mono 22050 Hz.
+"""Sound effects and music: assets/Sounds/*.ogg, Ogg Vorbis, mono 22050 Hz.
 
 Everything is synthesised from sines, shaped noise and envelopes with fixed seeds. One-shot
 sounds get short fades so they start and end on silence; the two loops are rendered on a
 circular buffer (tails wrap to the start) so the last sample runs straight into the first.
+
+Every sound leaves through write_sound: 16-bit PCM, encoded to Ogg Vorbis (a seventh of the
+WAV's size; SDL_mixer decodes it with stb_vorbis on the phone, libvorbis on the desktop), then
+decoded back and checked against what went in. Needs oggenc and oggdec (Debian's vorbis-tools);
+the sounds it writes are committed, so only this generator needs them, not the build.
 """
+import io
 import math
 import os
 import random
 import struct
+import subprocess
+import tempfile
 import wave
+import zlib
 
 RATE = 22050
 TAU = 2.0 * math.pi
@@ -113,12 +122,69 @@ def normalised(signal, peak=0.89):
     return [v * peak / top for v in signal]
 
 
-def write_wav(name, signal):
-    with wave.open(os.path.join(OUT_DIR, name + ".wav"), "wb") as w:
+# Vorbis quality (oggenc's -q, -1 to 10). Decoded back, octave by octave (sox's sinc and stat),
+# every band of every sound is within 1.5 dB of what was rendered at 4; at 3 (12 kB less in all)
+# the noise of the crowd, the cheer and the skid came back up to 1.8 dB brighter.
+QUALITY = 4
+
+
+def pcm16(signal):
+    return [int(round(max(-1.0, min(1.0, v)) * 32767)) for v in signal]
+
+
+def wav_bytes(frames):
+    out = io.BytesIO()
+    with wave.open(out, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
-        w.writeframes(b"".join(struct.pack("<h", int(round(max(-1.0, min(1.0, v)) * 32767))) for v in signal))
+        w.writeframes(struct.pack("<%dh" % len(frames), *frames))
+    return out.getvalue()
+
+
+def decoded(ogg_path):
+    """The samples oggdec gets back from an Ogg Vorbis file."""
+    with tempfile.TemporaryDirectory() as folder:
+        wav_path = os.path.join(folder, "back.wav")
+        subprocess.run(["oggdec", "--quiet", "--output", wav_path, ogg_path], check=True)
+        with wave.open(wav_path) as w:
+            if (w.getnchannels(), w.getframerate()) != (1, RATE):
+                raise SystemExit(ogg_path + ": decoded as another format")
+            raw = w.readframes(w.getnframes())
+    return struct.unpack("<%dh" % (len(raw) // 2), raw)
+
+
+def level_db(frames):
+    return 10 * math.log10(max(1e-9, sum(float(v) * v for v in frames) / max(1, len(frames)) / 32767.0 ** 2))
+
+
+def write_sound(name, signal):
+    """Writes one sound as Ogg Vorbis, or as WAV when that is smaller (a Vorbis stream carries
+    about 3 kB of codebooks, more than the shortest sounds); the other file of the name goes."""
+    frames = pcm16(signal)
+    wav = wav_bytes(frames)
+    ogg_path, wav_path = (os.path.join(OUT_DIR, name + extension) for extension in (".ogg", ".wav"))
+    # A fixed stream serial (oggenc draws one at random otherwise) keeps every run's output the same.
+    subprocess.run(["oggenc", "--quiet", "--quality=%d" % QUALITY, "--serial=%d" % (zlib.crc32(name.encode()) & 0x7fffffff),
+                    "--output=" + ogg_path, "-"], input=wav, check=True)
+    back = decoded(ogg_path)
+    # The codec may move samples and noise, never the length (loops and clip lengths depend on it)
+    # nor the loudness.
+    if len(back) != len(frames):
+        raise SystemExit("%s: %d samples in, %d decoded" % (ogg_path, len(frames), len(back)))
+    if abs(level_db(back) - level_db(frames)) > 1.0:
+        raise SystemExit("%s: level %.1f dB in, %.1f dB decoded" % (ogg_path, level_db(frames), level_db(back)))
+    ogg_size = os.path.getsize(ogg_path)
+    keep_ogg = ogg_size < len(wav)
+    print("%-14s %5.2f s  Ogg %6d bytes, WAV %6d: %s kept; level %.1f dB, decoded %.1f dB"
+          % (name, len(frames) / RATE, ogg_size, len(wav), "Ogg" if keep_ogg else "WAV", level_db(frames), level_db(back)))
+    if keep_ogg:
+        if os.path.exists(wav_path):
+            os.remove(wav_path)
+        return
+    os.remove(ogg_path)
+    with open(wav_path, "wb") as out:
+        out.write(wav)
 
 
 def note_freq(name):
@@ -355,7 +421,7 @@ SOUNDS = {
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     for name, make in SOUNDS.items():
-        write_wav(name, make())
+        write_sound(name, make())
 
 
 if __name__ == "__main__":

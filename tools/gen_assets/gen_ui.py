@@ -1,7 +1,7 @@
 """Interface textures: assets/Textures/UI/*.png, RGBA with alpha.
 
-Round button backgrounds, the faces of wide menu buttons, the on-screen stick (base and knob), the pass, shoot, pause and
-play pictograms, and the coin, star, lock and trophy icons: glossy gradients with dark outlines.
+The faces of wide menu buttons, the on-screen stick (base and knob), the pass, shoot, pause and play pictograms, and the
+coin, star, lock and trophy icons: glossy gradients with dark outlines. (Round buttons are drawn by the interface itself.)
 """
 import math
 import os
@@ -29,17 +29,6 @@ def outlined(canvas, shape, paint, width=4.0):
     """Fills a shape over a dark outline of the given width."""
     canvas.fill(raster.grow(shape, width), OUTLINE)
     canvas.fill(shape, paint)
-
-
-def round_button(colour, size=128):
-    canvas = raster.Canvas(size, size)
-    c, r = size / 2, size / 2 - 6
-    canvas.fill(raster.circle(c, c + 3, r + 2), rgb(0, 0, 0, 80))
-    canvas.fill(raster.circle(c, c, r + 2), OUTLINE)
-    canvas.fill(raster.circle(c, c, r), raster.vertical_gradient(c - r, c + r, raster.shade(colour, 1.35), raster.shade(colour, 0.62)))
-    canvas.fill(raster.circle(c, c, r - 6), raster.vertical_gradient(c - r, c + r, raster.shade(colour, 1.15), raster.shade(colour, 0.8)))
-    gloss(canvas, raster.intersect(raster.circle(c, c, r - 8), raster.ellipse(c, c - r * 0.45, r * 0.8, r * 0.5)), c - r, c)
-    return canvas
 
 
 def button_face(colour, width=8, height=96):
@@ -199,8 +188,7 @@ def trophy(size=128):
 
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
-    images = {"button_round_" + name: (lambda c=colour: round_button(c)) for name, colour in BUTTON_COLOURS.items()}
-    images.update({"button_face_" + name: (lambda c=colour: button_face(c)) for name, colour in BUTTON_COLOURS.items()})
+    images = {"button_face_" + name: (lambda c=colour: button_face(c)) for name, colour in BUTTON_COLOURS.items()}
     images.update({
         "joystick_base": joystick_base, "joystick_knob": joystick_knob,
         "icon_pass": icon_pass, "icon_shoot": icon_shoot, "icon_pause": icon_pause, "icon_play": icon_play,
