@@ -41,6 +41,11 @@ struct Mesh {
   Vector3 boundsCentre{0};
   float boundsRadius = -1;
   uint32_t boundsVersion = 0;
+  /// The submesh each vertex belongs to, so that neighbouring submeshes can be drawn in one call
+  /// with a colour each: kept by the renderer (UpdateVertexSlots), valid while slotsVersion
+  /// equals version; empty when there is one submesh or a vertex belongs to two.
+  std::vector<uint8_t> vertexSlots;
+  uint32_t slotsVersion = ~0u;
   /// Renderer-owned GPU handle; opaque to everyone else.
   std::shared_ptr<void> gpu;
 };
