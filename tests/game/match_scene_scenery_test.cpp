@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/models/HumanoidModel.h"
 #include "game/match/Ball.h"
 #include "game/match/CoreGame.h"
 #include "game/players/GoalKeeper.h"
@@ -120,6 +121,31 @@ TEST_F(MatchSceneSceneryTest, TheHudCameraSubmitsNoSceneRendererAndTheMainCamera
     return item.call.mesh->name == "FieldPlayer";
   });
   EXPECT_GT(players, 0) << "players around the centre spot at kick-off";
+}
+
+// A body's eight kit materials differ only in colour: each player and keeper in view is one call,
+// its kit's colours in the item's palette.
+TEST_F(MatchSceneSceneryTest, EveryBodyInViewDrawsInOneCallWithItsKitColours) {
+  LoadFootballMatch();
+  for (int i = 0; i < 10; ++i) matchEngine->Step();
+  engine::Scene& scene = matchEngine->scene();
+  engine::GameObject* main = scene.Find(game::names::kInGameObject);
+  ASSERT_TRUE(main);
+  engine::RenderQueue queue;
+  queue.Collect(scene, *main->GetComponent<engine::Camera>());
+  int bodies = 0;
+  for (const engine::RenderQueue::Item& item : queue.opaque()) {
+    if (!item.call.bones) continue;
+    SCOPED_TRACE(item.call.mesh->name + " " + std::to_string(bodies));
+    ++bodies;
+    EXPECT_EQ(item.firstIndex, 0u);
+    EXPECT_EQ(item.indexCount, item.call.mesh->indices.size()) << "the whole body";
+    ASSERT_GE(item.palette, 0);
+    const engine::Palette& palette = queue.palettes()[static_cast<size_t>(item.palette)];
+    EXPECT_NE(palette.color[0], palette.color[engine::kKitSkin]) << "shirt and skin apart";
+    EXPECT_EQ(palette.color[engine::kKitSkin], palette.unlit[engine::kKitSkin]);
+  }
+  EXPECT_GE(bodies, 6) << "players around the centre spot at kick-off";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKeepers, KeeperThrowInRealScene,
