@@ -37,12 +37,17 @@ SubMesh Clamped(const Mesh& mesh, SubMesh range) {
   return {first, std::min(range.indexCount, total - first)};
 }
 
+// The sphere and the box each leave out what the other keeps: a long stand's sphere reaches far
+// past its ends, a box turned across a plane reaches past its sphere.
 bool Visible(const Frustum& frustum, const DrawCall& call) {
   Mesh& mesh = *call.mesh;
   UpdateBounds(mesh);
   if (mesh.boundsRadius < 0) return false;  // no vertices
   const Vector3 centre = Vector3(call.model * Vector4(mesh.boundsCentre, 1));
-  return frustum.Overlaps(centre, mesh.boundsRadius * MaxScale(call.model) + call.boundsPadding);
+  if (!frustum.Overlaps(centre, mesh.boundsRadius * MaxScale(call.model) + call.boundsPadding)) return false;
+  const glm::mat3 linear(call.model);
+  const glm::mat3 halfAxes(linear[0] * mesh.boundsExtents.x, linear[1] * mesh.boundsExtents.y, linear[2] * mesh.boundsExtents.z);
+  return frustum.OverlapsBox(centre, halfAxes, call.boundsPadding);
 }
 
 }  // namespace
@@ -63,6 +68,14 @@ bool Frustum::Overlaps(Vector3 centre, float radius) const {
                      [&](const Vector4& p) { return glm::dot(Vector3(p), centre) + p.w >= -radius; });
 }
 
+bool Frustum::OverlapsBox(Vector3 centre, const glm::mat3& halfAxes, float padding) const {
+  return std::all_of(planes_.begin(), planes_.end(), [&](const Vector4& p) {
+    const Vector3 n(p);
+    const float reach = std::abs(glm::dot(n, halfAxes[0])) + std::abs(glm::dot(n, halfAxes[1])) + std::abs(glm::dot(n, halfAxes[2]));
+    return glm::dot(n, centre) + p.w >= -(reach + padding);
+  });
+}
+
 void UpdateBounds(Mesh& mesh) {
   if (mesh.boundsVersion == mesh.version && mesh.boundsRadius >= 0) return;
   mesh.boundsVersion = mesh.version;
@@ -74,6 +87,7 @@ void UpdateBounds(Mesh& mesh) {
     high = glm::max(high, p);
   }
   mesh.boundsCentre = (low + high) * 0.5f;
+  mesh.boundsExtents = (high - low) * 0.5f;
   float farthest = 0;
   for (const Vector3& p : mesh.positions) farthest = std::max(farthest, Distance(p, mesh.boundsCentre));
   mesh.boundsRadius = farthest;

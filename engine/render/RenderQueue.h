@@ -21,12 +21,15 @@ class Frustum {
   explicit Frustum(const Matrix4& viewProjection);
   /// False when the sphere lies wholly outside one of the planes.
   bool Overlaps(Vector3 centre, float radius) const;
+  /// False when the box lies wholly outside one of the planes: the box about centre whose half
+  /// edges are the three columns of halfAxes, grown by padding all round.
+  bool OverlapsBox(Vector3 centre, const glm::mat3& halfAxes, float padding) const;
 
  private:
   std::array<Vector4, 6> planes_{};
 };
 
-/// The mesh's bounding sphere in its own space, computed again only when its version moves.
+/// The mesh's bounding box and sphere in its own space, computed again only when its version moves.
 void UpdateBounds(Mesh& mesh);
 /// The mesh's vertexSlots, computed again only when its version moves.
 void UpdateVertexSlots(Mesh& mesh);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Screen.h"
@@ -154,6 +155,42 @@ TEST_F(RenderQueueTest, TransparentSubmeshesShareACallToo) {
   EXPECT_TRUE(queue.opaque().empty());
   ASSERT_EQ(queue.transparent().size(), 1u);
   EXPECT_EQ(queue.transparent()[0].indexCount, 18u);
+}
+
+// A stand 40 wide with a cheaper mesh from 30 on and a cheaper one still from 60: the camera's
+// distance to the near mesh's box, not to its centre, chooses what the queue takes.
+TEST_F(RenderQueueTest, TheLevelOfDetailFollowsTheCamerasDistanceToTheBox) {
+  const auto wall = [] {
+    auto mesh = Squares(40);
+    mesh->subMeshes = {{0, static_cast<uint32_t>(mesh->indices.size())}};
+    return mesh;
+  };
+  auto nearMesh = wall(), farMesh = wall(), farthest = wall();
+  GameObject& stand = engine_.scene().CreateGameObject("Stand");
+  stand.transform().SetPosition({-20, 0, 0});
+  stand.AddComponent<MeshFilter>(nearMesh);
+  stand.AddComponent<MeshRenderer>();
+  auto& lod = stand.AddComponent<MeshLod>();
+  lod.AddLevel(farthest, 60);
+  lod.AddLevel(farMesh, 30);
+  struct Case {
+    const char* what;
+    Vector3 eye;
+    const Mesh* drawn;
+  } cases[] = {
+      {"close before it", {0, 0.5f, -5}, nearMesh.get()},
+      {"29 before its end, 35 from its centre", {19, 0.5f, -29}, nearMesh.get()},
+      {"31 before it", {0, 0.5f, -31}, farMesh.get()},
+      {"59 before it", {0, 0.5f, -59}, farMesh.get()},
+      {"61 before it", {0, 0.5f, -61}, farthest.get()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    camera_->transform().SetPosition(c.eye);
+    queue_.Collect(engine_.scene(), *camera_);
+    ASSERT_EQ(queue_.opaque().size(), 1u);
+    EXPECT_EQ(queue_.opaque()[0].call.mesh, c.drawn);
+  }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void AddBoardRow(MeshBuilder& b, bool alongZ, float offset, float halfLength, in
 
 // One straight stand: front edge centred on `front`, running ±halfLength along `along`, rising
 // away from the pitch along `outward`.
-struct StandSide {
+struct StandPlace {
   Vector3 front;
   Vector3 along;
   Vector3 outward;
@@ -84,7 +84,7 @@ struct StandSide {
 
 float RowHeight(int row) { return kStandFrontWall + row * kStandRise; }
 
-void AddTerraces(MeshBuilder& b, const StandSide& s) {
+void AddTerraces(MeshBuilder& b, const StandPlace& s) {
   const Vector3 start = s.front - s.along * s.halfLength;
   const Vector3 span = s.along * (2 * s.halfLength);
   const Vector3 inward = -s.outward;
@@ -104,7 +104,21 @@ void AddTerraces(MeshBuilder& b, const StandSide& s) {
   b.AddRectFacing(back, span, kVectorUp * (top + kParapet), s.outward);
 }
 
-void AddCrowd(MeshBuilder& b, const StandSide& s, const std::array<Color, 4>& palette) {
+// A spectator seen from afar: one quad from the shirt's foot to the back of the head, which
+// covers what the shirt and the head cover as seen from the pitch, in the shirt's colour below
+// and the head's above. It faces `facing`.
+void AddSlantedSpectator(MeshBuilder& b, Vector3 corner, Vector3 width, Vector3 rise, Vector3 facing, Color shirt, Color head) {
+  const Vector3 n = glm::cross(width, rise);
+  const bool flip = glm::dot(n, facing) < 0;
+  const Vector3 normal = flip ? -n : n;
+  b.SetColor(shirt);
+  const uint32_t foot = b.AddVertex(corner, normal), footEnd = b.AddVertex(corner + width, normal);
+  b.SetColor(head);
+  const uint32_t topEnd = b.AddVertex(corner + width + rise, normal), top = b.AddVertex(corner + rise, normal);
+  flip ? b.AddQuad(foot, top, topEnd, footEnd) : b.AddQuad(foot, footEnd, topEnd, top);
+}
+
+void AddCrowd(MeshBuilder& b, const StandPlace& s, const std::array<Color, 4>& palette, CrowdDetail detail) {
   const int seats = static_cast<int>(2 * s.halfLength / kSeatSpacing);
   const Vector3 width = s.along * kSpectatorSize.x;
   const Vector3 depth = s.outward * kSpectatorSize.z;
@@ -115,17 +129,23 @@ void AddCrowd(MeshBuilder& b, const StandSide& s, const std::array<Color, 4>& pa
       if (h % 100 < 12) continue;  // empty seat
       const Color shirt = palette[(h >> 8) % palette.size()];
       const float shade = 0.8f + 0.3f * static_cast<float>((h >> 16) % 256) / 255;
+      const Color head = kHeads[(h >> 24) % kHeads.size()];
       const Vector3 corner = s.front - s.along * s.halfLength + s.along * (kSeatSpacing * (seat + 0.5f)) - width * 0.5f +
                              s.outward * (row * kStandTread + kStandTread * 0.4f) + kVectorUp * RowHeight(row);
-      b.SetColor({shirt.r * shade, shirt.g * shade, shirt.b * shade, 1});
+      const Color shaded{shirt.r * shade, shirt.g * shade, shirt.b * shade, 1};
+      if (detail == CrowdDetail::Far) {
+        AddSlantedSpectator(b, corner, width, height + depth, kVectorUp - s.outward, shaded, head);
+        continue;
+      }
+      b.SetColor(shaded);
       b.AddRectFacing(corner, width, height, -s.outward);
-      b.SetColor(kHeads[(h >> 24) % kHeads.size()]);
+      b.SetColor(head);
       b.AddRectFacing(corner + height, width, depth, kVectorUp);
     }
   }
 }
 
-std::vector<StandSide> StandSides(float pitchLength, float pitchWidth) {
+std::vector<StandPlace> StandPlaces(float pitchLength, float pitchWidth) {
   const PitchMarkings m = PitchMarkingsFor(pitchLength, pitchWidth);
   const float x = pitchWidth * 0.5f + m.border + 0.5f;
   const float z = pitchLength * 0.5f + m.border + 0.5f;
@@ -174,19 +194,25 @@ std::shared_ptr<Mesh> BuildBoards(float pitchLength, float pitchWidth) {
   return boards;
 }
 
-std::shared_ptr<Mesh> BuildStands(float pitchLength, float pitchWidth, const std::array<Color, 4>& crowd) {
-  MeshBuilder b("Stands", 2);
-  const std::vector<StandSide> sides = StandSides(pitchLength, pitchWidth);
-  for (const StandSide& side : sides) AddTerraces(b, side);
+std::shared_ptr<Mesh> BuildStand(float pitchLength, float pitchWidth, StandSide side, const std::array<Color, 4>& crowd,
+                                 CrowdDetail detail) {
+  const StandPlace place = StandPlaces(pitchLength, pitchWidth)[static_cast<size_t>(side)];
+  MeshBuilder b(std::string(StandName(side)), 2);
+  AddTerraces(b, place);
   b.SetSlot(1);
-  for (const StandSide& side : sides) AddCrowd(b, side, crowd);
-  std::shared_ptr<Mesh> stands = b.Finish();
-  stands->cullBackFaces = true;  // every face turns toward the pitch, where the cameras are
-  return stands;
+  AddCrowd(b, place, crowd, detail);
+  std::shared_ptr<Mesh> stand = b.Finish();
+  stand->cullBackFaces = true;  // every face turns toward the pitch, where the cameras are
+  return stand;
+}
+
+std::string_view StandName(StandSide side) {
+  static constexpr std::array<std::string_view, kStandCount> names = {"StandEast", "StandWest", "StandNorth", "StandSouth"};
+  return names[static_cast<size_t>(side)];
 }
 
 std::vector<StadiumPart> BuildStadium(const StadiumLook& look, float pitchLength, float pitchWidth,
-                                      const GoalSize& goal) {
+                                      const GoalSize& goal, bool farLevels) {
   std::vector<StadiumPart> parts;
   parts.push_back({"Pitch", BuildPitch(pitchLength, pitchWidth, look.grass), {0, 0, 0}, 0,
                    {Diffuse(Color::White()), Diffuse(look.lines)}});
@@ -203,8 +229,13 @@ std::vector<StadiumPart> BuildStadium(const StadiumLook& look, float pitchLength
   std::vector<PartMaterial> boards;
   for (const Color& c : look.boards) boards.push_back(Diffuse(c));
   parts.push_back({"Boards", BuildBoards(pitchLength, pitchWidth), {0, 0, 0}, 0, boards});
-  parts.push_back({"Stands", BuildStands(pitchLength, pitchWidth, look.crowd), {0, 0, 0}, 0,
-                   {Diffuse(look.stands), Diffuse(Color::White())}});
+  for (size_t i = 0; i < kStandCount; ++i) {
+    const auto side = static_cast<StandSide>(i);
+    StadiumPart stand{std::string(StandName(side)), BuildStand(pitchLength, pitchWidth, side, look.crowd, CrowdDetail::Near),
+                      {0, 0, 0}, 0, {Diffuse(look.stands), Diffuse(Color::White())}};
+    if (farLevels) stand.farMesh = BuildStand(pitchLength, pitchWidth, side, look.crowd, CrowdDetail::Far);
+    parts.push_back(std::move(stand));
+  }
   return parts;
 }
 
