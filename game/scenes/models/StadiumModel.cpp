@@ -105,16 +105,15 @@ void AddTerraces(MeshBuilder& b, const StandPlace& s) {
 }
 
 // A spectator seen from afar: one quad from the shirt's foot to the back of the head, which
-// covers what the shirt and the head cover as seen from the pitch, in the shirt's colour below
-// and the head's above. It faces `facing`.
-void AddSlantedSpectator(MeshBuilder& b, Vector3 corner, Vector3 width, Vector3 rise, Vector3 facing, Color shirt, Color head) {
-  const Vector3 n = glm::cross(width, rise);
-  const bool flip = glm::dot(n, facing) < 0;
-  const Vector3 normal = flip ? -n : n;
+// covers what the shirt's front and the head's top cover as seen from the pitch. Its foot has
+// the shirt's colour and the front's normal, its top the head's colour and the normal up, so it
+// shades from one face's look to the other's.
+void AddSlantedSpectator(MeshBuilder& b, Vector3 corner, Vector3 width, Vector3 rise, Vector3 front, Color shirt, Color head) {
+  const bool flip = glm::dot(glm::cross(width, rise), front + kVectorUp) < 0;
   b.SetColor(shirt);
-  const uint32_t foot = b.AddVertex(corner, normal), footEnd = b.AddVertex(corner + width, normal);
+  const uint32_t foot = b.AddVertex(corner, front), footEnd = b.AddVertex(corner + width, front);
   b.SetColor(head);
-  const uint32_t topEnd = b.AddVertex(corner + width + rise, normal), top = b.AddVertex(corner + rise, normal);
+  const uint32_t topEnd = b.AddVertex(corner + width + rise, kVectorUp), top = b.AddVertex(corner + rise, kVectorUp);
   flip ? b.AddQuad(foot, top, topEnd, footEnd) : b.AddQuad(foot, footEnd, topEnd, top);
 }
 
@@ -134,7 +133,7 @@ void AddCrowd(MeshBuilder& b, const StandPlace& s, const std::array<Color, 4>& p
                              s.outward * (row * kStandTread + kStandTread * 0.4f) + kVectorUp * RowHeight(row);
       const Color shaded{shirt.r * shade, shirt.g * shade, shirt.b * shade, 1};
       if (detail == CrowdDetail::Far) {
-        AddSlantedSpectator(b, corner, width, height + depth, kVectorUp - s.outward, shaded, head);
+        AddSlantedSpectator(b, corner, width, height + depth, -s.outward, shaded, head);
         continue;
       }
       b.SetColor(shaded);
