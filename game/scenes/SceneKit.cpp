@@ -108,7 +108,7 @@ void CreateSun(Scene& scene, const StadiumLook& look) {
 Stadium CreateStadium(Scene& scene, const StadiumLook& look) {
   Stadium stadium;
   stadium.root = &scene.CreateGameObject("Stadium");
-  // Only a run that draws needs the far meshes.
+  // Only a run that draws needs the stands.
   const bool drawn = engine::Engine::ComputesUnseen();
   for (StadiumPart& part : BuildStadium(look, kPitchLength, kPitchWidth, MatchGoalSize(), drawn)) {
     GameObject& object = scene.CreateGameObject(part.name, &stadium.root->transform());

@@ -188,9 +188,9 @@ class StadiumTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(StadiumTest, PartsAreValidWithAMaterialPerSubmesh) {
   const StadiumLook& look = *FindStadiumLook(GetParam());
-  for (const bool farLevels : {false, true}) {
-    SCOPED_TRACE(farLevels ? "with far meshes" : "without far meshes");
-    const std::vector<StadiumPart> parts = BuildStadium(look, 70, 45, {}, farLevels);
+  for (const bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn ? "drawn" : "not drawn");
+    const std::vector<StadiumPart> parts = BuildStadium(look, 70, 45, {}, drawn);
     std::set<std::string> names;
     int far = 0;
     for (const StadiumPart& part : parts) {
@@ -209,9 +209,10 @@ TEST_P(StadiumTest, PartsAreValidWithAMaterialPerSubmesh) {
       EXPECT_EQ(part.farMesh->subMeshes.size(), part.mesh->subMeshes.size()) << "the same material slots";
       EXPECT_LT(part.farMesh->indices.size(), part.mesh->indices.size() * 6 / 10) << "cheaper";
     }
-    EXPECT_EQ(names, (std::set<std::string>{"Pitch", "GoalSouth", "GoalNorth", "Boards", "StandEast", "StandWest",
-                                            "StandNorth", "StandSouth"}));
-    EXPECT_EQ(far, farLevels ? 4 : 0) << "the stands have far meshes when asked";
+    std::set<std::string> expected = {"Pitch", "GoalSouth", "GoalNorth", "Boards"};
+    if (drawn) expected.insert({"StandEast", "StandWest", "StandNorth", "StandSouth"});
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(far, drawn ? 4 : 0) << "each stand has a far mesh";
   }
 }
 

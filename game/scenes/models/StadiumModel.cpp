@@ -211,7 +211,7 @@ std::string_view StandName(StandSide side) {
 }
 
 std::vector<StadiumPart> BuildStadium(const StadiumLook& look, float pitchLength, float pitchWidth,
-                                      const GoalSize& goal, bool farLevels) {
+                                      const GoalSize& goal, bool drawn) {
   std::vector<StadiumPart> parts;
   parts.push_back({"Pitch", BuildPitch(pitchLength, pitchWidth, look.grass), {0, 0, 0}, 0,
                    {Diffuse(Color::White()), Diffuse(look.lines)}});
@@ -228,11 +228,12 @@ std::vector<StadiumPart> BuildStadium(const StadiumLook& look, float pitchLength
   std::vector<PartMaterial> boards;
   for (const Color& c : look.boards) boards.push_back(Diffuse(c));
   parts.push_back({"Boards", BuildBoards(pitchLength, pitchWidth), {0, 0, 0}, 0, boards});
+  if (!drawn) return parts;  // nothing plays against the stands
   for (size_t i = 0; i < kStandCount; ++i) {
     const auto side = static_cast<StandSide>(i);
     StadiumPart stand{std::string(StandName(side)), BuildStand(pitchLength, pitchWidth, side, look.crowd, CrowdDetail::Near),
                       {0, 0, 0}, 0, {Diffuse(look.stands), Diffuse(Color::White())}};
-    if (farLevels) stand.farMesh = BuildStand(pitchLength, pitchWidth, side, look.crowd, CrowdDetail::Far);
+    stand.farMesh = BuildStand(pitchLength, pitchWidth, side, look.crowd, CrowdDetail::Far);
     parts.push_back(std::move(stand));
   }
   return parts;

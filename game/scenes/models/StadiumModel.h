@@ -86,9 +86,9 @@ std::shared_ptr<engine::Mesh> BuildBoards(float pitchLength, float pitchWidth);
 std::shared_ptr<engine::Mesh> BuildStand(float pitchLength, float pitchWidth, StandSide side,
                                          const std::array<engine::Color, 4>& crowd, CrowdDetail detail);
 /// The whole stadium in one look: "Pitch", "GoalSouth" (at z = -length / 2, opening toward +z),
-/// "GoalNorth" (at +length / 2, turned to face -z), "Boards" and the four stands, these with far
-/// meshes when farLevels (only a run that draws needs them). The caller owns them.
+/// "GoalNorth" (at +length / 2, turned to face -z), "Boards" and, for a run that draws (drawn),
+/// the four stands with their far meshes: nothing plays against them. The caller owns them.
 std::vector<StadiumPart> BuildStadium(const StadiumLook& look, float pitchLength, float pitchWidth,
-                                      const GoalSize& goal = {}, bool farLevels = false);
+                                      const GoalSize& goal = {}, bool drawn = true);
 
 }  // namespace game
