@@ -289,14 +289,19 @@ TEST(Stadium, CrowdIsTheSameEveryTime) {
     for (const Color& c : a->colors) distinct.insert({c.r, c.g, c.b});
     EXPECT_GT(distinct.size(), 10u) << "spectators vary in colour";
   }
-  // The same spectators at either detail: the far crowd's colours are the near one's.
-  const auto colours = [&](CrowdDetail detail) {
+  // The same spectators at either detail: one quad each far, two near, in the same shirts (all
+  // the near crowd's colours but the three of the heads).
+  const std::shared_ptr<Mesh> nearStand = BuildStand(70, 45, StandSide::North, crowd, CrowdDetail::Near);
+  const std::shared_ptr<Mesh> farStand = BuildStand(70, 45, StandSide::North, crowd, CrowdDetail::Far);
+  EXPECT_EQ(nearStand->subMeshes[1].indexCount, 2 * farStand->subMeshes[1].indexCount);
+  const auto colours = [](const Mesh& mesh) {
     std::set<std::tuple<float, float, float>> distinct;
-    const std::shared_ptr<Mesh> stand = BuildStand(70, 45, StandSide::North, crowd, detail);
-    for (const Color& c : stand->colors) distinct.insert({c.r, c.g, c.b});
+    for (const Color& c : mesh.colors) distinct.insert({c.r, c.g, c.b});
     return distinct;
   };
-  EXPECT_EQ(colours(CrowdDetail::Near), colours(CrowdDetail::Far));
+  const auto nearColours = colours(*nearStand), farColours = colours(*farStand);
+  const auto shared = std::count_if(nearColours.begin(), nearColours.end(), [&](const auto& c) { return farColours.count(c) > 0; });
+  EXPECT_EQ(static_cast<size_t>(shared) + 3, nearColours.size());
 }
 
 }  // namespace

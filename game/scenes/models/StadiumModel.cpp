@@ -26,6 +26,7 @@ constexpr float kStandFrontWall = 1.0f;
 constexpr float kParapet = 1.2f;
 constexpr float kSeatSpacing = 0.7f;
 constexpr Vector3 kSpectatorSize{0.42f, 0.55f, 0.3f};
+constexpr float kFarHeadShare = 0.55f;
 constexpr std::array<Color, 3> kHeads = {Color(0.93f, 0.76f, 0.6f), Color(0.55f, 0.38f, 0.26f), Color(0.2f, 0.15f, 0.1f)};
 
 std::vector<StadiumLook> MakeLooks() {
@@ -106,14 +107,17 @@ void AddTerraces(MeshBuilder& b, const StandPlace& s) {
 
 // A spectator seen from afar: one quad from the shirt's foot to the back of the head, which
 // covers what the shirt's front and the head's top cover as seen from the pitch. Its foot has
-// the shirt's colour and the front's normal, its top the head's colour and the normal up, so it
-// shades from one face's look to the other's.
+// the shirt's colour and the front's normal; its top leans toward the head's colour and the
+// normal up by kFarHeadShare, so that over the quad the head takes about the quarter of the
+// look it has from the match camera's height.
 void AddSlantedSpectator(MeshBuilder& b, Vector3 corner, Vector3 width, Vector3 rise, Vector3 front, Color shirt, Color head) {
   const bool flip = glm::dot(glm::cross(width, rise), front + kVectorUp) < 0;
   b.SetColor(shirt);
   const uint32_t foot = b.AddVertex(corner, front), footEnd = b.AddVertex(corner + width, front);
-  b.SetColor(head);
-  const uint32_t topEnd = b.AddVertex(corner + width + rise, kVectorUp), top = b.AddVertex(corner + rise, kVectorUp);
+  const auto mix = [](float a, float c) { return a + (c - a) * kFarHeadShare; };
+  b.SetColor({mix(shirt.r, head.r), mix(shirt.g, head.g), mix(shirt.b, head.b), 1});
+  const Vector3 up = engine::Lerp(front, kVectorUp, kFarHeadShare);
+  const uint32_t topEnd = b.AddVertex(corner + width + rise, up), top = b.AddVertex(corner + rise, up);
   flip ? b.AddQuad(foot, top, topEnd, footEnd) : b.AddQuad(foot, footEnd, topEnd, top);
 }
 
