@@ -27,6 +27,23 @@ T Get(const Table& table, std::string_view name, T fallback) {
   return slot ? *slot : fallback;
 }
 
+// The colours a palette carries per vertex, left out when comparing materials.
+bool PaletteColor(std::string_view name) { return name == "_Color" || name == "_UnlitColor"; }
+
+// The same names with the same values, in any order, apart from those `skip` leaves out.
+template <class Table, class Skip>
+bool SameEntries(const Table& a, const Table& b, Skip skip) {
+  const auto kept = [&](const Table& t) { return std::count_if(t.begin(), t.end(), [&](const auto& e) { return !skip(e.first); }); };
+  if (kept(a) != kept(b)) return false;
+  return std::all_of(a.begin(), a.end(), [&](const auto& entry) {
+    if (skip(entry.first)) return true;
+    const auto* other = Find(b, entry.first);
+    return other && *other == entry.second;
+  });
+}
+
+bool Never(std::string_view) { return false; }
+
 }  // namespace
 
 Material::Material(std::string shaderName) : shaderName_(std::move(shaderName)), shader_(&FindShader(shaderName_)) {}
@@ -64,6 +81,12 @@ Vector2 Material::GetTextureOffset(std::string_view property) const { return Get
 void Material::SetTextureScale(std::string_view property, Vector2 scale) { PlacementOf(property).scale = scale; }
 
 Vector2 Material::GetTextureScale(std::string_view property) const { return Get(placements_, property, Placement{}).scale; }
+
+bool Material::DiffersOnlyInColors(const Material& other) const {
+  return shader_ == other.shader_ && SameEntries(colors_, other.colors_, PaletteColor) &&
+         SameEntries(floats_, other.floats_, Never) && SameEntries(textures_, other.textures_, Never) &&
+         SameEntries(placements_, other.placements_, Never);
+}
 
 bool Material::HasProperty(std::string_view property) const {
   return Find(colors_, property) || Find(floats_, property) || Find(textures_, property) || Find(placements_, property);

@@ -55,10 +55,15 @@ class Material {
   /// True when any property of that name (colour, float, texture or its placement) was set.
   bool HasProperty(std::string_view property) const;
 
+  /// True when the two draw alike but for "_Color" and "_UnlitColor", the colours the renderer
+  /// can carry per vertex: same shader, the same other properties set to the same values.
+  bool DiffersOnlyInColors(const Material& other) const;
+
  private:
   struct Placement {
     Vector2 offset{0, 0};
     Vector2 scale{1, 1};
+    bool operator==(const Placement&) const = default;
   };
   template <class T>
   using Table = std::vector<std::pair<std::string, T>>;

@@ -36,11 +36,18 @@ struct Mesh {
 
   /// Bumped by code that edits the data, so the GPU copy is refreshed.
   uint32_t version = 0;
-  /// The positions' bounding sphere, for culling: kept by the renderer, valid while boundsVersion
-  /// equals version.
+  /// The positions' bounding box (centre and half size) and the sphere about the same centre
+  /// that holds them, for culling and levels of detail: kept by the renderer (UpdateBounds),
+  /// valid while boundsVersion equals version.
   Vector3 boundsCentre{0};
+  Vector3 boundsExtents{0};
   float boundsRadius = -1;
   uint32_t boundsVersion = 0;
+  /// The submesh each vertex belongs to, so that neighbouring submeshes can be drawn in one call
+  /// with a colour each: kept by the renderer (UpdateVertexSlots), valid while slotsVersion
+  /// equals version; empty when there is one submesh or a vertex belongs to two.
+  std::vector<uint8_t> vertexSlots;
+  uint32_t slotsVersion = ~0u;
   /// Renderer-owned GPU handle; opaque to everyone else.
   std::shared_ptr<void> gpu;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
@@ -19,8 +20,10 @@ bool Bakeable(const Material* m) {
   return m && m->shader().kind == ShaderKind::Diffuse && !m->shader().transparent && !m->mainTexture();
 }
 
+// A renderer with levels of detail chooses its mesh per camera, which a merged mesh cannot.
 bool Mergeable(MeshRenderer& r, const MeshFilter* filter) {
   if (!r.isActiveAndEnabled() || !filter || !filter->mesh || !filter->mesh->boneIndices.empty()) return false;
+  if (r.gameObject().GetComponent<MeshLod>()) return false;
   const auto& materials = r.sharedMaterials();
   return !materials.empty() && std::all_of(materials.begin(), materials.end(), [](const auto& m) { return Bakeable(m.get()); });
 }

@@ -7,7 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/core/Engine.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/ParticleSystem.h"
@@ -106,7 +108,9 @@ void CreateSun(Scene& scene, const StadiumLook& look) {
 Stadium CreateStadium(Scene& scene, const StadiumLook& look) {
   Stadium stadium;
   stadium.root = &scene.CreateGameObject("Stadium");
-  for (StadiumPart& part : BuildStadium(look, kPitchLength, kPitchWidth, MatchGoalSize())) {
+  // Only a run that draws needs the stands.
+  const bool drawn = engine::Engine::ComputesUnseen();
+  for (StadiumPart& part : BuildStadium(look, kPitchLength, kPitchWidth, MatchGoalSize(), drawn)) {
     GameObject& object = scene.CreateGameObject(part.name, &stadium.root->transform());
     object.transform().SetLocalPosition(part.position);
     object.transform().SetLocalEulerAngles({0, part.yawDegrees, 0});
@@ -114,6 +118,7 @@ Stadium CreateStadium(Scene& scene, const StadiumLook& look) {
     std::vector<std::shared_ptr<engine::Material>> materials;
     for (const PartMaterial& m : part.materials) materials.push_back(MakeMaterial(m));
     object.AddComponent<engine::MeshRenderer>().SetSharedMaterials(std::move(materials));
+    if (part.farMesh) object.AddComponent<engine::MeshLod>().AddLevel(part.farMesh, kFarPartDistance);
     if (part.name == "GoalSouth") stadium.goalSouth = &object;
     if (part.name == "GoalNorth") stadium.goalNorth = &object;
   }

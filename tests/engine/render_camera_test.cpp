@@ -123,6 +123,7 @@ TEST_F(CameraTest, TheRenderQueueTakesOnlyWhatTheViewReachesOnTheCamerasLayers) 
     Vector3 at;
     int layer;
     bool taken;
+    Vector3 scale{1};
   } cases[] = {
       {"ahead", {0, 0, 10}, kDefaultLayer, true},
       {"behind", {0, 0, -10}, kDefaultLayer, false},
@@ -130,6 +131,8 @@ TEST_F(CameraTest, TheRenderQueueTakesOnlyWhatTheViewReachesOnTheCamerasLayers) 
       {"its centre just past the left of the view, a corner inside", {-10.8f, 0, 10}, kDefaultLayer, true},
       {"past the far plane", {0, 0, 102}, kDefaultLayer, false},
       {"ahead, on a layer the camera leaves out", {0, 0, 10}, kHudLayer, false},
+      {"a long bar above the view: its sphere reaches in, its box does not", {0, 8, 10}, kDefaultLayer, false, {40, 0.2f, 0.2f}},
+      {"the same bar lower, its box just inside", {0, 5.8f, 10}, kDefaultLayer, true, {40, 0.2f, 0.2f}},
   };
   camera.cullingMask = kEveryLayer & ~LayerBit(kHudLayer);
   RenderQueue queue;
@@ -137,6 +140,7 @@ TEST_F(CameraTest, TheRenderQueueTakesOnlyWhatTheViewReachesOnTheCamerasLayers) 
     SCOPED_TRACE(c.what);
     GameObject& o = engine_.scene().CreateGameObject("Cube");
     o.transform().SetPosition(c.at);
+    o.transform().SetLocalScale(c.scale);
     o.AddComponent<MeshFilter>(cube);
     o.AddComponent<MeshRenderer>().layer = c.layer;
     queue.Collect(engine_.scene(), camera);

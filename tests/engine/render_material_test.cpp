@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -78,6 +80,48 @@ TEST(Material, UnknownShaderFallsBackToSpecularAndSaysSoOnce) {
   const auto first = log.find("Legacy/Bumped Wobble");
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(log.find("Legacy/Bumped Wobble", first + 1), std::string::npos);
+}
+
+// Whether two materials draw alike but for the two colours a palette carries per vertex.
+TEST(Material, DiffersOnlyInColorsComparesEverythingButTheMainAndUnlitColours) {
+  const auto kit = [] {
+    Material m("Kit");
+    m.SetColor("_Color", {1, 0, 0, 1});
+    m.SetColor("_UnlitColor", {1, 0, 0, 1});
+    m.SetColor("_SpecColor", {0.5f, 0.5f, 0.5f, 1});
+    m.SetFloat("_Shininess", 0.2f);
+    m.SetTexture("_DetailMaskTex", Texture::Transparent());
+    return m;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Material&)> change;
+    bool alike;
+  } cases[] = {
+      {"the same", [](Material&) {}, true},
+      {"other main and unlit colours", [](Material& m) { m.SetColor({0, 0, 1, 1}); m.SetColor("_UnlitColor", {0, 1, 0, 1}); }, true},
+      {"another shader", [](Material& m) { m.SetShader("Specular"); }, false},
+      {"another highlight colour", [](Material& m) { m.SetColor("_SpecColor", {1, 1, 1, 1}); }, false},
+      {"another shininess", [](Material& m) { m.SetFloat("_Shininess", 0.3f); }, false},
+      {"a float more", [](Material& m) { m.SetFloat("_Glow", 1); }, false},
+      {"another number texture", [](Material& m) { m.SetTexture("_DetailMaskTex", Texture::White()); }, false},
+      {"a main texture more", [](Material& m) { m.SetMainTexture(Texture::White()); }, false},
+      {"the main texture moved", [](Material& m) { m.SetTextureOffset("_MainTex", {0.5f, 0}); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Material a = kit();
+    Material b = kit();
+    c.change(b);
+    EXPECT_EQ(a.DiffersOnlyInColors(b), c.alike);
+    EXPECT_EQ(b.DiffersOnlyInColors(a), c.alike);
+  }
+  // The same properties set in another order.
+  Material reordered("Kit");
+  reordered.SetTexture("_DetailMaskTex", Texture::Transparent());
+  reordered.SetFloat("_Shininess", 0.2f);
+  reordered.SetColor("_SpecColor", {0.5f, 0.5f, 0.5f, 1});
+  EXPECT_TRUE(reordered.DiffersOnlyInColors(kit()));
 }
 
 TEST(RendererMaterials, OwnMaterialsAreCopiesMadeOnFirstUse) {

@@ -14,12 +14,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/models/HumanoidModel.h"
 #include "game/match/Ball.h"
 #include "game/match/CoreGame.h"
 #include "game/players/GoalKeeper.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/models/StadiumModel.h"
 #include "game/shared/Names.h"
 
 namespace {
@@ -120,6 +124,75 @@ TEST_F(MatchSceneSceneryTest, TheHudCameraSubmitsNoSceneRendererAndTheMainCamera
     return item.call.mesh->name == "FieldPlayer";
   });
   EXPECT_GT(players, 0) << "players around the centre spot at kick-off";
+}
+
+// A body's eight kit materials differ only in colour: each player and keeper in view is one call,
+// its kit's colours in the item's palette.
+TEST_F(MatchSceneSceneryTest, EveryBodyInViewDrawsInOneCallWithItsKitColours) {
+  LoadFootballMatch();
+  for (int i = 0; i < 10; ++i) matchEngine->Step();
+  engine::Scene& scene = matchEngine->scene();
+  engine::GameObject* main = scene.Find(game::names::kInGameObject);
+  ASSERT_TRUE(main);
+  engine::RenderQueue queue;
+  queue.Collect(scene, *main->GetComponent<engine::Camera>());
+  int bodies = 0;
+  for (const engine::RenderQueue::Item& item : queue.opaque()) {
+    if (!item.call.bones) continue;
+    SCOPED_TRACE(item.call.mesh->name + " " + std::to_string(bodies));
+    ++bodies;
+    EXPECT_EQ(item.firstIndex, 0u);
+    EXPECT_EQ(item.indexCount, item.call.mesh->indices.size()) << "the whole body";
+    ASSERT_GE(item.palette, 0);
+    const engine::Palette& palette = queue.palettes()[static_cast<size_t>(item.palette)];
+    EXPECT_NE(palette.color[0], palette.color[engine::kKitSkin]) << "shirt and skin apart";
+    EXPECT_EQ(palette.color[engine::kKitSkin], palette.unlit[engine::kKitSkin]);
+  }
+  EXPECT_GE(bodies, 6) << "players around the centre spot at kick-off";
+}
+
+// Each stand has a cheaper crowd that the camera draws from kFarPartDistance on: what the main
+// camera takes follows each stand's distance, at kick-off (the stand behind it left out) and
+// from behind a goal looking at the stand there.
+TEST_F(MatchSceneSceneryTest, StandsBeyondTheirDistanceDrawTheirFarCrowd) {
+  LoadFootballMatch();
+  for (int i = 0; i < 10; ++i) matchEngine->Step();
+  engine::Scene& scene = matchEngine->scene();
+  auto& camera = *scene.Find(game::names::kInGameObject)->GetComponent<engine::Camera>();
+  // The stands drawn near and far as the camera stands now.
+  const auto drawn = [&] {
+    engine::RenderQueue queue;
+    queue.Collect(scene, camera);
+    std::array<int, 2> counts{0, 0};
+    for (size_t i = 0; i < game::kStandCount; ++i) {
+      const std::string name(game::StandName(static_cast<game::StandSide>(i)));
+      SCOPED_TRACE(name);
+      engine::GameObject* stand = scene.Find(name);
+      const auto* lod = stand ? stand->GetComponent<engine::MeshLod>() : nullptr;
+      if (!lod || lod->levels().size() != 1u) {
+        ADD_FAILURE() << "a stand with one far level";
+        continue;
+      }
+      engine::Mesh& nearMesh = *stand->GetComponent<engine::MeshFilter>()->mesh;
+      const engine::Mesh* farMesh = lod->levels()[0].mesh.get();
+      const auto item = std::find_if(queue.opaque().begin(), queue.opaque().end(),
+                                     [&](const auto& it) { return it.call.mesh == &nearMesh || it.call.mesh == farMesh; });
+      if (item == queue.opaque().end()) continue;  // out of view
+      const auto eye = engine::Vector3(stand->transform().worldToLocalMatrix() * engine::Vector4(camera.transform().position(), 1));
+      const bool far = engine::DistanceToBounds(nearMesh, eye) >= game::kFarPartDistance;
+      EXPECT_EQ(item->call.mesh, far ? farMesh : &nearMesh);
+      EXPECT_EQ(item->indexCount, item->call.mesh->indices.size()) << "terraces and crowd in one call";
+      ++counts[far ? 1 : 0];
+    }
+    return counts;
+  };
+  const std::array<int, 2> kickOff = drawn();
+  EXPECT_GE(kickOff[1], 2) << "the far stands";
+  EXPECT_LE(kickOff[0] + kickOff[1], 3) << "the stand behind the camera is left out";
+
+  camera.transform().SetPosition({0, 6, -game::scenekit::kPitchLength / 2 + 8});
+  camera.transform().SetEulerAngles({10, 180, 0});
+  EXPECT_GE(drawn()[0], 1) << "the south stand, close ahead";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKeepers, KeeperThrowInRealScene,

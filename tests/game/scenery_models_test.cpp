@@ -188,20 +188,32 @@ class StadiumTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(StadiumTest, PartsAreValidWithAMaterialPerSubmesh) {
   const StadiumLook& look = *FindStadiumLook(GetParam());
-  const std::vector<StadiumPart> parts = BuildStadium(look, 70, 45);
-  std::set<std::string> names;
-  for (const StadiumPart& part : parts) {
-    SCOPED_TRACE(part.name);
-    names.insert(part.name);
-    ASSERT_NE(part.mesh, nullptr);
-    models_test::ExpectValidMesh(*part.mesh);
-    ASSERT_EQ(part.materials.size(), part.mesh->subMeshes.size());
-    for (const PartMaterial& material : part.materials) {
-      EXPECT_FALSE(material.shader.empty());
-      EXPECT_EQ(material.texturePixels.size(), static_cast<size_t>(material.textureSize * material.textureSize * 4));
+  for (const bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn ? "drawn" : "not drawn");
+    const std::vector<StadiumPart> parts = BuildStadium(look, 70, 45, {}, drawn);
+    std::set<std::string> names;
+    int far = 0;
+    for (const StadiumPart& part : parts) {
+      SCOPED_TRACE(part.name);
+      names.insert(part.name);
+      ASSERT_NE(part.mesh, nullptr);
+      models_test::ExpectValidMesh(*part.mesh);
+      ASSERT_EQ(part.materials.size(), part.mesh->subMeshes.size());
+      for (const PartMaterial& material : part.materials) {
+        EXPECT_FALSE(material.shader.empty());
+        EXPECT_EQ(material.texturePixels.size(), static_cast<size_t>(material.textureSize * material.textureSize * 4));
+      }
+      if (!part.farMesh) continue;
+      ++far;
+      models_test::ExpectValidMesh(*part.farMesh);
+      EXPECT_EQ(part.farMesh->subMeshes.size(), part.mesh->subMeshes.size()) << "the same material slots";
+      EXPECT_LT(part.farMesh->indices.size(), part.mesh->indices.size() * 6 / 10) << "cheaper";
     }
+    std::set<std::string> expected = {"Pitch", "GoalSouth", "GoalNorth", "Boards"};
+    if (drawn) expected.insert({"StandEast", "StandWest", "StandNorth", "StandSouth"});
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(far, drawn ? 4 : 0) << "each stand has a far mesh";
   }
-  EXPECT_EQ(names, (std::set<std::string>{"Pitch", "GoalSouth", "GoalNorth", "Boards", "Stands"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, StadiumTest, testing::Values("Day", "Night", "Sunset", "Snow"));
@@ -220,13 +232,25 @@ TEST(Stadium, GoalsStandOnTheGoalLinesFacingThePitch) {
   }
 }
 
+// Every stand at either detail, for the checks below.
+std::vector<std::shared_ptr<Mesh>> AllStands(float length, float width) {
+  std::vector<std::shared_ptr<Mesh>> stands;
+  for (size_t i = 0; i < kStandCount; ++i) {
+    for (const CrowdDetail detail : {CrowdDetail::Near, CrowdDetail::Far}) {
+      stands.push_back(BuildStand(length, width, static_cast<StandSide>(i), StadiumLooks()[0].crowd, detail));
+    }
+  }
+  return stands;
+}
+
 // Boards and stands stay off the playing area and clear of the goals behind the lines.
 TEST(Stadium, BoardsAndStandsSurroundThePitch) {
   const float length = 70, width = 45;
   const GoalSize goal;
   const PitchMarkings m = PitchMarkingsFor(length, width);
-  for (const auto& [mesh, clearance] : {std::pair{BuildBoards(length, width), 1.0f},
-                                        std::pair{BuildStands(length, width, StadiumLooks()[0].crowd), m.border}}) {
+  std::vector<std::pair<std::shared_ptr<Mesh>, float>> meshes = {{BuildBoards(length, width), 1.0f}};
+  for (auto& stand : AllStands(length, width)) meshes.emplace_back(stand, m.border);
+  for (const auto& [mesh, clearance] : meshes) {
     SCOPED_TRACE(mesh->name);
     models_test::ExpectValidMesh(*mesh);
     for (const Vector3& p : mesh->positions) {
@@ -237,15 +261,47 @@ TEST(Stadium, BoardsAndStandsSurroundThePitch) {
   }
 }
 
+// The stands lie one on each side, and the far crowd covers the near one's place: its bounds are
+// the near stand's, so the camera never sees a stand jump as the level changes.
+TEST(Stadium, EachStandHasItsSideAndItsFarCrowdTheSameBounds) {
+  const float length = 70, width = 45;
+  const std::vector<std::shared_ptr<Mesh>> stands = AllStands(length, width);
+  const Vector3 outward[kStandCount] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (size_t i = 0; i < kStandCount; ++i) {
+    const Mesh& nearStand = *stands[2 * i];
+    const Mesh& farStand = *stands[2 * i + 1];
+    SCOPED_TRACE(nearStand.name);
+    EXPECT_EQ(nearStand.name, StandName(static_cast<StandSide>(i)));
+    const models_test::Bounds a = models_test::BoundsOf(nearStand), b = models_test::BoundsOf(farStand);
+    EXPECT_GT(glm::dot((a.min + a.max) * 0.5f, outward[i]), width / 2);
+    EXPECT_LT(glm::length(a.min - b.min) + glm::length(a.max - b.max), 1e-4f);
+  }
+}
+
 TEST(Stadium, CrowdIsTheSameEveryTime) {
   const auto crowd = StadiumLooks()[0].crowd;
-  std::shared_ptr<Mesh> a = BuildStands(70, 45, crowd);
-  std::shared_ptr<Mesh> b = BuildStands(70, 45, crowd);
-  ASSERT_EQ(a->colors.size(), a->positions.size());
-  EXPECT_EQ(a->colors, b->colors);
-  std::set<std::tuple<float, float, float>> distinct;
-  for (const Color& c : a->colors) distinct.insert({c.r, c.g, c.b});
-  EXPECT_GT(distinct.size(), 10u) << "spectators vary in colour";
+  for (const CrowdDetail detail : {CrowdDetail::Near, CrowdDetail::Far}) {
+    std::shared_ptr<Mesh> a = BuildStand(70, 45, StandSide::East, crowd, detail);
+    std::shared_ptr<Mesh> b = BuildStand(70, 45, StandSide::East, crowd, detail);
+    ASSERT_EQ(a->colors.size(), a->positions.size());
+    EXPECT_EQ(a->colors, b->colors);
+    std::set<std::tuple<float, float, float>> distinct;
+    for (const Color& c : a->colors) distinct.insert({c.r, c.g, c.b});
+    EXPECT_GT(distinct.size(), 10u) << "spectators vary in colour";
+  }
+  // The same spectators at either detail: one quad each far, two near, in the same shirts (all
+  // the near crowd's colours but the three of the heads).
+  const std::shared_ptr<Mesh> nearStand = BuildStand(70, 45, StandSide::North, crowd, CrowdDetail::Near);
+  const std::shared_ptr<Mesh> farStand = BuildStand(70, 45, StandSide::North, crowd, CrowdDetail::Far);
+  EXPECT_EQ(nearStand->subMeshes[1].indexCount, 2 * farStand->subMeshes[1].indexCount);
+  const auto colours = [](const Mesh& mesh) {
+    std::set<std::tuple<float, float, float>> distinct;
+    for (const Color& c : mesh.colors) distinct.insert({c.r, c.g, c.b});
+    return distinct;
+  };
+  const auto nearColours = colours(*nearStand), farColours = colours(*farStand);
+  const auto shared = std::count_if(nearColours.begin(), nearColours.end(), [&](const auto& c) { return farColours.count(c) > 0; });
+  EXPECT_EQ(static_cast<size_t>(shared) + 3, nearColours.size());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderQueue.h"
 
 namespace engine::gl {
 namespace {
@@ -15,13 +16,14 @@ unsigned g_context = 0;
 bool g_contextLive = false;
 bool g_es = false;
 
-// Interleaved vertex layout the shaders read (attribute locations 0..4).
+// Interleaved vertex layout the shaders read (attribute locations 0..5).
 struct Vertex {
   float position[3];
   float normal[3];
   float uv[2];
   uint8_t color[4];
   float bone;
+  float slot;  // the submesh, which picks the vertex's colours when submeshes draw together
 };
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
@@ -43,8 +45,9 @@ void FillVertices(const Mesh& mesh, std::vector<Vertex>& out) {
     const Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2(0);
     const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::White();
     const int bone = i < mesh.boneIndices.size() ? mesh.boneIndices[i] : 0;
+    const int slot = i < mesh.vertexSlots.size() ? mesh.vertexSlots[i] : 0;
     v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
-         bone < 32 ? static_cast<float>(bone) : kNoBone};
+         bone < 32 ? static_cast<float>(bone) : kNoBone, static_cast<float>(slot)};
   }
 }
 
@@ -61,6 +64,8 @@ void DescribeLayout() {
   glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, bone)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, slot)));
 }
 
 void Fill(GpuMesh& gpu, const Mesh& mesh) {
@@ -184,6 +189,7 @@ const GpuMesh& Upload(Mesh& mesh) {
     mesh.gpu = std::move(made);
   }
   if (fresh || gpu->version != mesh.version) {
+    UpdateVertexSlots(mesh);
     Fill(*gpu, mesh);
     gpu->version = mesh.version;
   }

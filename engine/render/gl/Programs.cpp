@@ -3,10 +3,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/gl/GpuResources.h"
 
 namespace engine::gl {
 namespace {
+
+static_assert(kPaletteSize == 8, "the vertex shader's palettes hold 8 colours");
 
 constexpr const char* kVertex = R"(
 precision highp float;
@@ -15,6 +18,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in float aBone;
+layout(location = 5) in float aSlot;
 
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -22,12 +26,18 @@ uniform mat4 uViewProjection;
 uniform int uSkinned;
 uniform mat4 uBones[32];
 uniform vec4 uMainTexST;
+uniform vec4 uUnlitColor;
+// Set when the draw covers several submeshes: each vertex takes its submesh's colours.
+uniform int uPaletted;
+uniform vec4 uPalette[8];
+uniform vec4 uUnlitPalette[8];
 
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec2 vMainUv;
 out vec4 vColor;
+out vec4 vUnlit;
 
 void main() {
   mat4 model = uModel;
@@ -42,6 +52,12 @@ void main() {
   vUv = aUv;
   vMainUv = aUv * uMainTexST.xy + uMainTexST.zw;
   vColor = aColor;
+  vUnlit = uUnlitColor;
+  if (uPaletted != 0) {
+    int slot = clamp(int(aSlot + 0.5), 0, 7);
+    vColor *= uPalette[slot];
+    vUnlit = uUnlitPalette[slot];
+  }
   gl_Position = uViewProjection * world;
 }
 )";
@@ -55,6 +71,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec2 vMainUv;
 in vec4 vColor;
+in vec4 vUnlit;
 layout(location = 0) out vec4 fragColor;
 
 uniform vec4 uColor;
@@ -95,14 +112,13 @@ void main() { fragColor = Albedo(); }
 )";
 
 constexpr const char* kKit = R"(
-uniform vec4 uUnlitColor;
 uniform sampler2D uDetailMaskTex;
 void main() {
   vec4 albedo = Albedo();
   vec4 detail = texture(uDetailMaskTex, vUv);
   vec3 kit = mix(albedo.rgb, detail.rgb, detail.a);
   // The unlit colour keeps kits readable on the shaded side.
-  fragColor = vec4(kit * Lambert(SurfaceNormal()) + uUnlitColor.rgb * 0.15, albedo.a);
+  fragColor = vec4(kit * Lambert(SurfaceNormal()) + vUnlit.rgb * 0.15, albedo.a);
 }
 )";
 
@@ -177,6 +193,9 @@ Program Make(const ProgramSource& source) {
   p.specColor = at("uSpecColor");
   p.shininess = at("uShininess");
   p.unlitColor = at("uUnlitColor");
+  p.paletted = at("uPaletted");
+  p.palette = at("uPalette");
+  p.unlitPalette = at("uUnlitPalette");
   glUseProgram(p.id);
   glUniform1i(p.mainTex, kMainTexUnit);
   glUniform1i(p.detailMaskTex, kDetailMaskTexUnit);

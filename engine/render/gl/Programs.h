@@ -17,6 +17,7 @@ struct Program {
   GLint mainTexST = -1, color = -1, mainTex = -1, detailMaskTex = -1;
   GLint lightDirection = -1, lightColor = -1, ambient = -1, cameraPosition = -1;
   GLint specColor = -1, shininess = -1, unlitColor = -1;
+  GLint paletted = -1, palette = -1, unlitPalette = -1;
 };
 
 /// Texture units the samplers read.

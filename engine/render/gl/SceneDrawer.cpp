@@ -68,7 +68,14 @@ void SceneDrawer::DrawItem(const RenderQueue::Item& item, const Frame& frame) {
   glUniform1i(p.skinned, item.call.bones ? 1 : 0);
   if (item.call.bones) glUniformMatrix4fv(p.bones, item.call.boneCount, GL_FALSE, &item.call.bones[0][0][0]);
 
-  SetColor(p.color, m.GetColor("_Color", Color::White()));
+  const Palette* palette = item.palette < 0 ? nullptr : &queue_.palettes()[static_cast<size_t>(item.palette)];
+  glUniform1i(p.paletted, palette ? 1 : 0);
+  if (palette) {
+    glUniform4fv(p.palette, static_cast<GLsizei>(kPaletteSize), &palette->color[0].r);
+    glUniform4fv(p.unlitPalette, static_cast<GLsizei>(kPaletteSize), &palette->unlit[0].r);
+  }
+  // A palette carries the colours of every submesh the item draws.
+  SetColor(p.color, palette ? Color::White() : m.GetColor("_Color", Color::White()));
   SetColor(p.specColor, m.GetColor("_SpecColor", kDefaultSpecColor));
   glUniform1f(p.shininess, m.GetFloat("_Shininess", kDefaultShininess));
   SetColor(p.unlitColor, m.GetColor("_UnlitColor", Color::Black()));

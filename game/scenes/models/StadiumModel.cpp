@@ -26,6 +26,7 @@ constexpr float kStandFrontWall = 1.0f;
 constexpr float kParapet = 1.2f;
 constexpr float kSeatSpacing = 0.7f;
 constexpr Vector3 kSpectatorSize{0.42f, 0.55f, 0.3f};
+constexpr float kFarHeadShare = 0.55f;
 constexpr std::array<Color, 3> kHeads = {Color(0.93f, 0.76f, 0.6f), Color(0.55f, 0.38f, 0.26f), Color(0.2f, 0.15f, 0.1f)};
 
 std::vector<StadiumLook> MakeLooks() {
@@ -74,7 +75,7 @@ void AddBoardRow(MeshBuilder& b, bool alongZ, float offset, float halfLength, in
 
 // One straight stand: front edge centred on `front`, running ±halfLength along `along`, rising
 // away from the pitch along `outward`.
-struct StandSide {
+struct StandPlace {
   Vector3 front;
   Vector3 along;
   Vector3 outward;
@@ -84,7 +85,7 @@ struct StandSide {
 
 float RowHeight(int row) { return kStandFrontWall + row * kStandRise; }
 
-void AddTerraces(MeshBuilder& b, const StandSide& s) {
+void AddTerraces(MeshBuilder& b, const StandPlace& s) {
   const Vector3 start = s.front - s.along * s.halfLength;
   const Vector3 span = s.along * (2 * s.halfLength);
   const Vector3 inward = -s.outward;
@@ -104,7 +105,23 @@ void AddTerraces(MeshBuilder& b, const StandSide& s) {
   b.AddRectFacing(back, span, kVectorUp * (top + kParapet), s.outward);
 }
 
-void AddCrowd(MeshBuilder& b, const StandSide& s, const std::array<Color, 4>& palette) {
+// A spectator seen from afar: one quad from the shirt's foot to the back of the head, which
+// covers what the shirt's front and the head's top cover as seen from the pitch. Its foot has
+// the shirt's colour and the front's normal; its top leans toward the head's colour and the
+// normal up by kFarHeadShare, so that over the quad the head takes about the quarter of the
+// look it has from the match camera's height.
+void AddSlantedSpectator(MeshBuilder& b, Vector3 corner, Vector3 width, Vector3 rise, Vector3 front, Color shirt, Color head) {
+  const bool flip = glm::dot(glm::cross(width, rise), front + kVectorUp) < 0;
+  b.SetColor(shirt);
+  const uint32_t foot = b.AddVertex(corner, front), footEnd = b.AddVertex(corner + width, front);
+  const auto mix = [](float a, float c) { return a + (c - a) * kFarHeadShare; };
+  b.SetColor({mix(shirt.r, head.r), mix(shirt.g, head.g), mix(shirt.b, head.b), 1});
+  const Vector3 up = engine::Lerp(front, kVectorUp, kFarHeadShare);
+  const uint32_t topEnd = b.AddVertex(corner + width + rise, up), top = b.AddVertex(corner + rise, up);
+  flip ? b.AddQuad(foot, top, topEnd, footEnd) : b.AddQuad(foot, footEnd, topEnd, top);
+}
+
+void AddCrowd(MeshBuilder& b, const StandPlace& s, const std::array<Color, 4>& palette, CrowdDetail detail) {
   const int seats = static_cast<int>(2 * s.halfLength / kSeatSpacing);
   const Vector3 width = s.along * kSpectatorSize.x;
   const Vector3 depth = s.outward * kSpectatorSize.z;
@@ -115,17 +132,23 @@ void AddCrowd(MeshBuilder& b, const StandSide& s, const std::array<Color, 4>& pa
       if (h % 100 < 12) continue;  // empty seat
       const Color shirt = palette[(h >> 8) % palette.size()];
       const float shade = 0.8f + 0.3f * static_cast<float>((h >> 16) % 256) / 255;
+      const Color head = kHeads[(h >> 24) % kHeads.size()];
       const Vector3 corner = s.front - s.along * s.halfLength + s.along * (kSeatSpacing * (seat + 0.5f)) - width * 0.5f +
                              s.outward * (row * kStandTread + kStandTread * 0.4f) + kVectorUp * RowHeight(row);
-      b.SetColor({shirt.r * shade, shirt.g * shade, shirt.b * shade, 1});
+      const Color shaded{shirt.r * shade, shirt.g * shade, shirt.b * shade, 1};
+      if (detail == CrowdDetail::Far) {
+        AddSlantedSpectator(b, corner, width, height + depth, -s.outward, shaded, head);
+        continue;
+      }
+      b.SetColor(shaded);
       b.AddRectFacing(corner, width, height, -s.outward);
-      b.SetColor(kHeads[(h >> 24) % kHeads.size()]);
+      b.SetColor(head);
       b.AddRectFacing(corner + height, width, depth, kVectorUp);
     }
   }
 }
 
-std::vector<StandSide> StandSides(float pitchLength, float pitchWidth) {
+std::vector<StandPlace> StandPlaces(float pitchLength, float pitchWidth) {
   const PitchMarkings m = PitchMarkingsFor(pitchLength, pitchWidth);
   const float x = pitchWidth * 0.5f + m.border + 0.5f;
   const float z = pitchLength * 0.5f + m.border + 0.5f;
@@ -174,19 +197,25 @@ std::shared_ptr<Mesh> BuildBoards(float pitchLength, float pitchWidth) {
   return boards;
 }
 
-std::shared_ptr<Mesh> BuildStands(float pitchLength, float pitchWidth, const std::array<Color, 4>& crowd) {
-  MeshBuilder b("Stands", 2);
-  const std::vector<StandSide> sides = StandSides(pitchLength, pitchWidth);
-  for (const StandSide& side : sides) AddTerraces(b, side);
+std::shared_ptr<Mesh> BuildStand(float pitchLength, float pitchWidth, StandSide side, const std::array<Color, 4>& crowd,
+                                 CrowdDetail detail) {
+  const StandPlace place = StandPlaces(pitchLength, pitchWidth)[static_cast<size_t>(side)];
+  MeshBuilder b(std::string(StandName(side)), 2);
+  AddTerraces(b, place);
   b.SetSlot(1);
-  for (const StandSide& side : sides) AddCrowd(b, side, crowd);
-  std::shared_ptr<Mesh> stands = b.Finish();
-  stands->cullBackFaces = true;  // every face turns toward the pitch, where the cameras are
-  return stands;
+  AddCrowd(b, place, crowd, detail);
+  std::shared_ptr<Mesh> stand = b.Finish();
+  stand->cullBackFaces = true;  // every face turns toward the pitch, where the cameras are
+  return stand;
+}
+
+std::string_view StandName(StandSide side) {
+  static constexpr std::array<std::string_view, kStandCount> names = {"StandEast", "StandWest", "StandNorth", "StandSouth"};
+  return names[static_cast<size_t>(side)];
 }
 
 std::vector<StadiumPart> BuildStadium(const StadiumLook& look, float pitchLength, float pitchWidth,
-                                      const GoalSize& goal) {
+                                      const GoalSize& goal, bool drawn) {
   std::vector<StadiumPart> parts;
   parts.push_back({"Pitch", BuildPitch(pitchLength, pitchWidth, look.grass), {0, 0, 0}, 0,
                    {Diffuse(Color::White()), Diffuse(look.lines)}});
@@ -203,8 +232,14 @@ std::vector<StadiumPart> BuildStadium(const StadiumLook& look, float pitchLength
   std::vector<PartMaterial> boards;
   for (const Color& c : look.boards) boards.push_back(Diffuse(c));
   parts.push_back({"Boards", BuildBoards(pitchLength, pitchWidth), {0, 0, 0}, 0, boards});
-  parts.push_back({"Stands", BuildStands(pitchLength, pitchWidth, look.crowd), {0, 0, 0}, 0,
-                   {Diffuse(look.stands), Diffuse(Color::White())}});
+  if (!drawn) return parts;  // nothing plays against the stands
+  for (size_t i = 0; i < kStandCount; ++i) {
+    const auto side = static_cast<StandSide>(i);
+    StadiumPart stand{std::string(StandName(side)), BuildStand(pitchLength, pitchWidth, side, look.crowd, CrowdDetail::Near),
+                      {0, 0, 0}, 0, {Diffuse(look.stands), Diffuse(Color::White())}};
+    stand.farMesh = BuildStand(pitchLength, pitchWidth, side, look.crowd, CrowdDetail::Far);
+    parts.push_back(std::move(stand));
+  }
   return parts;
 }
 

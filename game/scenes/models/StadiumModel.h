@@ -58,17 +58,37 @@ struct StadiumPart {
   engine::Vector3 position{0};
   float yawDegrees = 0;  ///< turn about +y
   std::vector<PartMaterial> materials;
+  /// A cheaper mesh with the same material slots, drawn from kFarPartDistance on; null when none.
+  std::shared_ptr<engine::Mesh> farMesh = nullptr;
 };
+
+/// How far from a part's bounds the camera is when its far mesh takes over: a spectator is then
+/// at most about 25 pixels tall on a 1080-pixel-high screen.
+inline constexpr float kFarPartDistance = 30;
+
+/// The four stands, one beyond each side of the pitch: east at +x, west at -x, north at +z
+/// (behind "GoalNorth"), south at -z.
+enum class StandSide : uint8_t { East, West, North, South };
+inline constexpr size_t kStandCount = 4;
+/// "StandEast", "StandWest", "StandNorth", "StandSouth".
+std::string_view StandName(StandSide side);
+
+/// How a stand's crowd is drawn: each spectator a shirt and a head (Near), or one quad slanted
+/// from the shirt's foot to the back of the head, shaded from the shirt's colour to the head's
+/// (Far: half the triangles).
+enum class CrowdDetail : uint8_t { Near, Far };
 
 /// Advertising boards around a length × width pitch: a ring of panels standing on the border,
 /// each panel in one of kBoardSlotCount slots. A new mesh each call.
 std::shared_ptr<engine::Mesh> BuildBoards(float pitchLength, float pitchWidth);
-/// Stepped stands along the four sides beyond the border, with a crowd of coloured blocks
-/// (slot 0 terraces, slot 1 crowd in vertex colours). The same inputs give the same crowd.
-std::shared_ptr<engine::Mesh> BuildStands(float pitchLength, float pitchWidth, const std::array<engine::Color, 4>& crowd);
+/// One stepped stand beyond the border on that side, with a crowd of coloured blocks (slot 0
+/// terraces, slot 1 crowd in vertex colours). The same inputs give the same crowd, at either detail.
+std::shared_ptr<engine::Mesh> BuildStand(float pitchLength, float pitchWidth, StandSide side,
+                                         const std::array<engine::Color, 4>& crowd, CrowdDetail detail);
 /// The whole stadium in one look: "Pitch", "GoalSouth" (at z = -length / 2, opening toward +z),
-/// "GoalNorth" (at +length / 2, turned to face -z), "Boards" and "Stands". The caller owns them.
+/// "GoalNorth" (at +length / 2, turned to face -z), "Boards" and, for a run that draws (drawn),
+/// the four stands with their far meshes: nothing plays against them. The caller owns them.
 std::vector<StadiumPart> BuildStadium(const StadiumLook& look, float pitchLength, float pitchWidth,
-                                      const GoalSize& goal = {});
+                                      const GoalSize& goal = {}, bool drawn = true);
 
 }  // namespace game
