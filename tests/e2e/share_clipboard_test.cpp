@@ -61,8 +61,8 @@ TEST(ShareClipboard, TheShareButtonPutsTheLinkOnTheClipboardAndSaysSo) {
       engine.Step();
       return e2e::LoadRgb(path);
     };
-    // The message's white letters, in the gap above the small buttons.
-    const auto letters = [](const SDL_Surface& shot) { return e2e::Share(shot, MessageWhite, 0.42, 0.79, 0.58, 0.85); };
+    // The message's white letters, under the mode buttons and above the small buttons.
+    const auto letters = [](const SDL_Surface& shot) { return e2e::Share(shot, MessageWhite, 0.12, 0.79, 0.32, 0.85); };
     const e2e::Picture before = photograph("share_before.png");
     ASSERT_TRUE(before);
     EXPECT_LT(letters(*before), 0.01);
