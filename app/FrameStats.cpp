@@ -34,6 +34,7 @@ engine::Json FrameStats::ToJson(double wallSeconds, const engine::FrameProfile& 
   cpu.Set("systems", perFrame(profile.systems - start_.systems));
   cpu.Set("total", perFrame(profile.total - start_.total));
   out.Set("cpu_ms_per_frame", std::move(cpu));
+  out.Set("cpu_steps", profile.steps - start_.steps);
   out.Set("game_seconds_per_second", wallSeconds > 0 ? engine::Rounded(engine::Time::time / wallSeconds, 0) : 0.0);
   return out;
 }

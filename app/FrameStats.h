@@ -20,8 +20,9 @@ class FrameStats {
     if (playSeconds > 1) longestAfterFirstSecond_ = std::max(longestAfterFirstSecond_, milliseconds);
   }
   /// {"seconds": wall time, "frame_ms": {"median", "p99", "max", "mean", "max_after_first_second"},
-  ///  "cpu_ms_per_frame": {"physics", "components", "animation", "systems", "total"}}, the CPU
-  ///  figures over the profile's growth since the start, shared among the frames added.
+  ///  "cpu_ms_per_frame": {"physics", "components", "animation", "systems", "total"},
+  ///  "cpu_steps"}: the CPU figures over the profile's growth since the start, shared among the
+  ///  frames added, and the steps of frame logic that growth covers.
   engine::Json ToJson(double wallSeconds, const engine::FrameProfile& profile) const;
 
  private:

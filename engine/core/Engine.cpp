@@ -79,6 +79,7 @@ void Engine::Simulate(float unscaledDelta) {
   Time::deltaTime = frameDelta;
   Time::time += frameDelta;
   ++Time::frameCount;
+  ++profile_.steps;
 
   Scene& scene = scenes_->active();
   sceneStepped_ = true;

@@ -47,6 +47,7 @@ struct FrameProfile {
   double animation = 0;   ///< clip sampling and clip events
   double systems = 0;     ///< input, rendering, GUI, audio and the rest of the subsystems
   double total = 0;       ///< whole frames
+  long long steps = 0;    ///< steps of frame logic the seconds cover
 };
 
 struct EngineOptions {

@@ -54,6 +54,7 @@ void AdsManager::Awake() {
   MenuInterstitial::show = [] {
     if (Instance) Instance->ShowInterstialAds();
   };
+  MenuInterstitial::showing = [] { return Instance && Instance->interstitialOnScreen; };
   const std::pair<const char*, void (AdsManager::*)()> operations[] = {
       {"ShowInterstialAds", &AdsManager::ShowInterstialAds},
       {"ShowInterstialStaticAds", &AdsManager::ShowInterstialStaticAds},
@@ -84,6 +85,7 @@ void AdsManager::Awake() {
 
 void AdsManager::OnDestroy() {
   MenuInterstitial::show = nullptr;
+  MenuInterstitial::showing = nullptr;
   // The views go with the manager: nothing stays on screen or calls back into it.
   for (auto* banner : {&bannerView, &bigbannerview}) {
     if (*banner) (*banner)->Destroy();
@@ -146,10 +148,12 @@ std::shared_ptr<orlim::InterstitialAd> AdsManager::MakeInterstitial(const std::s
   made->OnAdFailedToLoad = [](const orlim::AdError& error) { LogError("interstitial failed to load", error); };
   made->OnAdOpening = [] {
     engine::Log::Info("ads: interstitial opening");
+    if (Instance) Instance->interstitialOnScreen = true;
     IfEvents([](events_manager& events) { events.orlim_int_shown(); });
   };
   made->OnAdClosed = [statik] {
     engine::Log::Info("ads: interstitial closed");
+    if (Instance) Instance->interstitialOnScreen = false;
     const bool single = AdsIDS::instance && AdsIDS::instance->OrlimSingelInterstialRequest;
     if (!Instance || single) return;
     statik ? Instance->RequestStaticInterstitial() : Instance->RequestInterstitial();

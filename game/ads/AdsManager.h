@@ -72,6 +72,8 @@ class AdsManager : public engine::Component,
   /// When ad finished loading: UTC seconds since 1970.
   double loadTime = 0;
   bool isShowingAd = false;
+  /// An interstitial of either network is on screen: from its opening to its close.
+  bool interstitialOnScreen = false;
   /// The rewarded sequence runs only while set; a failed show clears it until an advert loads.
   bool Isloadrewarded = true;
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/ads/AdsIDS.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/RewardManager.h"
 #include "game/services/events_manager.h"
 
@@ -62,6 +63,11 @@ void OrlimScript::ToggleBanner() {
   }
 }
 
+// The manager tells the screens whether an interstitial is up, whichever network shows it.
+void OrlimScript::InterstitialOnScreen(const std::string& placementId, bool onScreen) const {
+  if (placementId == VIDEO_PLACEMENT && AdsManager::Instance) AdsManager::Instance->interstitialOnScreen = onScreen;
+}
+
 void OrlimScript::OnGameIDFieldChanged(const std::string& text) { GAME_ID = text; }
 
 void OrlimScript::DebugLog(const std::string& message) {
@@ -83,16 +89,19 @@ void OrlimScript::OnAdsFailedToLoad(const std::string& placementId, zorva::LoadE
 
 void OrlimScript::OnShowFailure(const std::string& placementId, zorva::ShowError, const std::string& message) {
   DebugLog("failed to show " + placementId + ": " + message);
+  InterstitialOnScreen(placementId, false);
 }
 
 void OrlimScript::OnShowStart(const std::string& placementId) {
   DebugLog("showing " + placementId);
+  InterstitialOnScreen(placementId, true);
   if (placementId == VIDEO_PLACEMENT && events_manager::Instance) events_manager::Instance->zorva_int_event();
 }
 
 void OrlimScript::OnShowClick(const std::string& placementId) { DebugLog("clicked " + placementId); }
 
 void OrlimScript::OnShowComplete(const std::string& placementId, zorva::ShowCompletionState state) {
+  InterstitialOnScreen(placementId, false);
   if (placementId != _adUnitId || state != zorva::ShowCompletionState::COMPLETED) return;
   if (RewardManager::Instance) RewardManager::Instance->OnEndRewardedAds();
   Secondary().Load(_adUnitId, this);

@@ -51,6 +51,7 @@ class OrlimScript : public engine::Component,
 
  private:
   void DebugLog(const std::string& message);
+  void InterstitialOnScreen(const std::string& placementId, bool onScreen) const;
 };
 
 }  // namespace game

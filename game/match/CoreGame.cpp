@@ -356,7 +356,8 @@ std::string CoreGame::ApplyEntry(int k, const TeamPlayerEntry& entry, bool local
 
 void CoreGame::Level_Win() {
   if (game::Ball::Instance) game::Ball::Instance->gameWin = true;
-  SendLevelEvent("LevelWin");
+  // A quick match is no level of the career: its win is not reported as a level won.
+  if (!PlayerChoice::IsQuickMatch()) SendLevelEvent("LevelWin");
   if (GameObject* panel = scene().Find(names::kWinPanelObject)) {
     completepanel = panel;
     completepanel->transform().SetLocalScale(engine::Vector3(1));
@@ -383,7 +384,8 @@ void CoreGame::SaveCareerWin() {
   winSaved_ = true;
   const progress::CareerWin win = progress::SaveCareerWin(kLevelWinCoins, Level_Reward_Coins, career::LevelPlayed());
   ShowRewardCoins(win.coins);
-  if (events_manager::Instance) events_manager::Instance->level_complete_event(win.levelWon);
+  if (PlayerChoice::IsQuickMatch() || !events_manager::Instance) return;
+  events_manager::Instance->level_complete_event(win.levelWon);
 }
 
 void CoreGame::SaveTrainingWin() {

@@ -84,6 +84,11 @@ void Stadium_Selection::Next_Button_Pressed() {
 }
 
 void Stadium_Selection::Load_Next_Scene() {
+  // Play must not start beneath an advert the player has not closed yet: the match waits for it.
+  if (MenuInterstitial::Showing()) {
+    Invoke("Load_Next_Scene", kAdvertCheckSeconds);
+    return;
+  }
   engine::Engine::Get().sceneManager().LoadScene(names::kFootballMatchScene);
 }
 

@@ -17,6 +17,8 @@ class Stadium_Selection : public engine::Component {
   /// Seconds from a choice to the loading screen, and from there to the match (game time).
   static constexpr float kChoiceSeconds = 1.5f;
   static constexpr float kLoadingSeconds = 4;
+  /// How often a match held back by an interstitial still on screen looks again.
+  static constexpr float kAdvertCheckSeconds = 0.1f;
   /// The stadium every player owns.
   static constexpr int kFreeStadium = 1;
 

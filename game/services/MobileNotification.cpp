@@ -19,16 +19,16 @@ platform::WallClock::Utc MobileNotification::FireTime() {
   return clock.FromLocal(clock.LocalNow() + kReminderDelay);
 }
 
-// Scheduling before the channel exists, then once more after, and starting over when that second
-// one is in: however the platform takes each call, exactly one reminder is left.
+// The channel first, so that the platform takes the reminder at the very first start. The last
+// start's reminder goes only once this one is known to be in: exactly one reminder is left, and a
+// platform that refuses keeps the old one.
 void MobileNotification::Start() {
   platform::Notifications& service = platform::Notifications::Get();
+  service.RegisterChannel(kReminderChannel);
   service.CancelAllDisplayed();
   const platform::Notification reminder{Title, description, FireTime()};
-  service.Schedule(reminder, kChannelId);
-  service.RegisterChannel(kReminderChannel);
-  const int second = service.Schedule(reminder, kChannelId);
-  if (service.Status(second) != platform::NotificationStatus::Scheduled) return;
+  const int first = service.Schedule(reminder, kChannelId);
+  if (service.Status(first) != platform::NotificationStatus::Scheduled) return;
   service.CancelAll();
   service.Schedule(reminder, kChannelId);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
 #include "engine/ui/GUI.h"
+#include "platform/safe_area/SafeArea.h"
 
 namespace platform {
 namespace {
@@ -118,6 +119,11 @@ const std::vector<Promotion>& Promotions() {
        "https://promo.brenvolt.example/comet-chess"},
   };
   return promotions;
+}
+
+engine::Rect BannerArea() {
+  const Rect safe = SafeAreaProvider::Get().SafeArea();  // bottom-left origin
+  return {safe.x, ScreenH() - safe.yMax(), safe.width, safe.height};
 }
 
 AdScreen::AdScreen(uint64_t seed, bool closesByItself, AdSettings settings)

@@ -30,6 +30,10 @@ struct Promotion {
 /// The promotions the local networks rotate through.
 const std::vector<Promotion>& Promotions();
 
+/// Where banners are placed: the screen's safe area, in pixels with a top-left origin, as a phone's
+/// ad views keep clear of its notch, cut-outs and rounded corners.
+engine::Rect BannerArea();
+
 /// How a full-screen advert ended.
 enum class AdOutcome {
   Closed,     ///< an interstitial or app-open card closed

@@ -60,11 +60,11 @@ bool ShowFails(AdFormat format) {
 AdError NoFill() { return {kNoFill, "no advert to serve"}; }
 
 engine::Rect BannerRect(AdSize size, AdPosition position) {
-  const float screenW = static_cast<float>(engine::Screen::width), screenH = static_cast<float>(engine::Screen::height);
-  const float w = size.fullWidth ? screenW : static_cast<float>(size.width) * engine::Screen::density;
+  const engine::Rect area = BannerArea();
+  const float w = size.fullWidth ? area.width : static_cast<float>(size.width) * engine::Screen::density;
   const float h = static_cast<float>(size.height) * engine::Screen::density;
-  const float left = 0, middle = (screenW - w) * 0.5f, right = screenW - w;
-  const float top = 0, centre = (screenH - h) * 0.5f, bottom = screenH - h;
+  const float left = area.x, middle = area.x + (area.width - w) * 0.5f, right = area.xMax() - w;
+  const float top = area.y, centre = area.y + (area.height - h) * 0.5f, bottom = area.yMax() - h;
   switch (position) {
     case AdPosition::Top: return {middle, top, w, h};
     case AdPosition::Bottom: return {middle, bottom, w, h};

@@ -31,16 +31,17 @@ struct Held {
 
 engine::Rect StripRect(BannerPosition position) {
   const float w = 320 * engine::Screen::density, h = 50 * engine::Screen::density;
-  const float screenW = static_cast<float>(engine::Screen::width), screenH = static_cast<float>(engine::Screen::height);
-  const float middle = (screenW - w) * 0.5f, right = screenW - w, bottom = screenH - h;
+  const engine::Rect area = BannerArea();
+  const float left = area.x, middle = area.x + (area.width - w) * 0.5f, right = area.xMax() - w;
+  const float top = area.y, bottom = area.yMax() - h;
   switch (position) {
-    case BannerPosition::TOP_LEFT: return {0, 0, w, h};
-    case BannerPosition::TOP_CENTER: return {middle, 0, w, h};
-    case BannerPosition::TOP_RIGHT: return {right, 0, w, h};
-    case BannerPosition::BOTTOM_LEFT: return {0, bottom, w, h};
+    case BannerPosition::TOP_LEFT: return {left, top, w, h};
+    case BannerPosition::TOP_CENTER: return {middle, top, w, h};
+    case BannerPosition::TOP_RIGHT: return {right, top, w, h};
+    case BannerPosition::BOTTOM_LEFT: return {left, bottom, w, h};
     case BannerPosition::BOTTOM_CENTER: return {middle, bottom, w, h};
     case BannerPosition::BOTTOM_RIGHT: return {right, bottom, w, h};
-    case BannerPosition::CENTER: return {middle, (screenH - h) * 0.5f, w, h};
+    case BannerPosition::CENTER: return {middle, area.y + (area.height - h) * 0.5f, w, h};
   }
   return {middle, bottom, w, h};
 }

@@ -142,8 +142,9 @@ TEST(HeadlessMatch, AutoplayPlaysToTheFinalWhistleAndTheReportAgreesWithTheMatch
 
   const bool won = home > away;
   EXPECT_NE(text.find(won ? "\"result\": \"win\"" : "\"result\": \"lose\""), std::string::npos) << text;
-  EXPECT_NE(text.find(won ? "\"name\": \"LevelWin\"" : "\"name\": \"LevelFail\""), std::string::npos) << text;
-  EXPECT_EQ(text.find(won ? "\"name\": \"LevelFail\"" : "\"name\": \"LevelWin\""), std::string::npos) << text;
+  // A quick match: a loss is reported, a win is no career level won.
+  EXPECT_EQ(text.find("\"name\": \"LevelFail\"") != std::string::npos, !won) << text;
+  EXPECT_EQ(text.find("\"name\": \"LevelWin\""), std::string::npos) << text;
 
   const SideFigures h = Figures(text, "home"), a = Figures(text, "away");
   ASSERT_GE(h.shots, 0) << text;

@@ -35,8 +35,8 @@ double NumberIn(const std::string& text, const std::string& section, const std::
 }
 
 // The realtime figures are the last match's: its CPU per frame is not that of every match of the
-// run shared among its frames alone (which made it N times too high). The engine's share of a
-// frame is timed inside the frame's own wall time, so over the same frames it is never more.
+// run shared among its frames alone (which made it N times too high). The CPU they add up covers
+// the steps of frame logic of the last match, as its summary counts them, and none before.
 TEST(Matches, TheCpuPerFrameIsTheLastMatchsOwn) {
   const auto dir = e2e::TempFolder("matches-cpu");
   const auto report = dir / "report.json";
@@ -45,12 +45,15 @@ TEST(Matches, TheCpuPerFrameIsTheLastMatchsOwn) {
                            report.string() + "'";
   ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
   const std::string text = e2e::ReadFile(report);
-  const double cpu = NumberIn(text, "cpu_ms_per_frame", "total");
-  const double wall = NumberIn(text, "frame_ms", "mean");
-  ASSERT_GT(cpu, 0) << text;
-  ASSERT_GT(wall, 0) << text;
-  constexpr double kRounding = 0.002;  // both are written to the thousandth of a millisecond
-  EXPECT_LE(cpu, wall + kRounding) << text;
+  ASSERT_GT(NumberIn(text, "cpu_ms_per_frame", "total"), 0) << text;
+  const size_t matches = text.find("\"matches\": [");
+  ASSERT_NE(matches, std::string::npos) << text;
+  const std::string list = text.substr(matches, text.find("\"realtime\"") - matches);
+  const size_t last = list.rfind("\"steps\": ");
+  ASSERT_NE(last, std::string::npos) << list;
+  const double lastMatchSteps = std::stod(list.substr(last + 9));
+  EXPECT_GT(lastMatchSteps, 0) << list;
+  EXPECT_EQ(NumberIn(text, "realtime", "cpu_steps"), lastMatchSteps) << text;
 }
 
 TEST(Matches, ANumberOutsideTheRangeIsRefused) {

@@ -73,9 +73,9 @@ TEST_F(ServicesRun, AutoplayFromTheSplashReportsItsEventsKeepsThemInTheFileAndLe
   EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 3),
             (std::vector<std::string>{"Play_button_quick", "Level_Start", "level_up"}))
       << analytics;
-  const auto end = std::find_if(events.begin() + 3, events.end(),
-                                [](const std::string& e) { return e == "LevelWin" || e == "LevelFail"; });
-  EXPECT_NE(end, events.end()) << analytics;
+  // The seed's quick match is lost; a quick match never reports a career level won.
+  EXPECT_NE(std::find(events.begin() + 3, events.end(), "LevelFail"), events.end()) << analytics;
+  EXPECT_EQ(std::find(events.begin(), events.end(), "LevelWin"), events.end()) << analytics;
 
   // Every line a whole JSON object: the report's entry for the event, then its wall-clock time.
   const std::string file = e2e::ReadFile(dir / "data" / "brenvolt" / "analytics.jsonl");

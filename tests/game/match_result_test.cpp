@@ -19,6 +19,7 @@ class CoreResultTest : public game_test::MatchTest {};
 TEST_F(CoreResultTest, CareerWinPaysAndShowsTheSameCoins) {
   engine::Store::SetInt(game::keys::Total_Coins, 40);
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 4);
+  game::PlayerChoice::Selected_Level_No = 2;  // a replayed level: the win bonus alone
   Load();
   Step();
   match.core->Level_Win();
@@ -140,6 +141,7 @@ TEST_F(CoreResultTest, TheResultIsSettledByTheMatchOrByTheExercisesListener) {
 }
 
 TEST_F(CoreResultTest, WinSequenceSilencesTheCrowdThenWins) {
+  game::PlayerChoice::Selected_Level_No = 1;
   Load();
   scene().CreateGameObject(game::names::kFifaAudioObject);
   Step();

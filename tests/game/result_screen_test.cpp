@@ -14,6 +14,7 @@
 #include "game/scenes/ResultScreen.h"
 #include "game/shared/Names.h"
 #include "game/shared/StoreKeys.h"
+#include "platform/analytics/EngineAnalytics.h"
 #include "tests/game/MenuFixture.h"
 
 namespace {
@@ -144,6 +145,50 @@ INSTANTIATE_TEST_SUITE_P(Plays, ResultReplayTest,
                          testing::Values(ReplayCase{"ReplayedLevel2", 2}, ReplayCase{"ReplayedLevel4", 4},
                                          ReplayCase{"QuickMatch", game::PlayerChoice::kQuickMatch}),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// A level won or completed is a career level's: a quick match reports its start and a loss as a
+// career match does, and its win as neither.
+struct ModeEventsCase {
+  const char* name;
+  int levelPlayed;
+  bool homeWins;
+  std::vector<std::string> matchEvents;  // to the engine's analytics service
+  std::vector<std::string> events;       // to the analytics service
+};
+
+class ResultModeEventsTest : public ResultScreenTest, public testing::WithParamInterface<ModeEventsCase> {
+ protected:
+  void SetUp() override {
+    ResultScreenTest::SetUp();
+    platform::EngineAnalytics::Set(matchAnalytics);
+  }
+  void TearDown() override {
+    platform::EngineAnalytics::Set(nullptr);
+    ResultScreenTest::TearDown();
+  }
+  std::shared_ptr<platform::RecordingEngineAnalytics> matchAnalytics =
+      std::make_shared<platform::RecordingEngineAnalytics>();
+};
+
+TEST_P(ResultModeEventsTest, OnlyACareerLevelsWinIsReportedAsALevelWonAndCompleted) {
+  const ModeEventsCase& c = GetParam();
+  engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 1);
+  game::PlayerChoice::Selected_Level_No = c.levelPlayed;
+  PlayToFullTime(c.homeWins);
+  std::vector<std::string> matchEvents;
+  for (const auto& e : matchAnalytics->events) matchEvents.push_back(e.name);
+  EXPECT_EQ(matchEvents, c.matchEvents);
+  EXPECT_EQ(EventNames(), c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ResultModeEventsTest,
+    testing::Values(
+        ModeEventsCase{"QuickMatchWin", game::PlayerChoice::kQuickMatch, true, {"Level_Start"}, {"level_up"}},
+        ModeEventsCase{"QuickMatchLoss", game::PlayerChoice::kQuickMatch, false, {"Level_Start", "LevelFail"}, {"level_up"}},
+        ModeEventsCase{"CareerWin", 1, true, {"Level_Start", "LevelWin"}, {"level_up", "Level_1_completed_succefully"}},
+        ModeEventsCase{"CareerLoss", 1, false, {"Level_Start", "LevelFail"}, {"level_up"}}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ResultScreenTest, CareerWinAtTenShowsTheTrophyOnTheCareerScreen) {
   engine::Store::SetInt(game::keys::Unlocked_Levels_Of_Panel1, 10);

@@ -57,14 +57,16 @@ class ReminderTest : public MenuTest {
       std::make_shared<platform::FakeWallClock>(*platform::ParseUtc("2027-01-01T10:00:00Z"));
 };
 
-TEST_F(ReminderTest, EveryStartCancelsSchedulesRegistersAndReschedulesInTurn) {
+// The channel is in before the first reminder is scheduled, so even the first start's is taken.
+TEST_F(ReminderTest, EveryStartRegistersTheChannelThenSchedulesAndReschedulesInTurn) {
   Load(game::names::kSplashScene);
   Step();
-  ASSERT_EQ(notifications->calls.size(), 7u);
-  const std::string second = notifications->calls[4].substr(std::string("Status ").size());
+  ASSERT_EQ(notifications->calls.size(), 6u);
+  const std::string first = notifications->calls[3].substr(std::string("Status ").size());
   EXPECT_EQ(notifications->calls,
-            (std::vector<std::string>{"CancelAllDisplayed", "Schedule channel_id", "RegisterChannel channel_id",
-                                      "Schedule channel_id", "Status " + second, "CancelAll", "Schedule channel_id"}));
+            (std::vector<std::string>{"RegisterChannel channel_id", "CancelAllDisplayed", "Schedule channel_id",
+                                      "Status " + first, "CancelAll", "Schedule channel_id"}));
+  EXPECT_EQ(engine::Log::Captured().find("was not scheduled"), std::string::npos) << engine::Log::Captured();
   const auto pending = notifications->Pending();
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].channel, "channel_id");

@@ -115,6 +115,58 @@ TEST_F(StadiumPanel, LocksKeepUnownedFromBeingChosenAndOwnedFromBeingBought) {
   EXPECT_EQ(camera->backgroundColor, game::FindStadiumLook("Snow")->sky);
 }
 
+// An interstitial left open over the loading screen holds the match back, whichever network
+// shows it: play starts once the player has closed it, never beneath it.
+class StadiumAdvertWait : public StadiumPanel, public testing::WithParamInterface<bool> {
+ protected:
+  bool secondary() const { return GetParam(); }
+  void Open() {
+    StadiumPanel::Open(0);
+    if (secondary()) {
+      zorva->CompleteInitialization();  // the primary has nothing loaded: the secondary stands in
+    } else {
+      orlim->interstitials.at(0)->Load();
+    }
+  }
+  // The advert comes on screen (the secondary's show start is its network's to send).
+  void ExpectShown() {
+    if (!secondary()) {
+      ASSERT_TRUE(orlim->interstitials.at(0)->shown);
+      return;
+    }
+    ASSERT_EQ(zorva->shows.size(), 1u);
+    const auto& show = zorva->shows.back();
+    auto* listener = dynamic_cast<platform::zorva::ShowListener*>(show.listener);
+    ASSERT_NE(listener, nullptr);
+    listener->OnShowStart(show.placementId);
+  }
+  void CloseAdvert() {
+    if (secondary()) {
+      zorva->Complete(zorva->shows.back().placementId, platform::zorva::ShowCompletionState::COMPLETED);
+    } else {
+      orlim->interstitials.at(0)->Close();
+    }
+  }
+};
+
+TEST_P(StadiumAdvertWait, TheMatchWaitsForAnInterstitialLeftOpen) {
+  Open();
+  ASSERT_TRUE(Tap("Select_stadium 1"));
+  RunFor(1.1);  // the advert break's second, then the advert
+  ExpectShown();
+  RunFor(game::Stadium_Selection::kChoiceSeconds + game::Stadium_Selection::kLoadingSeconds + 3);
+  EXPECT_TRUE(Shown("Loading_Screen"));
+  EXPECT_EQ(scene().name(), "SelectTeams");
+  CloseAdvert();
+  RunFor(0.2);
+  EXPECT_EQ(scene().name(), "Football_Match");
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, StadiumAdvertWait, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& network) {
+                           return network.param ? "Secondary" : "Primary";
+                         });
+
 struct LookCase {
   const char* stored;  ///< "" leaves the key absent; "i:N" an integer; anything else a text
   const char* look;

@@ -18,6 +18,7 @@
 #include "platform/ads/Orlim.h"
 #include "platform/ads/Zorva.h"
 #include "platform/reachability/Reachability.h"
+#include "platform/safe_area/SafeArea.h"
 
 namespace {
 
@@ -209,31 +210,96 @@ TEST_F(LocalNetworks, OfflineNothingFillsAndAGoneListenerHearsNothing) {
   SUCCEED();  // reaching here without touching the gone listener is the point (ASan checks)
 }
 
-TEST_F(LocalNetworks, BannersSitAtTheirPositionAndLeaveWithTheirView) {
-  struct Case {
-    platform::AdPosition position;
-    float x, y;
+// Banners sit at their position inside the safe area (top-left origin here, bottom-left in the
+// provider's), as a phone's ad views keep clear of its notch and cut-outs; a full-width one spans
+// the safe width alone.
+class LocalBannersTest : public LocalNetworks, public testing::WithParamInterface<engine::Rect> {
+ protected:
+  void SetUp() override {
+    LocalNetworks::SetUp();
+    engine::Screen::density = 1;
+    safeArea->area = GetParam();
+    platform::SafeAreaProvider::Set(safeArea);
+    area = {safeArea->area.x, H - safeArea->area.yMax(), safeArea->area.width, safeArea->area.height};
+  }
+  void TearDown() override {
+    platform::SafeAreaProvider::Set(nullptr);
+    LocalNetworks::TearDown();
+  }
+  // Where a w × h banner sits: fx, fy of the way across and down the safe area.
+  engine::Rect At(float fx, float fy, float w, float h) const {
+    return {area.x + fx * (area.width - w), area.y + fy * (area.height - h), w, h};
+  }
+
+  const float W = static_cast<float>(engine::Screen::width), H = static_cast<float>(engine::Screen::height);
+  std::shared_ptr<platform::RecordingSafeArea> safeArea = std::make_shared<platform::RecordingSafeArea>();
+  engine::Rect area;  ///< the safe area, top-left origin
+};
+
+struct Place {
+  float fx, fy;
+};
+
+TEST_P(LocalBannersTest, PrimaryBannersSitAtTheirPositionInTheSafeAreaAndLeaveWithTheirView) {
+  const std::pair<platform::AdPosition, Place> cases[] = {
+      {platform::AdPosition::Top, {0.5f, 0}},      {platform::AdPosition::Bottom, {0.5f, 1}},
+      {platform::AdPosition::TopLeft, {0, 0}},     {platform::AdPosition::TopRight, {1, 0}},
+      {platform::AdPosition::BottomLeft, {0, 1}},  {platform::AdPosition::BottomRight, {1, 1}},
+      {platform::AdPosition::Center, {0.5f, 0.5f}},
   };
-  engine::Screen::density = 1;
-  const float w = 320, h = 50, W = static_cast<float>(engine::Screen::width), H = static_cast<float>(engine::Screen::height);
-  const Case cases[] = {
-      {platform::AdPosition::Top, (W - w) / 2, 0},        {platform::AdPosition::Bottom, (W - w) / 2, H - h},
-      {platform::AdPosition::TopLeft, 0, 0},              {platform::AdPosition::TopRight, W - w, 0},
-      {platform::AdPosition::BottomLeft, 0, H - h},       {platform::AdPosition::BottomRight, W - w, H - h},
-      {platform::AdPosition::Center, (W - w) / 2, (H - h) / 2},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.position));
-    auto banner = primary.CreateBanner("unit", platform::AdSize::Banner(), c.position);
+  for (const auto& [position, place] : cases) {
+    SCOPED_TRACE(static_cast<int>(position));
+    auto banner = primary.CreateBanner("unit", platform::AdSize::Banner(), position);
     banner->LoadAd();
     RunFor(0.3);
     ASSERT_EQ(screen->banners().size(), 1u);
-    EXPECT_EQ(screen->banners()[0].rect, engine::Rect(c.x, c.y, w, h));
-    EXPECT_FLOAT_EQ(banner->GetHeightInPixels(), h);
+    EXPECT_EQ(screen->banners()[0].rect, At(place.fx, place.fy, 320, 50));
+    EXPECT_FLOAT_EQ(banner->GetHeightInPixels(), 50);
     banner->Destroy();
     banner->Destroy();  // twice is harmless
     EXPECT_TRUE(screen->banners().empty());
   }
 }
+
+TEST_P(LocalBannersTest, AFullWidthBannerSpansTheSafeWidth) {
+  auto banner = primary.CreateBanner("unit", platform::AdSize::AnchoredAdaptive(1000), platform::AdPosition::Top);
+  banner->LoadAd();
+  RunFor(0.3);
+  ASSERT_EQ(screen->banners().size(), 1u);
+  EXPECT_EQ(screen->banners()[0].rect, At(0, 0, area.width, 83));
+  EXPECT_FLOAT_EQ(banner->GetWidthInPixels(), area.width);
+}
+
+TEST_P(LocalBannersTest, SecondaryBannersSitAtTheirPositionInTheSafeArea) {
+  const std::pair<zorva::BannerPosition, Place> cases[] = {
+      {zorva::BannerPosition::TOP_LEFT, {0, 0}},      {zorva::BannerPosition::TOP_CENTER, {0.5f, 0}},
+      {zorva::BannerPosition::TOP_RIGHT, {1, 0}},     {zorva::BannerPosition::BOTTOM_LEFT, {0, 1}},
+      {zorva::BannerPosition::BOTTOM_CENTER, {0.5f, 1}}, {zorva::BannerPosition::BOTTOM_RIGHT, {1, 1}},
+      {zorva::BannerPosition::CENTER, {0.5f, 0.5f}},
+  };
+  zorva::LocalNetwork secondary;
+  for (const auto& [position, place] : cases) {
+    SCOPED_TRACE(static_cast<int>(position));
+    secondary.SetBannerPosition(position);
+    secondary.ShowBanner("banner");
+    RunFor(1.6);
+    ASSERT_EQ(screen->banners().size(), 1u);
+    EXPECT_EQ(screen->banners()[0].rect, At(place.fx, place.fy, 320, 50));
+    secondary.HideBanner();
+    EXPECT_TRUE(screen->banners().empty());
+  }
+}
+
+std::string SafeAreaName(const testing::TestParamInfo<engine::Rect>& area) {
+  const char* names[] = {"WholeScreen", "NotchSideways", "CutOutLeft"};
+  return names[area.index];
+}
+
+// On the 1280 × 720 screen: all of it, a notched phone held sideways (cut-outs left and right, the
+// home bar below), and a cut-out on the left alone.
+INSTANTIATE_TEST_SUITE_P(SafeAreas, LocalBannersTest,
+                         testing::Values(engine::Rect(0, 0, 1280, 720), engine::Rect(69, 40, 1142, 680),
+                                         engine::Rect(74, 0, 1206, 720)),
+                         SafeAreaName);
 
 }  // namespace
