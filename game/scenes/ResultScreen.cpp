@@ -132,8 +132,9 @@ void BuildCoinRow(GameObject& win, CoreGame& core) {
   core.Level_Reward_Coin_Text = coins("Level_Reward_Coin_Text", -58);
   core.Total_Coin_Text = coins("Total_Coin_Text", 230);
   // A child of the balance, so that whatever hides the balance hides its caption too.
-  uikit::CreateLabel(core.Total_Coin_Text->gameObject(), "Total_Coin_Caption", {{0, 0.5f}, {-62, 0}, {120, 40}}, "TOTAL",
-                     26, kDimText);
+  uikit::CreateLabel(core.Total_Coin_Text->gameObject(), "Total_Coin_Caption", {{0, 0.5f}, {-126, 0}, {120, 40}},
+                     "TOTAL", 26, kDimText)
+      .alignment = engine::TextAnchor::MiddleRight;
   GameObject& counter = core.Level_Reward_Coin_Text->gameObject();
   auto& count = counter.AddComponent<CoinCountUp>();
   count.earnedText = core.Level_Reward_Coin_Text;
