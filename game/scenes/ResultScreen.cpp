@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/input/InputSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/Adswithreward.h"
 #include "game/ads/Interstitial.h"
 #include "game/ads/RewardManager.h"
@@ -140,6 +142,12 @@ void BuildCoinRow(GameObject& win, CoreGame& core) {
   count.earnedText = core.Level_Reward_Coin_Text;
   count.totalText = core.Total_Coin_Text;
   count.tick = matchpieces::Sound("coin_tick");
+  // A career win's panel brings an advert as it comes in: the coins climb once it has gone.
+  count.covered = [] {
+    const engine::InputSystem* input = engine::InputSystem::Current();
+    const AdsManager* ads = AdsManager::Instance;
+    return (input && input->captured()) || (ads && ads->AdsBreak && ads->AdsBreak->activeInHierarchy());
+  };
   matchpieces::AddSound(counter, "");
   counter.AddComponent<AudioPause>().is_sound = true;
   core.rewardCountUp = &count;
@@ -189,7 +197,7 @@ void BuildLosePanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder,
   uikit::CreateLabel(lose, names::kLoseHintObject, {{0.5f, 0}, {0, 140}, {720, 44}}, LoseHint(), 24, kDimText);
   ResultButton(lose, "Home_Button_Pressed", -150, 240, "HOME", uikit::kBlue, result);
   ResultButton(lose, "Restart_Button_Pressed", 150, 240, "RETRY", uikit::kGreen, result);
-  // Added while the panel is off: the interstitial comes as the panel shows.
+  // Added while the panel is off: the interstitial comes as the panel comes into view.
   lose.AddComponent<Interstitial>();
   core.Level_failed_Screen = &lose;
 }

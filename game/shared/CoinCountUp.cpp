@@ -36,7 +36,7 @@ void CoinCountUp::Finish() {
 }
 
 void CoinCountUp::Update() {
-  if (!counting_) return;
+  if (!counting_ || (covered && covered())) return;
   if (TappedThisFrame()) return Finish();
   elapsed_ += engine::Time::unscaledDeltaTime;
   if (elapsed_ >= kSeconds) return Finish();

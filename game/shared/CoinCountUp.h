@@ -2,6 +2,7 @@
 // Coins a result pays, counted up on screen: the figure earned from 0 to the amount and the
 // balance beside it from what it was to what it is, with a coin tick as they climb. Only the
 // picture counts: the store holds the whole amount before the count begins. A tap ends the count.
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -25,6 +26,9 @@ class CoinCountUp : public engine::Component {
   engine::Text* totalText = nullptr;
   /// Played on this object's audio source as the figures climb (none: silence).
   std::shared_ptr<engine::AudioClip> tick;
+  /// True while something lies over the whole screen (an advert): the count waits for the player
+  /// to see it climb. Empty: never covered.
+  std::function<bool()> covered;
 
   /// Starts counting earned coins from 0, and the balance up to total.
   void Count(int earned, int total);

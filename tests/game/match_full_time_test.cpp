@@ -147,6 +147,23 @@ TEST_F(FullTimeTest, ATapEndsTheCount) {
   EXPECT_EQ(Coins(), CoreGame::kLevelWinCoins);
 }
 
+// While an advert lies over the screen the count waits, so that the player sees the coins climb.
+TEST_F(FullTimeTest, TheCountWaitsUnderAnAdvert) {
+  PlayToWhistle(1, 0);
+  game::CoinCountUp& count = *core().rewardCountUp;
+  while (!count.Counting() && engine::Time::time < whistleAt + 3) Step();
+  Step(10);
+  const int shown = count.shownEarned();
+  input->SetCaptured(true);
+  RunFor(2 * game::CoinCountUp::kSeconds);
+  EXPECT_TRUE(count.Counting());
+  EXPECT_EQ(count.shownEarned(), shown);
+  input->SetCaptured(false);
+  RunFor(game::CoinCountUp::kSeconds);
+  EXPECT_FALSE(count.Counting());
+  EXPECT_EQ(count.shownEarned(), CoreGame::kLevelWinCoins);
+}
+
 // Next during the count shows the balance the win made and stops the count writing over it.
 TEST_F(FullTimeTest, NextDuringTheCountShowsTheBalance) {
   PlayToWhistle(1, 0);
