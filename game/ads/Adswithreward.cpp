@@ -5,7 +5,6 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdsManager.h"
 #include "game/shared/Counts.h"
 #include "game/shared/StoreKeys.h"
 
@@ -21,7 +20,7 @@ void Adswithreward::OnEnable() {
   AddToCount(keys::Total_Coins, Reward);
   if (rewardText) rewardText->text = std::to_string(Reward);
   if (dbl_btn) dbl_btn->interactable = true;
-  if (AdsManager::Instance) AdsManager::Instance->ShowInterstialAds();
+  Interstitial::OnEnable();
 }
 
 // Nothing is left to double once the panel has gone.

@@ -1,7 +1,9 @@
 #pragma once
 // The reward panel with a double button: enabling it pays its reward and asks for an
-// interstitial; the double button, through a rewarded advert, pays the reward once more.
+// interstitial (as it comes into view); the double button, through a rewarded advert, pays the
+// reward once more.
 #include "engine/core/Component.h"
+#include "game/ads/Interstitial.h"
 
 namespace engine {
 class Button;
@@ -10,7 +12,7 @@ class Text;
 
 namespace game {
 
-class Adswithreward : public engine::Component, public engine::LiveInstance<Adswithreward> {
+class Adswithreward : public Interstitial, public engine::LiveInstance<Adswithreward> {
  public:
   static constexpr int kReward = 500;
 

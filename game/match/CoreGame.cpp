@@ -28,6 +28,7 @@
 #include "game/players/GoalKeeper.h"
 #include "game/players/Player.h"
 #include "game/services/events_manager.h"
+#include "game/shared/CoinCountUp.h"
 #include "game/shared/Counts.h"
 #include "game/shared/KeeperKits.h"
 #include "game/shared/Names.h"
@@ -248,7 +249,14 @@ void CoreGame::ShowResult(bool won) {
     SetActiveIfSet(winaudio, true);
   } else {
     SendLevelEvent("LevelFail");
+    StartRoutine(BringInLosePanel());
   }
+}
+
+// As the win sequence scales the win panel in, so the lose panel comes in after the same wait.
+engine::Routine CoreGame::BringInLosePanel() {
+  co_await engine::Wait(kResultPanelDelay);
+  if (Level_failed_Screen) Level_failed_Screen->transform().SetLocalScale(engine::Vector3(1));
 }
 
 void CoreGame::SendLevelEvent(const std::string& name) const {
@@ -383,7 +391,7 @@ void CoreGame::SaveCareerWin() {
   if (winSaved_) return;
   winSaved_ = true;
   const progress::CareerWin win = progress::SaveCareerWin(kLevelWinCoins, Level_Reward_Coins, career::LevelPlayed());
-  ShowRewardCoins(win.coins);
+  ShowRewardCoins(win.coins, win.total);
   if (PlayerChoice::IsQuickMatch() || !events_manager::Instance) return;
   events_manager::Instance->level_complete_event(win.levelWon);
 }
@@ -467,7 +475,8 @@ void CoreGame::ShowLevelTime(const std::string& text) {
   if (Level_time_Text) Level_time_Text->text = text;
 }
 
-void CoreGame::ShowRewardCoins(int coins) {
+void CoreGame::ShowRewardCoins(int coins, int total) {
+  if (rewardCountUp) return rewardCountUp->Count(coins, total);
   if (Level_Reward_Coin_Text) Level_Reward_Coin_Text->text = std::to_string(coins);
 }
 

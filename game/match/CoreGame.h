@@ -25,6 +25,7 @@ class Texture;
 namespace game {
 
 class Ball;
+class CoinCountUp;
 class GoalKeeper;
 class Player;
 class ScorerTimeHUD;
@@ -89,6 +90,8 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   engine::Text* Level_Reward_Coin_Text = nullptr;
   engine::Text* Total_Coin_Text = nullptr;
   engine::GameObject* Cash_Icon = nullptr;
+  /// Counts the coins a win pays up on the win panel (none: the reward text shows the amount at once).
+  CoinCountUp* rewardCountUp = nullptr;
   engine::GameObject* User_Goal_Img = nullptr;
   engine::GameObject* Opponent_Goal_Img = nullptr;
   std::vector<int> Level_Reward_Coins;
@@ -143,6 +146,10 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
 
   /// Coins a won career match pays at once.
   static constexpr int kLevelWinCoins = 300;
+  /// Game seconds from the final whistle to the result panel: the win sequence's waits. A panel
+  /// held at zero scale until then leaves the full-time score on its own first; the lose panel
+  /// comes in after the same time as the win panel.
+  static constexpr float kResultPanelDelay = 0.01f + 0.1f + 1;
 
  private:
   void DefineOperations();
@@ -159,6 +166,7 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   void ShowResult(bool won);
   void SendLevelEvent(const std::string& name) const;
   engine::Routine WinSequence();
+  engine::Routine BringInLosePanel();
   void SaveCareerWin();
   void SaveTrainingWin();
   engine::Routine LoadSceneAfter(std::string name, float seconds);
@@ -173,7 +181,7 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   void StopWhistleLoop();
   void DisableMatchCamera();
   void ShowLevelTime(const std::string& text);
-  void ShowRewardCoins(int coins);
+  void ShowRewardCoins(int coins, int total);
   static void SetMasterVolume(float volume);
 
   bool winSaved_ = false;

@@ -35,7 +35,8 @@ void PauseScript::OnApplicationPause(bool toBackground) {
   Showpanels();
 }
 
-bool PauseScript::MatchOver() { return CoreGame::Instance && CoreGame::Instance->end; }
+// A match that has ended, or an exercise whose result shows: the result panel is the screen now.
+bool PauseScript::MatchOver() { return CoreGame::Instance && (CoreGame::Instance->end || CoreGame::ResultSettled()); }
 
 void PauseScript::pause() {
   if (!paused && MatchOver()) return;

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/match/CoreGame.h"
 #include "game/match/MatchRecorder.h"
+#include "game/match_ui/FullTimeHUD.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,7 @@ void Show(engine::Text* text, const std::string& value) {
 
 void ResultStatsHUD::OnEnable() {
   if (coreGame) {
-    Show(score, std::to_string(coreGame->score_local) + " - " + std::to_string(coreGame->score_visiting));
+    Show(score, FullTimeHUD::ScoreLine(coreGame->score_local, coreGame->score_visiting));
     // A draw shows the lose panel; it should not call itself a defeat.
     if (coreGame->score_local == coreGame->score_visiting) Show(title, "DRAW");
   }

@@ -11,6 +11,7 @@
 #include "game/match/CoreGame.h"
 #include "game/menus/MainMenu.h"
 #include "game/services/events_manager.h"
+#include "game/shared/CoinCountUp.h"
 #include "game/shared/Counts.h"
 #include "game/shared/MenuInterstitial.h"
 #include "game/shared/Names.h"
@@ -69,6 +70,7 @@ void buttonmanager1::Next_Button_Pressed() {
 // The win stored its earnings as it was won; Next shows the balance they made.
 void buttonmanager1::ShowBalance() {
   CoreGame& core = *CoreGame::Instance;
+  if (core.rewardCountUp) core.rewardCountUp->Finish();
   if (core.Total_Coin_Text) core.Total_Coin_Text->text = std::to_string(ReadCount(keys::Total_Coins));
   if (core.Level_Reward_Coin_Text) core.Level_Reward_Coin_Text->text.clear();
 }

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/input/InputSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/Adswithreward.h"
 #include "game/ads/Interstitial.h"
 #include "game/ads/RewardManager.h"
@@ -16,11 +18,16 @@
 #include "game/match/CareerLevels.h"
 #include "game/match/CoreGame.h"
 #include "game/match/MatchRecorder.h"
+#include "game/match_ui/FullTimeHUD.h"
+#include "game/match_ui/HideOnEnable.h"
 #include "game/match_ui/ResultStatsHUD.h"
 #include "game/match_ui/RunOnEnable.h"
+#include "game/menus/AudioPause.h"
 #include "game/menus/FriendlyMatch.h"
 #include "game/menus/buttonmanager1.h"
 #include "game/scenes/AdsKit.h"
+#include "game/scenes/MatchPieces.h"
+#include "game/shared/CoinCountUp.h"
 #include "game/shared/Names.h"
 #include "game/shared/PlayerChoice.h"
 #include "game/shared/Progress.h"
@@ -44,17 +51,17 @@ std::shared_ptr<engine::Texture> UiTexture(const std::string& name) {
   return engine::LoadTexture("Textures/UI/" + name);
 }
 
-// The row of both teams and the final score under a panel's title.
-void BuildScoreRow(GameObject& panel, ResultStatsHUD& stats) {
+// The row of both teams and the final score, y below the top of the panel; returns the score.
+engine::Text& BuildScoreRow(GameObject& panel, float y) {
   const auto side = [&](const char* key, const char* fallback, float sign) {
-    uikit::CreatePicture(panel, panel.name() + "." + key + "Shield", {{0.5f, 1}, {sign * 310, -125}, {64, 64}},
+    uikit::CreatePicture(panel, panel.name() + "." + key + "Shield", {{0.5f, 1}, {sign * 310, y}, {64, 64}},
                          TeamShield(key, fallback));
-    uikit::CreateLabel(panel, panel.name() + "." + key + "Name", {{0.5f, 1}, {sign * 180, -125}, {190, 56}},
+    uikit::CreateLabel(panel, panel.name() + "." + key + "Name", {{0.5f, 1}, {sign * 180, y}, {190, 56}},
                        TeamLabel(key, fallback), 28);
   };
   side(keys::Local, keys::kDefaultLocalTeam, -1);
   side(keys::Visit, keys::kDefaultVisitTeam, 1);
-  stats.score = &uikit::CreateLabel(panel, panel.name() + ".Score", {{0.5f, 1}, {0, -125}, {140, 64}}, "", 52);
+  return uikit::CreateLabel(panel, panel.name() + ".Score", {{0.5f, 1}, {0, y}, {140, 64}}, "", 52);
 }
 
 // Shots and possession, home on the left, away on the right.
@@ -85,7 +92,7 @@ GameObject& BuildResultPanel(GameObject& canvas, const std::string& name, float 
   stats.title = &heading;
   stats.coreGame = &core;
   stats.recorder = recorder;
-  BuildScoreRow(panel, stats);
+  stats.score = &BuildScoreRow(panel, -125);
   BuildFigures(panel, stats);
   return panel;
 }
@@ -113,6 +120,39 @@ void BuildAdvertReward(GameObject& win) {
                             RewardManager::kDoubleWin);
 }
 
+// The coins a win pays beside the balance they make, counted up as the win is paid; after Next the
+// balance stays and the payment empties.
+void BuildCoinRow(GameObject& win, CoreGame& core) {
+  constexpr float kRowY = 170;
+  core.Cash_Icon = &uikit::CreatePicture(win, "Cash_Icon", {{0.5f, 0}, {-200, kRowY}, {60, 60}}, UiTexture("coin"))
+                        .gameObject();
+  const auto coins = [&](const std::string& name, float x) {
+    auto& text = uikit::CreateLabel(win, name, {{0.5f, 0}, {x, kRowY}, {200, 64}}, "", 50, uikit::kGold);
+    text.alignment = engine::TextAnchor::MiddleLeft;
+    return &text;
+  };
+  core.Level_Reward_Coin_Text = coins("Level_Reward_Coin_Text", -58);
+  core.Total_Coin_Text = coins("Total_Coin_Text", 230);
+  // A child of the balance, so that whatever hides the balance hides its caption too.
+  uikit::CreateLabel(core.Total_Coin_Text->gameObject(), "Total_Coin_Caption", {{0, 0.5f}, {-126, 0}, {120, 40}},
+                     "TOTAL", 26, kDimText)
+      .alignment = engine::TextAnchor::MiddleRight;
+  GameObject& counter = core.Level_Reward_Coin_Text->gameObject();
+  auto& count = counter.AddComponent<CoinCountUp>();
+  count.earnedText = core.Level_Reward_Coin_Text;
+  count.totalText = core.Total_Coin_Text;
+  count.tick = matchpieces::Sound("coin_tick");
+  // A career win's panel brings an advert as it comes in: the coins climb once it has gone.
+  count.covered = [] {
+    const engine::InputSystem* input = engine::InputSystem::Current();
+    const AdsManager* ads = AdsManager::Instance;
+    return (input && input->captured()) || (ads && ads->AdsBreak && ads->AdsBreak->activeInHierarchy());
+  };
+  matchpieces::AddSound(counter, "");
+  counter.AddComponent<AudioPause>().is_sound = true;
+  core.rewardCountUp = &count;
+}
+
 void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder, buttonmanager1* result) {
   // A career win's panel is taller by the row of its advert bonus. Only a win that moves the career
   // on earns it, as it earns the level's reward: a replayed level pays its win bonus alone.
@@ -128,16 +168,7 @@ void BuildWinPanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder, 
     star.gameObject().SetActive(false);
     core.Win_Stars.push_back(&star.gameObject());
   }
-  core.Cash_Icon = &uikit::CreatePicture(win, "Cash_Icon", {{0.5f, 0}, {-55, 170}, {60, 60}}, UiTexture("coin"))
-                        .gameObject();
-  // The reward and, after Next, the new balance share one place: one is emptied as the other shows.
-  const auto coins = [&](const std::string& name) {
-    auto& text = uikit::CreateLabel(win, name, {{0.5f, 0}, {87, 170}, {200, 64}}, "", 50, uikit::kGold);
-    text.alignment = engine::TextAnchor::MiddleLeft;
-    return &text;
-  };
-  core.Level_Reward_Coin_Text = coins("Level_Reward_Coin_Text");
-  core.Total_Coin_Text = coins("Total_Coin_Text");
+  BuildCoinRow(win, core);
   ResultButton(win, "Home_Button_Pressed", -250, 200, "HOME", uikit::kBlue, result);
   ResultButton(win, "Next_Button_Pressed", 250, 220, "NEXT", uikit::kGreen, result);
   if (result) {  // a friendly after a match; an exercise goes on to the next one
@@ -166,9 +197,24 @@ void BuildLosePanel(GameObject& canvas, CoreGame& core, MatchRecorder* recorder,
   uikit::CreateLabel(lose, names::kLoseHintObject, {{0.5f, 0}, {0, 140}, {720, 44}}, LoseHint(), 24, kDimText);
   ResultButton(lose, "Home_Button_Pressed", -150, 240, "HOME", uikit::kBlue, result);
   ResultButton(lose, "Restart_Button_Pressed", 150, 240, "RETRY", uikit::kGreen, result);
-  // Added while the panel is off: the interstitial comes as the panel shows.
+  // Added while the panel is off: the interstitial comes as the panel comes into view.
   lose.AddComponent<Interstitial>();
   core.Level_failed_Screen = &lose;
+}
+
+// "FULL TIME" over both teams and the score, shown from the whistle until a result panel is in.
+void BuildFullTimeBanner(GameObject& canvas, CoreGame& core) {
+  const std::string name = "FullTime_Banner";
+  GameObject& banner =
+      uikit::CreatePanel(canvas, name, {{0.5f, 0.5f}, {0, 0}, {kPanelWidth, 230}}, uikit::kPanelColor, 44).gameObject();
+  uikit::CreateLabel(banner, name + ".Title", {{0.5f, 1}, {0, -28}, {600, 80}}, "FULL TIME", 64, uikit::kGold);
+  engine::Text& score = BuildScoreRow(banner, -135);
+  banner.SetActive(false);
+  // On the canvas, which stays on: the banner is off until the whistle.
+  auto& hud = canvas.AddComponent<FullTimeHUD>();
+  hud.coreGame = &core;
+  hud.banner = &banner;
+  hud.scoreText = &score;
 }
 
 }  // namespace
@@ -216,6 +262,16 @@ void Build(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, GameObje
   }
   BuildWinPanel(canvas, core, figures, result);
   BuildLosePanel(canvas, core, figures, result);
+  for (GameObject* panel : {core.completepanel, core.Level_failed_Screen}) {
+    panel->AddComponent<HideOnEnable>().targets = {core.gameplay};
+  }
+  if (PlayerChoice::is_Training_Mode) return;
+  // A match's panels switch on at the whistle but come into view only when the controller scales
+  // them in: until then the full-time banner has the screen.
+  for (GameObject* panel : {core.completepanel, core.Level_failed_Screen}) {
+    panel->transform().SetLocalScale(engine::Vector3(0));
+  }
+  BuildFullTimeBanner(canvas, core);
 }
 
 }  // namespace game::resultscreen

@@ -1,5 +1,7 @@
 #include "game/shared/UiKit.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -77,6 +79,15 @@ engine::Button& CreateButton(engine::GameObject& parent, const std::string& name
     CreateLabel(object, name + " Caption", {{0.5f, 0.5f}, {0, 0}, place.size}, caption, place.size.y * 0.42f);
   }
   return button;
+}
+
+bool InView(const engine::GameObject& object) {
+  if (!object.activeInHierarchy()) return false;
+  for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+    const engine::Vector3 scale = t->localScale();
+    if (scale.x == 0 || scale.y == 0) return false;
+  }
+  return true;
 }
 
 }  // namespace game::uikit

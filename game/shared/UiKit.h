@@ -52,4 +52,8 @@ engine::Button& CreateButton(engine::GameObject& parent, const std::string& name
                              const std::string& caption, engine::Color color, engine::GameObject* target = nullptr,
                              const std::string& operation = "");
 
+/// True when the object is drawn: switched on, with neither it nor a parent held at zero scale
+/// (a panel kept on but out of sight until it is wanted).
+bool InView(const engine::GameObject& object);
+
 }  // namespace game::uikit

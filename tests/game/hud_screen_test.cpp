@@ -19,6 +19,7 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 #include "game/scenes/FootballMatchScene.h"
 #include "game/shared/Names.h"
+#include "game/shared/UiKit.h"
 
 namespace {
 
@@ -135,9 +136,10 @@ TEST_P(PanelPlacementTest, TheResultPanelsLeaveTheScorecardUncovered) {
     LoadMatch();
     core().score_local = won ? 1 : 0;
     core().scorerTime->timeMatch = 31 * 60;
-    Step(3);
+    RunFor(game::CoreGame::kResultPanelDelay + 0.1);  // the panel comes in after the full-time score
     ASSERT_TRUE(core().end);
     Layout();
+    ASSERT_TRUE(game::uikit::InView(Object(won ? game::names::kWinPanelObject : "Level_failed_Screen")));
     ExpectClear(won ? game::names::kWinPanelObject : "Level_failed_Screen");
   }
 }

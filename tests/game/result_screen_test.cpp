@@ -12,6 +12,7 @@
 #include "game/menus/Level_Selection.h"
 #include "game/menus/MainMenu.h"
 #include "game/scenes/ResultScreen.h"
+#include "game/shared/CoinCountUp.h"
 #include "game/shared/Names.h"
 #include "game/shared/StoreKeys.h"
 #include "platform/analytics/EngineAnalytics.h"
@@ -49,7 +50,8 @@ class ResultScreenTest : public game_test::MenuTest {
     core.score_local = home;
     core.score_visiting = away;
     core.scorerTime->timeMatch = 31 * 60;
-    RunFor(1.5);  // the win sequence pays its bonus 1.11 s after the panel shows
+    // The win sequence pays its bonus 1.11 s after the whistle, and the panel counts it up.
+    RunFor(CoreGame::kResultPanelDelay + game::CoinCountUp::kSeconds + 0.2);
     ASSERT_TRUE(core.end);
   }
   std::string Text(const std::string& name) { return Object(name).GetComponent<engine::Text>()->text; }

@@ -290,6 +290,18 @@ def click():
     return fade_edges(normalised(out, 0.7), 0.001, 0.01)
 
 
+def coin_tick():
+    """A coin landing on the pile: a short bright ping of two inharmonic partials and a tap."""
+    n = samples(0.12)
+    tap = filtered(noise(n, 65), "high", 5000)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        ring = math.sin(TAU * 2637 * t) + 0.6 * math.sin(TAU * 3951 * t + 0.5) * math.exp(-t / 0.02)
+        out.append(ring * math.exp(-t / 0.035) + 0.4 * tap[i] * math.exp(-t / 0.003))
+    return fade_edges(normalised(out, 0.75), 0.001, 0.02)
+
+
 def skid():
     n = samples(0.6)
     hiss = swept(noise(n, 61), "band", lambda t: 2600.0 - 2200.0 * t, 0.8)
@@ -413,7 +425,7 @@ def menu_music():
 
 SOUNDS = {
     "ball_kick": ball_kick, "whistle": whistle, "final_whistle": final_whistle,
-    "goal_cheer": goal_cheer, "crowd_loop": crowd_loop, "click": click, "skid": skid,
+    "goal_cheer": goal_cheer, "crowd_loop": crowd_loop, "click": click, "coin_tick": coin_tick, "skid": skid,
     "keeper_land": keeper_land, "win_music": win_music, "menu_music": menu_music,
 }
 
