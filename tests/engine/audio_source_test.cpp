@@ -180,7 +180,10 @@ TEST(AudioClipTest, WavFileLoadsWithItsLength) {
 TEST(AudioClipTest, TheMixerDecodesWavAndOggVorbis) {
   ASSERT_TRUE(mixer::EnsureDecoder()) << SDL_GetError();
   EXPECT_TRUE(Mix_HasChunkDecoder("WAVE"));
+  // Ogg Vorbis chunks go through the music decoder, which SDL_mixer readies on first use.
+  EXPECT_EQ(Mix_Init(MIX_INIT_OGG), MIX_INIT_OGG) << Mix_GetError();
   EXPECT_TRUE(Mix_HasChunkDecoder("OGG"));
+  Mix_Quit();
   mixer::Close();
 }
 
