@@ -20,6 +20,13 @@ else()
   # Linked into executables: the compiler's default code model. SDL2_image and SDL2_mixer would
   # otherwise switch on -fPIC for every target made after them, the game's code included.
   set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
+  if(BRENVOLT_SANITIZE)
+    # The leak checker names a library's own leaks by the library, which it cannot once SDL has
+    # closed it again: the sanitizer build links the backends, as Debian's SDL2 does, so they stay.
+    foreach(backend X11 WAYLAND WAYLAND_LIBDECOR KMSDRM PULSEAUDIO ALSA PIPEWIRE JACK SNDIO)
+      set(SDL_${backend}_SHARED OFF CACHE BOOL "" FORCE)
+    endforeach()
+  endif()
 endif()
 add_subdirectory(${SDL2_DIR} ${CMAKE_BINARY_DIR}/deps/SDL2 EXCLUDE_FROM_ALL)
 # SDL2_image and SDL2_mixer, built static, link SDL2's static target by name: on Android it is the

@@ -27,6 +27,9 @@ std::set<std::string> LoadedLibraries(const std::string& log) {
 }
 
 TEST(HeadlessStart, LoadsNoWindowSoundCodecOrNotificationLibrary) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer build links SDL's backends, for its leak checker";
+#endif
   const auto dir = e2e::TempFolder("startup-libraries");
   e2e::DataHomeIn data(dir);
   setenv("LD_DEBUG", "files", 1);
