@@ -3,37 +3,8 @@
 # CMake is the same on both.
 include(${CMAKE_CURRENT_LIST_DIR}/Fetch.cmake)
 
-# ---- SDL2: shared, because SDL's Java activity loads libSDL2.so by name.
-brenvolt_fetch(SDL2)
-set(SDL_SHARED ON CACHE BOOL "" FORCE)
-set(SDL_STATIC OFF CACHE BOOL "" FORCE)
-set(SDL_TEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(${SDL2_DIR} ${CMAKE_BINARY_DIR}/deps/SDL2 EXCLUDE_FROM_ALL)
-# SDL2_image and SDL2_mixer, built static, link SDL2's static target by name: it is the shared
-# one here. Without this they go looking for an SDL2 installed on the build machine.
-if(NOT TARGET SDL2::SDL2-static)
-  add_library(SDL2::SDL2-static ALIAS SDL2)
-endif()
-
-# ---- SDL2_image and SDL2_mixer, static, with only their built-in decoders: the game's assets
-# are PNG, Ogg Vorbis and WAV, which stb_image, stb_vorbis and SDL itself read.
-set(BUILD_SHARED_LIBS OFF)
-foreach(option SDL2IMAGE_INSTALL SDL2IMAGE_SAMPLES SDL2IMAGE_VENDORED SDL2IMAGE_DEPS_SHARED SDL2IMAGE_AVIF
-               SDL2IMAGE_JXL SDL2IMAGE_SVG SDL2IMAGE_TIF SDL2IMAGE_WEBP
-               SDL2MIXER_INSTALL SDL2MIXER_SAMPLES SDL2MIXER_VENDORED SDL2MIXER_DEPS_SHARED SDL2MIXER_CMD
-               SDL2MIXER_FLAC_LIBFLAC SDL2MIXER_MOD SDL2MIXER_MIDI SDL2MIXER_OPUS SDL2MIXER_MP3_MPG123)
-  set(${option} OFF CACHE BOOL "" FORCE)
-endforeach()
-set(SDL2IMAGE_BACKEND_STB ON CACHE BOOL "" FORCE)
-set(SDL2MIXER_VORBIS STB CACHE STRING "" FORCE)
-brenvolt_fetch(SDL2_IMAGE)
-add_subdirectory(${SDL2_IMAGE_DIR} ${CMAKE_BINARY_DIR}/deps/SDL2_image EXCLUDE_FROM_ALL)
-brenvolt_fetch(SDL2_MIXER)
-add_subdirectory(${SDL2_MIXER_DIR} ${CMAKE_BINARY_DIR}/deps/SDL2_mixer EXCLUDE_FROM_ALL)
-
-add_library(PkgConfig::SDL2 INTERFACE IMPORTED GLOBAL)
-target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2 SDL2_image SDL2_mixer)
-target_include_directories(PkgConfig::SDL2 INTERFACE ${SDL2_DIR}/include ${SDL2_IMAGE_DIR} ${SDL2_MIXER_DIR}/include)
+# ---- SDL2, SDL2_image and SDL2_mixer: as on the desktop.
+include(${CMAKE_CURRENT_LIST_DIR}/SDL.cmake)
 
 # ---- Bullet: as on every platform.
 include(${CMAKE_CURRENT_LIST_DIR}/Bullet.cmake)

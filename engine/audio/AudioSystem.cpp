@@ -12,6 +12,7 @@ namespace engine {
 
 AudioSystem::AudioSystem(AudioOutput wanted) {
   if (wanted == AudioOutput::Silent) return;
+  librarylogs::RouteAlsa();
   const bool opened = mixer::OpenPlayback();
   // The sound library's own burst of lines about the attempt: without a card the line below says
   // it all; with one, whatever it said is worth a line.

@@ -52,7 +52,11 @@ void OnSdlMessage(void* /*user*/, int /*category*/, SDL_LogPriority priority, co
   if (m.waiting.size() < kMaxWaiting) m.waiting.emplace_back(LevelOf(priority), line);
 }
 
+}  // namespace
+
 #if defined(__linux__) && !defined(__ANDROID__)
+namespace {
+
 // ALSA's handler type and setter, taken from the library SDL loads for sound, if it is there.
 using AlsaHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
 using AlsaSetHandler = int (*)(AlsaHandler handler);
@@ -73,6 +77,8 @@ void OnAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/,
   }
 }
 
+}  // namespace
+
 void RouteAlsa() {
   // Loaded once and kept: SDL opens the same library later and finds the handler in place.
   void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
@@ -84,14 +90,11 @@ void RouteAlsa() {
 void RouteAlsa() {}
 #endif
 
-}  // namespace
-
 void Route() {
   State().mainThread = std::this_thread::get_id();
   // SDL keeps most of its categories to critical messages alone; its warnings are worth reading.
   SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
   SDL_LogSetOutputFunction(&OnSdlMessage, nullptr);
-  RouteAlsa();
 }
 
 void Flush() {

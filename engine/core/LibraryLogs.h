@@ -8,9 +8,11 @@
 
 namespace engine::librarylogs {
 
-/// Takes over SDL's log output and ALSA's error handler; call once, on the main thread, before
-/// SDL starts a subsystem.
+/// Takes over SDL's log output; call once, on the main thread, before SDL starts a subsystem.
 void Route();
+/// Takes over ALSA's error handler, loading ALSA where it is installed; call before SDL opens a
+/// sound device (a run that opens none never loads ALSA).
+void RouteAlsa();
 /// Writes what libraries said on other threads since the last call (main thread; now and then).
 void Flush();
 /// While one lives, what libraries write straight to standard error (a GL driver's lines while a

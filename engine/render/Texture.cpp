@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -33,6 +34,48 @@ std::vector<uint8_t> CopyRows(const SDL_Surface& surface) {
   return rgba;
 }
 
+struct Decoded {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // empty when the file could not be decoded
+};
+
+// Decodes an image file's bytes to RGBA rows; logs why not when it cannot.
+Decoded Decode(const std::string& bytes, const std::string& path) {
+  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (!loaded) {
+    Log::Warning("texture: cannot load ", path, ": ", IMG_GetError());
+    return {};
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    Log::Warning("texture: cannot convert ", path, ": ", SDL_GetError());
+    return {};
+  }
+  SDL_LockSurface(rgba);
+  Decoded image{rgba->w, rgba->h, CopyRows(*rgba)};
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+// The width and height a PNG's header chunk (IHDR, always first) gives, without decoding it.
+std::optional<std::pair<int, int>> PngSize(std::string_view bytes) {
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+  const auto bigEndian = [&](size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+  };
+  // PNG allows up to 2^31 - 1; anything past what a GL texture takes is left to the decoder to refuse.
+  constexpr uint32_t kLargest = 1 << 15;
+  const uint32_t width = bigEndian(16), height = bigEndian(20);
+  if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
+  return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string name)
@@ -41,24 +84,18 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string n
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-  const std::optional<std::string> bytes = Resources::ReadFile(path, ResourceKind::Image);
+  std::optional<std::string> bytes = Resources::ReadFile(path, ResourceKind::Image);
   if (!bytes) return nullptr;
-  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-  if (!loaded) {
-    Log::Warning("texture: cannot load ", path, ": ", IMG_GetError());
-    return nullptr;
+  std::string name = std::filesystem::path(path).stem().string();
+  // A run that draws decodes now, during the load, so that a panel's first picture pays only the
+  // upload; one that never draws decodes a PNG only if its pixels are asked for.
+  if (const auto size = PngSize(*bytes); size && !gpuAvailable) {
+    auto file = std::make_shared<const std::string>(std::move(*bytes));
+    return Painted(size->first, size->second, [file, path] { return Decode(*file, path).rgba; }, std::move(name));
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    Log::Warning("texture: cannot convert ", path, ": ", SDL_GetError());
-    return nullptr;
-  }
-  SDL_LockSurface(rgba);
-  auto texture = std::make_shared<Texture>(rgba->w, rgba->h, CopyRows(*rgba), std::filesystem::path(path).stem().string());
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return texture;
+  Decoded image = Decode(*bytes, path);
+  if (image.rgba.empty()) return nullptr;
+  return std::make_shared<Texture>(image.width, image.height, std::move(image.rgba), std::move(name));
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name) {

@@ -20,6 +20,8 @@ class Texture : public UiTexture {
   Texture(int width, int height, std::vector<uint8_t> rgba, std::string name = "");
 
   /// Loads an image file (PNG); null, with a log line, when it cannot be read. Named after the file's stem.
+  /// Without a GL context a PNG is decoded when its pixels are first needed (its size comes from
+  /// its header); a file that then fails to decode gives a transparent image, with a log line.
   static std::shared_ptr<Texture> Load(const std::string& path);
   /// A texture from RGBA pixels, rows from the top; null, with a log line, when the size does not match.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name = "");

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -173,6 +174,17 @@ TEST(AudioClipTest, WavFileLoadsWithItsLength) {
   ASSERT_NE(clip, nullptr);
   EXPECT_NEAR(clip->length(), 0.25, 0.001);
   std::remove(path.c_str());
+}
+
+// The mixer is built with its own decoders only: the game's sounds are WAV and Ogg Vorbis.
+TEST(AudioClipTest, TheMixerDecodesWavAndOggVorbis) {
+  ASSERT_TRUE(mixer::EnsureDecoder()) << SDL_GetError();
+  EXPECT_TRUE(Mix_HasChunkDecoder("WAVE"));
+  // Ogg Vorbis chunks go through the music decoder, which SDL_mixer readies on first use.
+  EXPECT_EQ(Mix_Init(MIX_INIT_OGG), MIX_INIT_OGG) << Mix_GetError();
+  EXPECT_TRUE(Mix_HasChunkDecoder("OGG"));
+  Mix_Quit();
+  mixer::Close();
 }
 
 TEST(AudioClipTest, BadSampleFormatGivesNull) {

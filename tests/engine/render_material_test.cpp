@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -190,6 +195,34 @@ TEST(Texture, MissingFileGivesNullAndALogLine) {
   const std::string log = Log::Captured();
   Log::SetCapture(0);
   EXPECT_NE(log.find("/nonexistent/Textures/Numbers/10.png"), std::string::npos);
+}
+
+// Without a GL context (headless, and here) a PNG is decoded when its pixels are first needed,
+// its size read from its header; a damaged one then gives a transparent image with a log line.
+TEST(Texture, APngIsDecodedWhenItsPixelsAreFirstNeeded) {
+  const std::string coin = std::string(BRENVOLT_SOURCE_ASSETS) + "/Textures/UI/coin.png";
+  const auto decoded = Texture::Load(coin);
+  ASSERT_NE(decoded, nullptr);
+  EXPECT_EQ(decoded->name(), "coin");
+  EXPECT_EQ(decoded->width(), 128);
+  EXPECT_EQ(decoded->height(), 128);
+  EXPECT_NE(decoded->GetPixel(64, 64), Color::Clear()) << "the coin's middle";
+
+  std::ifstream in(coin, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string damagedPath = ::testing::TempDir() + "damaged_coin.png";
+  std::ofstream(damagedPath, std::ios::binary) << bytes.substr(0, 40);  // the header, no image data
+  Log::SetCapture(10);
+  const auto damaged = Texture::Load(damagedPath);
+  ASSERT_NE(damaged, nullptr);
+  EXPECT_EQ(damaged->width(), 128);
+  EXPECT_EQ(Log::Captured(), "") << "nothing is decoded before the pixels are needed";
+  EXPECT_EQ(damaged->GetPixel(64, 64), Color::Clear());
+  EXPECT_EQ(damaged->pixels().size(), 128u * 128u * 4u);
+  const std::string log = Log::Captured();
+  Log::SetCapture(0);
+  std::remove(damagedPath.c_str());
+  EXPECT_NE(log.find("cannot load " + damagedPath), std::string::npos) << log;
 }
 
 }  // namespace

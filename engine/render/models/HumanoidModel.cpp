@@ -204,10 +204,15 @@ int HumanoidBoneIndex(std::string_view bone) {
   return -1;
 }
 
-std::shared_ptr<Mesh> BuildFieldPlayer() { return BuildHumanoid("FieldPlayer", {}); }
+std::shared_ptr<Mesh> BuildFieldPlayer() {
+  static const std::shared_ptr<Mesh> mesh = BuildHumanoid("FieldPlayer", {});
+  return mesh;
+}
 
 std::shared_ptr<Mesh> BuildGoalkeeper() {
-  return BuildHumanoid("Goalkeeper", {.longSleeves = true, .handRadii = {0.042f, 0.062f, 0.085f}, .handSlot = kKitDetails});
+  static const std::shared_ptr<Mesh> mesh =
+      BuildHumanoid("Goalkeeper", {.longSleeves = true, .handRadii = {0.042f, 0.062f, 0.085f}, .handSlot = kKitDetails});
+  return mesh;
 }
 
 }  // namespace engine

@@ -47,9 +47,11 @@ std::array<Vector3, kHumanoidBones.size()> HumanoidRestPositions();
 /// Index of a bone in kHumanoidBones (and in the meshes' boneNames), or -1 when unknown.
 int HumanoidBoneIndex(std::string_view bone);
 
-/// A field player: short sleeves, bare forearms and hands. A new mesh each call.
+/// A field player: short sleeves, bare forearms and hands. Built once a process and shared by every
+/// field player, which draw it with their own materials and bones (one GPU copy for all); copy it
+/// to change it.
 std::shared_ptr<Mesh> BuildFieldPlayer();
-/// A goalkeeper: long sleeves and big gloves (the gloves are the details slot). A new mesh each call.
+/// A goalkeeper: long sleeves and big gloves (the gloves are the details slot). Shared likewise.
 std::shared_ptr<Mesh> BuildGoalkeeper();
 
 }  // namespace engine
