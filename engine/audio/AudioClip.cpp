@@ -147,7 +147,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     Log::Warning("audio: cannot load ", path, ": ", Mix_GetError());
     return nullptr;
   }
-  return std::make_shared<AudioClip>(path, chunk, mixer::ChunkSeconds(*chunk));
+  // The file's own length, heard or not, so that a clip lasts as long with a sound card as without:
+  // the Ogg decoder the mixer is built with may leave off the stream's last half block.
+  return std::make_shared<AudioClip>(path, chunk, HeaderSeconds(*bytes).value_or(mixer::ChunkSeconds(*chunk)));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<const int16_t> samples, int sampleRate,

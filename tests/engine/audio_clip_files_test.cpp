@@ -63,8 +63,9 @@ class AudioClipFilesTest : public testing::Test {
   fs::path assets_;
 };
 
-// Every clip the game ships, by the name the game asks for: the length from the file's headers
-// (no sound card: nothing decoded) is the length SDL_mixer decodes, to within one sample.
+// Every clip the game ships, by the name the game asks for: a clip lasts the file's own length with
+// a sound card or without (then nothing is decoded), and SDL_mixer decodes that length, to within
+// one sample for a WAV and one Vorbis half block (1024 samples, which the built-in decoder leaves off the end) for an Ogg file.
 TEST_F(AudioClipFilesTest, EveryShippedClipLoadsByNameWithTheLengthItDecodesTo) {
   Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
   int oggClips = 0;
@@ -83,7 +84,9 @@ TEST_F(AudioClipFilesTest, EveryShippedClipLoadsByNameWithTheLengthItDecodesTo) 
     mixer::Close();
     ASSERT_NE(heard, nullptr);
     ASSERT_NE(heard->chunk(), nullptr);
-    EXPECT_NEAR(heard->length(), unheard->length(), 1.0 / 44100);
+    EXPECT_EQ(heard->length(), unheard->length());
+    const double decodedSlack = (entry.path().extension() == ".ogg" ? 1025.0 : 1.0) / 44100;
+    EXPECT_NEAR(mixer::ChunkSeconds(*heard->chunk()), unheard->length(), decodedSlack);
     EXPECT_GT(unheard->length(), 0.02);
   }
   EXPECT_GE(oggClips, 9) << "the music and the longer effects ship as Ogg Vorbis";
