@@ -473,6 +473,7 @@ void CoreGame::DisableMatchCamera() {
 
 void CoreGame::ShowLevelTime(const std::string& text) {
   if (Level_time_Text) Level_time_Text->text = text;
+  SetActiveIfSet(Level_time_Strip, !text.empty());
 }
 
 void CoreGame::ShowRewardCoins(int coins, int total) {

@@ -87,6 +87,8 @@ class CoreGame : public engine::Component, public engine::LiveInstance<CoreGame>
   engine::GameObject* Level_failed_Screen = nullptr;
   engine::GameObject* Score_Bar_Img = nullptr;
   engine::Text* Level_time_Text = nullptr;
+  /// The strip behind the level time, shown only while it says something.
+  engine::GameObject* Level_time_Strip = nullptr;
   engine::Text* Level_Reward_Coin_Text = nullptr;
   engine::Text* Total_Coin_Text = nullptr;
   engine::GameObject* Cash_Icon = nullptr;

@@ -245,7 +245,12 @@ GameObject& AwayGoalStrip(GameObject& canvas) {
 
 // The goal banners, the pause menu with its pause, and the result panels.
 PauseScript& BuildPanels(GameObject& canvas, CoreGame& core, MatchRecorder& recorder, GameObject& loadingScreen) {
-  core.Level_time_Text = &uikit::CreateLabel(canvas, "Level_time_Text", {{0.5f, 0.72f}, {0, 0}, {700, 70}}, "", 44);
+  // On a dark strip of its own: white letters alone are lost on the sunlit grass.
+  core.Level_time_Strip =
+      &uikit::CreatePanel(canvas, "Level_time_Strip", {{0.5f, 0.72f}, {0, 0}, {560, 70}}, kPanelColor, 28).gameObject();
+  core.Level_time_Text =
+      &uikit::CreateLabel(*core.Level_time_Strip, "Level_time_Text", {{0.5f, 0.5f}, {0, 0}, {560, 70}}, "", 40);
+  core.Level_time_Strip->SetActive(false);
   core.User_Goal_Img = &HomeGoalBanner(canvas, core);
   core.Opponent_Goal_Img = &AwayGoalStrip(canvas);
 

@@ -119,6 +119,8 @@ inline void BuildHud(engine::Scene& scene, game::CoreGame& core, MatchScene& out
     core.Win_Stars.back()->SetActive(false);
   }
 
+  core.Level_time_Strip = &MakeObject(scene, "Level_time_Strip");
+  core.Level_time_Strip->SetActive(false);
   core.Level_time_Text = &MakeObject(scene, "Level_time_Text").AddComponent<engine::Text>();
   core.Level_Reward_Coin_Text = &MakeObject(scene, "Level_Reward_Coin_Text").AddComponent<engine::Text>();
   engine::GameObject& clock = MakeObject(scene, "Clock");

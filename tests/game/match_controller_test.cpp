@@ -236,8 +236,10 @@ TEST_F(CoreMatchTest, StartSendsLevelStartAndMarksAFriendly) {
   EXPECT_EQ(std::get<int>(started[0].params.at("GamePlay")), 3);
   EXPECT_EQ(engine::Store::GetString(game::keys::NeverPlayed), game::keys::kNeverPlayedYes);
   EXPECT_EQ(match.core->Level_time_Text->text, "LEVEL TIME: 30 : 00");
+  EXPECT_TRUE(match.core->Level_time_Strip->activeSelf());
   RunFor(2.05);
   EXPECT_EQ(match.core->Level_time_Text->text, "");
+  EXPECT_FALSE(match.core->Level_time_Strip->activeSelf()) << "an empty dark strip over the play";
 }
 
 TEST_F(CoreMatchTest, TrainingHidesTheScoreCardAndTheLevelTime) {
@@ -246,6 +248,7 @@ TEST_F(CoreMatchTest, TrainingHidesTheScoreCardAndTheLevelTime) {
   Step();
   EXPECT_FALSE(match.core->Score_Card->activeSelf());
   EXPECT_EQ(match.core->Level_time_Text->text, "");
+  EXPECT_FALSE(match.core->Level_time_Strip->activeSelf());
   EXPECT_FALSE(engine::Store::HasKey(game::keys::NeverPlayed));
 }
 
