@@ -316,10 +316,14 @@ std::shared_ptr<engine::Mesh> BuildArrowMesh() {
 
 // An arrow on the grass from the centre spot toward the north goal, the one the home side attacks,
 // in the selection marker's gold.
-void BuildAttackArrow(Scene& scene, CoreGame& core) {
+void BuildAttackArrow(Scene& scene, CoreGame& core, GameObject& hud) {
   GameObject& holder = scene.CreateGameObject("AttackArrow");
   auto& shows = holder.AddComponent<AttackArrow>();
   shows.coreGame = &core;
+  // Low in the picture, between the stick and the buttons, clear of the level time above.
+  shows.caption =
+      &uikit::CreatePanel(hud, "AttackCaption", {{0.5f, 0.36f}, {0, 0}, {640, 56}}, kPanelColor, 24).gameObject();
+  shows.captionText = &uikit::CreateLabel(*shows.caption, "AttackCaptionText", {{0.5f, 0.5f}, {0, 0}, {640, 56}}, "", 28);
   GameObject& arrow = scene.CreateGameObject("AttackArrowPicture", &holder.transform());
   arrow.transform().SetLocalPosition({0, 0.04f, 0});
   arrow.AddComponent<engine::MeshFilter>(BuildArrowMesh());
@@ -333,7 +337,7 @@ void Build(Scene& scene) {
   Built built = BuildMatchBase(scene);
   BuildTeams(scene, built);
   matchpieces::BuildGoals(scene, Links(built), built.keepers);
-  BuildAttackArrow(scene, *built.core);
+  BuildAttackArrow(scene, *built.core, *built.hud);
 }
 
 }  // namespace

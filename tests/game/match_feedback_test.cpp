@@ -11,6 +11,8 @@
 #include "game/match/Ball.h"
 #include "game/match_ui/AttackArrow.h"
 #include "game/match_ui/GoalScorerHUD.h"
+#include "game/shared/PlayerChoice.h"
+#include "game/shared/TeamNames.h"
 #include "game/shared/StoreKeys.h"
 #include "game/players/Player.h"
 #include "tests/game/MenuFixture.h"
@@ -27,19 +29,45 @@ class MatchFeedback : public game_test::MenuTest {
     Step();
   }
   bool Shown() { return Object("AttackArrowPicture").activeSelf(); }
+  bool CaptionShown() { return Object("AttackCaption").activeSelf(); }
+  std::string Caption() { return Object("AttackCaptionText").GetComponent<engine::Text>()->text; }
+  // The match machine held in a kick-off, with the ball where it lies as play restarts.
+  void KickOffWithBallAt(engine::GameObject* owner) {
+    CoreGame& core = *CoreGame::Instance;
+    game::Ball::Instance->owner = owner;
+    core.timeToChangeState = 100;
+    core.state = CoreGame::InGameState::KICK_OFF;
+    Step();
+  }
 };
 
 TEST_F(MatchFeedback, ShowsAtTheStartAndAtEachKickOffThenGoes) {
   EXPECT_TRUE(Shown());
+  EXPECT_TRUE(CaptionShown());
   RunFor(game::AttackArrow::kShowSeconds - 0.2);
   EXPECT_TRUE(Shown());
   RunFor(0.4);
   EXPECT_FALSE(Shown());
-  CoreGame& core = *CoreGame::Instance;
-  core.timeToChangeState = 100;  // hold the match machine in the kick-off
-  core.state = CoreGame::InGameState::KICK_OFF;
-  Step();
+  EXPECT_FALSE(CaptionShown());
+  KickOffWithBallAt(nullptr);
   EXPECT_TRUE(Shown());
+  EXPECT_TRUE(CaptionShown());
+}
+
+// The caption names the player's side and, after a goal, the side whose keeper restarts play.
+TEST_F(MatchFeedback, TheCaptionSaysWhoPutsTheBallInPlayAndWhichSideIsThePlayers) {
+  const std::string home = game::teams::DisplayName(game::PlayerChoice::HomeTeam());
+  const std::string away = game::teams::DisplayName(game::PlayerChoice::AwayTeam());
+  EXPECT_EQ(Caption(), "KICK OFF: " + home + " ATTACK THIS WAY");
+  RunFor(game::AttackArrow::kShowSeconds + 0.2);
+  CoreGame& core = *CoreGame::Instance;
+  KickOffWithBallAt(core.goalkeeper);
+  EXPECT_EQ(Caption(), home + " RESTART: " + home + " ATTACK THIS WAY");
+  core.state = CoreGame::InGameState::PLAYING;
+  Step();
+  KickOffWithBallAt(core.GoalKeeper_Opponent);
+  EXPECT_EQ(Caption(), away + " RESTART: " + home + " ATTACK THIS WAY");
+  EXPECT_EQ(game::AttackArrow::CaptionFor("EEUU", "EEUU"), "USA RESTART: USA ATTACK THIS WAY");
 }
 
 TEST_F(MatchFeedback, PointsAtTheGoalTheHomeSideAttacks) {
