@@ -267,49 +267,66 @@ bool Animation::IsKept(const Transform& bone) const {
 void Animation::Sample() {
   // Headless, only the bones play reads are posed: the rest would only be drawn.
   const bool all = Engine::ComputesUnseen();
-  for (Slot& slot : slots_) {
+  auto eachSlot = [&](auto&& f) {
+    if (all) {
+      for (Slot& slot : slots_) f(slot);
+    } else {
+      for (size_t i : keptSlots_) f(slots_[i]);
+    }
+  };
+  eachSlot([](Slot& slot) {
     slot.positionSum = Vector3(0);
     slot.positionWeight = 0;
     slot.rotationSum = Quaternion(0, 0, 0, 0);
     slot.rotationWeight = 0;
-  }
+  });
   for (const Entry* e : order_) {
     const float w = Clamp(Finite(e->state.weight, 0), 0, 1);
     if (!e->state.enabled || w <= 0 || !e->state.clip) continue;
-    const std::vector<BoneTrack>& tracks = e->state.clip->tracks;
-    for (size_t i = 0; i < tracks.size() && i < e->trackSlots.size(); ++i) {
-      if (e->trackSlots[i] < 0) continue;
-      Slot& slot = slots_[static_cast<size_t>(e->trackSlots[i])];
-      if (!all && !slot.kept) continue;
-      Quaternion q;
-      if (SampleRotationUnnormalized(tracks[i], e->sampleTime, q)) {
-        if (glm::dot(slot.rotationSum, q) < 0) q = -q;
-        slot.rotationSum += q * w;
-        slot.rotationWeight += w;
+    if (!all) {
+      for (size_t i : e->keptTracks) {
+        if (i < e->state.clip->tracks.size()) AddTrack(*e, i, w);
       }
-      Vector3 p;
-      if (tracks[i].SamplePosition(e->sampleTime, p)) {
-        slot.positionSum += p * w;
-        slot.positionWeight += w;
-      }
+      continue;
+    }
+    const size_t tracks = std::min(e->state.clip->tracks.size(), e->trackSlots.size());
+    for (size_t i = 0; i < tracks; ++i) {
+      if (e->trackSlots[i] >= 0) AddTrack(*e, i, w);
     }
   }
-  for (Slot& slot : slots_) {
-    if (!all && !slot.kept) continue;
-    Transform& bone = *slot.bone;
-    if (slot.animatesRotation) {
-      Quaternion q = slot.rotationSum;
-      if (slot.rotationWeight < 1) {
-        const Quaternion rest = glm::dot(q, slot.restRotation) < 0 ? -slot.restRotation : slot.restRotation;
-        q += rest * (1 - slot.rotationWeight);
-      }
-      bone.SetLocalRotation(glm::dot(q, q) > 1e-12f ? q : slot.restRotation);  // it normalises
+  eachSlot([this](Slot& slot) { WriteBone(slot); });
+}
+
+void Animation::AddTrack(const Entry& entry, size_t track, float weight) {
+  const BoneTrack& bones = entry.state.clip->tracks[track];
+  Slot& slot = slots_[static_cast<size_t>(entry.trackSlots[track])];
+  Quaternion q;
+  if (SampleRotationUnnormalized(bones, entry.sampleTime, q)) {
+    if (glm::dot(slot.rotationSum, q) < 0) q = -q;
+    slot.rotationSum += q * weight;
+    slot.rotationWeight += weight;
+  }
+  Vector3 p;
+  if (bones.SamplePosition(entry.sampleTime, p)) {
+    slot.positionSum += p * weight;
+    slot.positionWeight += weight;
+  }
+}
+
+void Animation::WriteBone(Slot& slot) {
+  Transform& bone = *slot.bone;
+  if (slot.animatesRotation) {
+    Quaternion q = slot.rotationSum;
+    if (slot.rotationWeight < 1) {
+      const Quaternion rest = glm::dot(q, slot.restRotation) < 0 ? -slot.restRotation : slot.restRotation;
+      q += rest * (1 - slot.rotationWeight);
     }
-    if (slot.animatesPosition) {
-      const float w = slot.positionWeight;
-      const Vector3 p = w >= 1 ? slot.positionSum / w : slot.positionSum + slot.restPosition * (1 - w);
-      if (bone.localPosition() != p) bone.SetLocalPosition(p);
-    }
+    bone.SetLocalRotation(glm::dot(q, q) > 1e-12f ? q : slot.restRotation);  // it normalises
+  }
+  if (slot.animatesPosition) {
+    const float w = slot.positionWeight;
+    const Vector3 p = w >= 1 ? slot.positionSum / w : slot.positionSum + slot.restPosition * (1 - w);
+    if (bone.localPosition() != p) bone.SetLocalPosition(p);
   }
 }
 
@@ -327,7 +344,17 @@ void Animation::Bind() {
       slots_[static_cast<size_t>(slot)].animatesRotation |= !tracks[i].rotationTimes.empty();
     }
   }
-  for (Slot& slot : slots_) slot.kept = IsKept(*slot.bone);
+  keptSlots_.clear();
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    slots_[i].kept = IsKept(*slots_[i].bone);
+    if (slots_[i].kept) keptSlots_.push_back(i);
+  }
+  for (auto& [name, e] : entries_) {
+    e.keptTracks.clear();
+    for (size_t i = 0; i < e.trackSlots.size(); ++i) {
+      if (e.trackSlots[i] >= 0 && slots_[static_cast<size_t>(e.trackSlots[i])].kept) e.keptTracks.push_back(i);
+    }
+  }
 }
 
 // The slot of a bone, made on first sight with the bone's current local pose as its rest pose.

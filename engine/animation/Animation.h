@@ -123,6 +123,7 @@ class Animation : public Component {
   struct Entry {
     AnimationState state;
     std::vector<int> trackSlots;  // slot index per track of the clip, -1 for a bone not found
+    std::vector<size_t> keptTracks;  // the tracks whose bone is kept posed, in track order
     float targetWeight = 0;
     float fadeRate = 0;  // weight per second toward targetWeight; 0 means no fade under way
     bool fresh = false;  // started and not advanced yet, so an event at time 0 is still due
@@ -139,6 +140,8 @@ class Animation : public Component {
   void Advance(Entry& entry, float dt);
   void CollectEvents(Entry& entry, float from, float to);
   void Sample();
+  void AddTrack(const Entry& entry, size_t track, float weight);
+  void WriteBone(Slot& slot);
   void FireEvents();
   void Bind();
   int SlotFor(Transform& bone);
@@ -150,6 +153,7 @@ class Animation : public Component {
   std::map<std::string, Entry, std::less<>> entries_;
   std::vector<Entry*> order_;  // entries_ in name order: walked every frame, cheaper than the tree
   std::vector<Slot> slots_;
+  std::vector<size_t> keptSlots_;  // the slots of bones kept posed, the only ones a headless frame poses
   std::vector<const Transform*> keptBones_;
   std::vector<PendingEvent> pending_;
   std::string firing_;

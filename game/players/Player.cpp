@@ -1,6 +1,7 @@
 #include "game/players/Player.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
@@ -646,7 +647,13 @@ void Player::TurnHeadToBall() {
 void Player::KeepUprightAtHeight() {
   const Vector3 p = transform().position();
   transform().SetPosition({p.x, altura, p.z});
-  transform().SetEulerAngles({0, transform().eulerAngles().y, 0});
+  // The same turn, to the bit, gives the same upright pose: work it out only for a new one.
+  const engine::Quaternion turn = transform().rotation();
+  if (std::memcmp(&turn, &uprightFrom_, sizeof turn) != 0) {
+    uprightFrom_ = turn;
+    upright_ = engine::EulerToQuaternion({0, engine::QuaternionToEuler(turn).y, 0});
+  }
+  transform().SetRotation(upright_);
 }
 
 // ---------------------------------------------------------------------------------------------
