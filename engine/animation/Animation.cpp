@@ -48,6 +48,7 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip) {
   auto [it, added] = entries_.try_emplace(clip->name);
   Entry& entry = it->second;
   if (added) {
+    byName_.emplace(it->first, &entry);
     order_.clear();
     for (auto& [name, e] : entries_) order_.push_back(&e);
   }
@@ -68,13 +69,13 @@ AnimationState* Animation::operator[](const std::string& name) {
 }
 
 Animation::Entry* Animation::Find(const std::string& name) {
-  auto it = entries_.find(name);
-  return it == entries_.end() ? nullptr : &it->second;
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
 }
 
 const Animation::Entry* Animation::Find(const std::string& name) const {
-  auto it = entries_.find(name);
-  return it == entries_.end() ? nullptr : &it->second;
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
 }
 
 bool Animation::Play(const std::string& name) {

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -151,6 +153,8 @@ class Animation : public Component {
   const Entry* Find(const std::string& name) const;
 
   std::map<std::string, Entry, std::less<>> entries_;
+  // entries_ by name in a hash table: players look clips up by name several times a frame.
+  std::unordered_map<std::string_view, Entry*> byName_;
   std::vector<Entry*> order_;  // entries_ in name order: walked every frame, cheaper than the tree
   std::vector<Slot> slots_;
   std::vector<size_t> keptSlots_;  // the slots of bones kept posed, the only ones a headless frame poses
