@@ -50,7 +50,12 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip) {
   if (added) {
     byName_.emplace(it->first, &entry);
     order_.clear();
-    for (auto& [name, e] : entries_) order_.push_back(&e);
+    playing_.clear();
+    for (auto& [name, e] : entries_) {
+      e.order = order_.size();
+      order_.push_back(&e);
+      if (e.state.enabled) playing_.push_back(&e);
+    }
   }
   entry.state.wrapMode = clip->wrapMode;
   entry.state.clip = std::move(clip);
@@ -88,7 +93,7 @@ bool Animation::Play(const std::string& name) {
     if (e != entry) StopEntry(*e);
   }
   if (!entry->state.enabled) {
-    entry->state.enabled = true;
+    SetPlaying(*entry, true);
     entry->state.time = 0;
     entry->fresh = true;
   }
@@ -112,13 +117,13 @@ void Animation::CrossFade(const std::string& name, float fadeLength) {
     return;
   }
   const float rate = 1 / fadeLength;
-  for (Entry* e : order_) {
-    if (e == entry || !e->state.enabled) continue;
+  for (Entry* e : playing_) {
+    if (e == entry) continue;
     e->targetWeight = 0;
     e->fadeRate = rate;
   }
   if (!entry->state.enabled) {
-    entry->state.enabled = true;
+    SetPlaying(*entry, true);
     entry->state.time = 0;
     entry->state.weight = 0;
     entry->fresh = true;
@@ -136,8 +141,21 @@ void Animation::Stop(const std::string& name) {
   if (Entry* entry = Find(name)) StopEntry(*entry);
 }
 
+void Animation::SetPlaying(Entry& entry, bool playing) {
+  if (entry.state.enabled == playing) return;
+  entry.state.enabled = playing;
+  // playing_ keeps order_'s order, in which the entries are advanced and blended.
+  const auto at = std::lower_bound(playing_.begin(), playing_.end(), entry.order,
+                                   [](const Entry* e, size_t order) { return e->order < order; });
+  if (playing) {
+    playing_.insert(at, &entry);
+  } else {
+    playing_.erase(at);
+  }
+}
+
 void Animation::StopEntry(Entry& entry) {
-  entry.state.enabled = false;
+  SetPlaying(entry, false);
   entry.state.time = 0;
   entry.state.weight = 0;
   entry.targetWeight = 0;
@@ -152,7 +170,7 @@ bool Animation::IsPlaying(const std::string& name) const {
 }
 
 bool Animation::isPlaying() const {
-  return std::any_of(order_.begin(), order_.end(), [](const Entry* e) { return e->state.enabled; });
+  return !playing_.empty();
 }
 
 void Animation::Start() {
@@ -176,14 +194,15 @@ void Animation::Animate(float dt) {
   if (bindingDirty_) Bind();
   dt = std::max(Finite(dt, 0), 0.0f);
   bool posed = false;
-  for (Entry* e : order_) {
-    if (!e->state.enabled || !e->state.clip) continue;
+  for (Entry* e : playing_) {
+    if (!e->state.clip) continue;
     Advance(*e, dt);
     posed = posed || e->state.weight > 0;
   }
   if (posed) Sample();
-  for (Entry* e : order_) {
-    if (e->endsNow) StopEntry(*e);
+  // Only a playing entry ends; from the back, as each one leaves the list.
+  for (size_t i = playing_.size(); i-- > 0;) {
+    if (playing_[i]->endsNow) StopEntry(*playing_[i]);
   }
   FireEvents();
 }
@@ -281,9 +300,9 @@ void Animation::Sample() {
     slot.rotationSum = Quaternion(0, 0, 0, 0);
     slot.rotationWeight = 0;
   });
-  for (const Entry* e : order_) {
+  for (const Entry* e : playing_) {
     const float w = Clamp(Finite(e->state.weight, 0), 0, 1);
-    if (!e->state.enabled || w <= 0 || !e->state.clip) continue;
+    if (w <= 0 || !e->state.clip) continue;
     if (!all) {
       for (size_t i : e->keptTracks) {
         if (i < e->state.clip->tracks.size()) AddTrack(*e, i, w);
