@@ -9,9 +9,7 @@ namespace engine {
 
 Quaternion AngleAxis(float degrees, Vector3 axis) {
   // Half the angle's sine and cosine, computed the same on every CPU (engine/core/PortableMath.h).
-  // No turn (most Euler angles' x and z) is the identity, zero's sign kept as Sin gives it.
   const float half = glm::radians(degrees) * 0.5f;
-  if (half == 0) return {1.0f, Normalized(axis) * half};
   const Vector3 v = Normalized(axis) * Sin(half);
   return {Cos(half), v.x, v.y, v.z};
 }

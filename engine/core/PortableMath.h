@@ -55,6 +55,9 @@ inline constexpr auto kExp = Series<21>(0, 1, 1, false);   // 1 + z + z^2/2! + .
 
 // sin x or cos x: x reduced to r in [-pi/4, pi/4] and its quarter turn.
 inline double SinOrCos(double x, bool cosine) {
+  // No angle at all is common (a body that cannot turn, an Euler angle left at 0); the series
+  // below gives exactly this for it.
+  if (x == 0) return cosine ? 1 : x;
   if (!std::isfinite(x)) return kNaN;
   const double k = std::floor(x * (2 / kPi) + 0.5);
   const double r = (x - k * kHalfPiHigh) - k * kHalfPiLow;
