@@ -653,7 +653,7 @@ void Player::KeepUprightAtHeight() {
   const engine::Quaternion turn = transform().rotation();
   if (std::memcmp(&turn, &uprightFrom_, sizeof turn) != 0) {
     uprightFrom_ = turn;
-    upright_ = engine::EulerToQuaternion({0, engine::QuaternionToEuler(turn).y, 0});
+    upright_ = engine::EulerToQuaternion({0, engine::HeadingDegrees(turn), 0});
   }
   transform().SetRotation(upright_);
 }

@@ -71,6 +71,20 @@ TEST(PortableMath, Atan2KeepsEveryQuadrantZeroAndInfinity) {
   }
 }
 
+// No angle is answered without the series, as the series itself would: the sign of zero kept.
+TEST(PortableMath, SineAndCosineOfNoAngleKeepZerosSign) {
+  for (float zero : {0.0f, -0.0f}) {
+    EXPECT_EQ(engine::Sin(zero), 0.0f);
+    EXPECT_EQ(std::signbit(engine::Sin(zero)), std::signbit(zero));
+    EXPECT_EQ(engine::Cos(zero), 1.0f);
+    EXPECT_EQ(engine::Tan(zero), 0.0f);
+    EXPECT_EQ(std::signbit(engine::Tan(zero)), std::signbit(zero));
+  }
+  // The smallest angles still go through the series and stay themselves.
+  EXPECT_EQ(engine::Sin(1e-30f), 1e-30f);
+  EXPECT_EQ(engine::Cos(1e-30f), 1.0f);
+}
+
 TEST(PortableMath, PowMatchesTheLibraryAndItsSpecialCases) {
   for (float x : {1e-4f, 0.3f, 0.9f, 1.0f, 1.7f, 12.0f, 1000.0f}) {
     for (float y : {-3.0f, -0.5f, 0.0f, 1.0f / 60, 0.5f, 2.4f, 60.0f}) {
