@@ -9,9 +9,9 @@ namespace engine {
 
 Quaternion AngleAxis(float degrees, Vector3 axis) {
   // Half the angle's sine and cosine, computed the same on every CPU (engine/core/PortableMath.h).
-  const float half = glm::radians(degrees) * 0.5f;
-  const Vector3 v = Normalized(axis) * Sin(half);
-  return {Cos(half), v.x, v.y, v.z};
+  const auto [sin, cos] = SinCos(glm::radians(degrees) * 0.5f);
+  const Vector3 v = Normalized(axis) * sin;
+  return {cos, v.x, v.y, v.z};
 }
 
 Quaternion EulerToQuaternion(Vector3 degrees) {

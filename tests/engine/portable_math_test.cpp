@@ -72,13 +72,22 @@ TEST(PortableMath, Atan2KeepsEveryQuadrantZeroAndInfinity) {
 }
 
 // No angle is answered without the series, as the series itself would: the sign of zero kept.
-TEST(PortableMath, SineAndCosineOfNoAngleKeepZerosSign) {
+TEST(PortableMath, SineAndCosineTogetherAndOfNoAngle) {
   for (float zero : {0.0f, -0.0f}) {
     EXPECT_EQ(engine::Sin(zero), 0.0f);
     EXPECT_EQ(std::signbit(engine::Sin(zero)), std::signbit(zero));
     EXPECT_EQ(engine::Cos(zero), 1.0f);
     EXPECT_EQ(engine::Tan(zero), 0.0f);
     EXPECT_EQ(std::signbit(engine::Tan(zero)), std::signbit(zero));
+  }
+  // SinCos is Sin and Cos at once, to the bit, in every quarter turn.
+  for (float x : {-7.0f, -3.0f, -1.2f, -0.3f, 0.0f, -0.0f, 0.7f, 1.6f, 2.9f, 4.4f, 6.0f, 100.0f}) {
+    const auto [sin, cos] = engine::SinCos(x);
+    const float s = engine::Sin(x), c = engine::Cos(x);
+    EXPECT_EQ(std::memcmp(&sin, &s, sizeof s), 0) << x;
+    EXPECT_EQ(std::memcmp(&cos, &c, sizeof c), 0) << x;
+    EXPECT_LE(UlpsApart(sin, std::sin(x)), 2) << x;
+    EXPECT_LE(UlpsApart(cos, std::cos(x)), 2) << x;
   }
   // The smallest angles still go through the series and stay themselves.
   EXPECT_EQ(engine::Sin(1e-30f), 1e-30f);
