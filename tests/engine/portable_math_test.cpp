@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/PortableMath.h"
+// Last: it renames the C library's float maths for Bullet.
+#include "engine/physics/BulletPortableMath.h"
 
 namespace {
 
@@ -107,6 +109,20 @@ TEST(PortableMath, PowMatchesTheLibraryAndItsSpecialCases) {
   EXPECT_TRUE(std::isnan(engine::Pow(-2, 0.5f)));
   EXPECT_EQ(engine::Pow(0, 2), 0);
   EXPECT_EQ(engine::Pow(5, 0), 1);
+}
+
+// Bullet's powers are remembered: more pairs than it keeps, in turns, each answered as Pow would,
+// zeros of either sign and NaN included.
+TEST(PortableMath, BulletsRememberedPowersAreThePowersThemselves) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<std::pair<float, float>> pairs = {{0.84f, 0.02f}, {0.9f, 0.02f}, {1.0f, 0.02f},  {0.5f, 3},
+                                                      {0.0f, 2},      {-0.0f, 3},    {0.84f, 0.0167f}, {nan, 1}};
+  for (int round = 0; round < 3; ++round) {
+    for (auto [x, y] : pairs) {
+      const float remembered = engine::bullet_detail::RememberedPow(x, y), direct = engine::Pow(x, y);
+      EXPECT_EQ(std::memcmp(&remembered, &direct, sizeof direct), 0) << x << "^" << y << " in round " << round;
+    }
+  }
 }
 
 TEST(PortableMath, OutOfDomainGivesNaNAsTheLibraryDoes) {
