@@ -7,15 +7,21 @@
 
 namespace engine {
 
-Quaternion AngleAxis(float degrees, Vector3 axis) {
+namespace {
+// A turn about an axis of length 1, which Normalized leaves as it is (the frame's own axes).
+Quaternion TurnAboutUnitAxis(float degrees, Vector3 axis) {
   // Half the angle's sine and cosine, computed the same on every CPU (engine/core/PortableMath.h).
   const auto [sin, cos] = SinCos(glm::radians(degrees) * 0.5f);
-  const Vector3 v = Normalized(axis) * sin;
+  const Vector3 v = axis * sin;
   return {cos, v.x, v.y, v.z};
 }
+}  // namespace
+
+Quaternion AngleAxis(float degrees, Vector3 axis) { return TurnAboutUnitAxis(degrees, Normalized(axis)); }
 
 Quaternion EulerToQuaternion(Vector3 degrees) {
-  return AngleAxis(degrees.y, kVectorUp) * AngleAxis(degrees.x, kVectorRight) * AngleAxis(degrees.z, kVectorForward);
+  return TurnAboutUnitAxis(degrees.y, kVectorUp) * TurnAboutUnitAxis(degrees.x, kVectorRight) *
+         TurnAboutUnitAxis(degrees.z, kVectorForward);
 }
 
 namespace {
