@@ -88,7 +88,7 @@ for seed in $(seq 1 "$seeds"); do
   level=$(((seed - 1) % 5 + 1))
   for route in quick match exercise; do
     case $route in
-      quick) args=(--seed "$seed") ;;
+      quick) args=(--seed "$seed" --clock 2027-01-01T10:00:00Z) ;;  # its reminder is due from the wall clock
       match) args=(--seed "$seed" --scene Football_Match) ;;
       exercise) args=(--seed "$seed" --scene Training_Gameplay --level "$level") ;;
     esac

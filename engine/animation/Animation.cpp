@@ -48,8 +48,14 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip) {
   auto [it, added] = entries_.try_emplace(clip->name);
   Entry& entry = it->second;
   if (added) {
+    byName_.emplace(it->first, &entry);
     order_.clear();
-    for (auto& [name, e] : entries_) order_.push_back(&e);
+    playing_.clear();
+    for (auto& [name, e] : entries_) {
+      e.order = order_.size();
+      order_.push_back(&e);
+      if (e.state.enabled) playing_.push_back(&e);
+    }
   }
   entry.state.wrapMode = clip->wrapMode;
   entry.state.clip = std::move(clip);
@@ -68,13 +74,13 @@ AnimationState* Animation::operator[](const std::string& name) {
 }
 
 Animation::Entry* Animation::Find(const std::string& name) {
-  auto it = entries_.find(name);
-  return it == entries_.end() ? nullptr : &it->second;
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
 }
 
 const Animation::Entry* Animation::Find(const std::string& name) const {
-  auto it = entries_.find(name);
-  return it == entries_.end() ? nullptr : &it->second;
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
 }
 
 bool Animation::Play(const std::string& name) {
@@ -87,7 +93,7 @@ bool Animation::Play(const std::string& name) {
     if (e != entry) StopEntry(*e);
   }
   if (!entry->state.enabled) {
-    entry->state.enabled = true;
+    SetPlaying(*entry, true);
     entry->state.time = 0;
     entry->fresh = true;
   }
@@ -111,13 +117,13 @@ void Animation::CrossFade(const std::string& name, float fadeLength) {
     return;
   }
   const float rate = 1 / fadeLength;
-  for (Entry* e : order_) {
-    if (e == entry || !e->state.enabled) continue;
+  for (Entry* e : playing_) {
+    if (e == entry) continue;
     e->targetWeight = 0;
     e->fadeRate = rate;
   }
   if (!entry->state.enabled) {
-    entry->state.enabled = true;
+    SetPlaying(*entry, true);
     entry->state.time = 0;
     entry->state.weight = 0;
     entry->fresh = true;
@@ -135,8 +141,21 @@ void Animation::Stop(const std::string& name) {
   if (Entry* entry = Find(name)) StopEntry(*entry);
 }
 
+void Animation::SetPlaying(Entry& entry, bool playing) {
+  if (entry.state.enabled == playing) return;
+  entry.state.enabled = playing;
+  // playing_ keeps order_'s order, in which the entries are advanced and blended.
+  const auto at = std::lower_bound(playing_.begin(), playing_.end(), entry.order,
+                                   [](const Entry* e, size_t order) { return e->order < order; });
+  if (playing) {
+    playing_.insert(at, &entry);
+  } else {
+    playing_.erase(at);
+  }
+}
+
 void Animation::StopEntry(Entry& entry) {
-  entry.state.enabled = false;
+  SetPlaying(entry, false);
   entry.state.time = 0;
   entry.state.weight = 0;
   entry.targetWeight = 0;
@@ -151,7 +170,7 @@ bool Animation::IsPlaying(const std::string& name) const {
 }
 
 bool Animation::isPlaying() const {
-  return std::any_of(order_.begin(), order_.end(), [](const Entry* e) { return e->state.enabled; });
+  return !playing_.empty();
 }
 
 void Animation::Start() {
@@ -175,14 +194,15 @@ void Animation::Animate(float dt) {
   if (bindingDirty_) Bind();
   dt = std::max(Finite(dt, 0), 0.0f);
   bool posed = false;
-  for (Entry* e : order_) {
-    if (!e->state.enabled || !e->state.clip) continue;
+  for (Entry* e : playing_) {
+    if (!e->state.clip) continue;
     Advance(*e, dt);
     posed = posed || e->state.weight > 0;
   }
   if (posed) Sample();
-  for (Entry* e : order_) {
-    if (e->endsNow) StopEntry(*e);
+  // Only a playing entry ends; from the back, as each one leaves the list.
+  for (size_t i = playing_.size(); i-- > 0;) {
+    if (playing_[i]->endsNow) StopEntry(*playing_[i]);
   }
   FireEvents();
 }
@@ -267,49 +287,66 @@ bool Animation::IsKept(const Transform& bone) const {
 void Animation::Sample() {
   // Headless, only the bones play reads are posed: the rest would only be drawn.
   const bool all = Engine::ComputesUnseen();
-  for (Slot& slot : slots_) {
+  auto eachSlot = [&](auto&& f) {
+    if (all) {
+      for (Slot& slot : slots_) f(slot);
+    } else {
+      for (size_t i : keptSlots_) f(slots_[i]);
+    }
+  };
+  eachSlot([](Slot& slot) {
     slot.positionSum = Vector3(0);
     slot.positionWeight = 0;
     slot.rotationSum = Quaternion(0, 0, 0, 0);
     slot.rotationWeight = 0;
-  }
-  for (const Entry* e : order_) {
+  });
+  for (const Entry* e : playing_) {
     const float w = Clamp(Finite(e->state.weight, 0), 0, 1);
-    if (!e->state.enabled || w <= 0 || !e->state.clip) continue;
-    const std::vector<BoneTrack>& tracks = e->state.clip->tracks;
-    for (size_t i = 0; i < tracks.size() && i < e->trackSlots.size(); ++i) {
-      if (e->trackSlots[i] < 0) continue;
-      Slot& slot = slots_[static_cast<size_t>(e->trackSlots[i])];
-      if (!all && !slot.kept) continue;
-      Quaternion q;
-      if (SampleRotationUnnormalized(tracks[i], e->sampleTime, q)) {
-        if (glm::dot(slot.rotationSum, q) < 0) q = -q;
-        slot.rotationSum += q * w;
-        slot.rotationWeight += w;
+    if (w <= 0 || !e->state.clip) continue;
+    if (!all) {
+      for (size_t i : e->keptTracks) {
+        if (i < e->state.clip->tracks.size()) AddTrack(*e, i, w);
       }
-      Vector3 p;
-      if (tracks[i].SamplePosition(e->sampleTime, p)) {
-        slot.positionSum += p * w;
-        slot.positionWeight += w;
-      }
+      continue;
+    }
+    const size_t tracks = std::min(e->state.clip->tracks.size(), e->trackSlots.size());
+    for (size_t i = 0; i < tracks; ++i) {
+      if (e->trackSlots[i] >= 0) AddTrack(*e, i, w);
     }
   }
-  for (Slot& slot : slots_) {
-    if (!all && !slot.kept) continue;
-    Transform& bone = *slot.bone;
-    if (slot.animatesRotation) {
-      Quaternion q = slot.rotationSum;
-      if (slot.rotationWeight < 1) {
-        const Quaternion rest = glm::dot(q, slot.restRotation) < 0 ? -slot.restRotation : slot.restRotation;
-        q += rest * (1 - slot.rotationWeight);
-      }
-      bone.SetLocalRotation(glm::dot(q, q) > 1e-12f ? q : slot.restRotation);  // it normalises
+  eachSlot([this](Slot& slot) { WriteBone(slot); });
+}
+
+void Animation::AddTrack(const Entry& entry, size_t track, float weight) {
+  const BoneTrack& bones = entry.state.clip->tracks[track];
+  Slot& slot = slots_[static_cast<size_t>(entry.trackSlots[track])];
+  Quaternion q;
+  if (SampleRotationUnnormalized(bones, entry.sampleTime, q)) {
+    if (glm::dot(slot.rotationSum, q) < 0) q = -q;
+    slot.rotationSum += q * weight;
+    slot.rotationWeight += weight;
+  }
+  Vector3 p;
+  if (bones.SamplePosition(entry.sampleTime, p)) {
+    slot.positionSum += p * weight;
+    slot.positionWeight += weight;
+  }
+}
+
+void Animation::WriteBone(Slot& slot) {
+  Transform& bone = *slot.bone;
+  if (slot.animatesRotation) {
+    Quaternion q = slot.rotationSum;
+    if (slot.rotationWeight < 1) {
+      const Quaternion rest = glm::dot(q, slot.restRotation) < 0 ? -slot.restRotation : slot.restRotation;
+      q += rest * (1 - slot.rotationWeight);
     }
-    if (slot.animatesPosition) {
-      const float w = slot.positionWeight;
-      const Vector3 p = w >= 1 ? slot.positionSum / w : slot.positionSum + slot.restPosition * (1 - w);
-      if (bone.localPosition() != p) bone.SetLocalPosition(p);
-    }
+    bone.SetLocalRotation(glm::dot(q, q) > 1e-12f ? q : slot.restRotation);  // it normalises
+  }
+  if (slot.animatesPosition) {
+    const float w = slot.positionWeight;
+    const Vector3 p = w >= 1 ? slot.positionSum / w : slot.positionSum + slot.restPosition * (1 - w);
+    if (bone.localPosition() != p) bone.SetLocalPosition(p);
   }
 }
 
@@ -327,7 +364,17 @@ void Animation::Bind() {
       slots_[static_cast<size_t>(slot)].animatesRotation |= !tracks[i].rotationTimes.empty();
     }
   }
-  for (Slot& slot : slots_) slot.kept = IsKept(*slot.bone);
+  keptSlots_.clear();
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    slots_[i].kept = IsKept(*slots_[i].bone);
+    if (slots_[i].kept) keptSlots_.push_back(i);
+  }
+  for (auto& [name, e] : entries_) {
+    e.keptTracks.clear();
+    for (size_t i = 0; i < e.trackSlots.size(); ++i) {
+      if (e.trackSlots[i] >= 0 && slots_[static_cast<size_t>(e.trackSlots[i])].kept) e.keptTracks.push_back(i);
+    }
+  }
 }
 
 // The slot of a bone, made on first sight with the bone's current local pose as its rest pose.

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -55,7 +57,7 @@ struct AnimationState {
   float speed = 1;
   /// Share of the pose, 0..1, moved by cross-fades.
   float weight = 0;
-  /// True while the clip plays (also while it fades out).
+  /// True while the clip plays (also while it fades out). Read only: Play, CrossFade and Stop set it.
   bool enabled = false;
   /// Copied from the clip when it is added; may be changed per state.
   WrapMode wrapMode = WrapMode::Once;
@@ -123,11 +125,13 @@ class Animation : public Component {
   struct Entry {
     AnimationState state;
     std::vector<int> trackSlots;  // slot index per track of the clip, -1 for a bone not found
+    std::vector<size_t> keptTracks;  // the tracks whose bone is kept posed, in track order
     float targetWeight = 0;
     float fadeRate = 0;  // weight per second toward targetWeight; 0 means no fade under way
     bool fresh = false;  // started and not advanced yet, so an event at time 0 is still due
     float sampleTime = 0;
     bool endsNow = false;
+    size_t order = 0;  // place in order_
   };
   struct PendingEvent {
     std::shared_ptr<AnimationClip> clip;
@@ -139,17 +143,25 @@ class Animation : public Component {
   void Advance(Entry& entry, float dt);
   void CollectEvents(Entry& entry, float from, float to);
   void Sample();
+  void AddTrack(const Entry& entry, size_t track, float weight);
+  void WriteBone(Slot& slot);
   void FireEvents();
   void Bind();
   int SlotFor(Transform& bone);
   bool IsKept(const Transform& bone) const;
   void StopEntry(Entry& entry);
+  /// Switches the entry's state on or off, keeping playing_ up to date.
+  void SetPlaying(Entry& entry, bool playing);
   Entry* Find(const std::string& name);
   const Entry* Find(const std::string& name) const;
 
   std::map<std::string, Entry, std::less<>> entries_;
-  std::vector<Entry*> order_;  // entries_ in name order: walked every frame, cheaper than the tree
+  // entries_ by name in a hash table: players look clips up by name several times a frame.
+  std::unordered_map<std::string_view, Entry*> byName_;
+  std::vector<Entry*> order_;
+  std::vector<Entry*> playing_;  // the entries whose state is on, in order_'s order: the frame walks these  // entries_ in name order: walked every frame, cheaper than the tree
   std::vector<Slot> slots_;
+  std::vector<size_t> keptSlots_;  // the slots of bones kept posed, the only ones a headless frame poses
   std::vector<const Transform*> keptBones_;
   std::vector<PendingEvent> pending_;
   std::string firing_;

@@ -67,6 +67,13 @@ void Component::Invoke(std::string name, float seconds) {
     return;
   }
   delayed_.push_back({std::move(name), seconds, Time::frameCount});
+  NeedTicks();
+}
+
+void Component::NeedTicks() {
+  if (ticks_) return;
+  ticks_ = true;
+  owner_->scene().hooksDirty_ = true;
 }
 
 bool Component::IsInvoking(std::string_view name) const {
@@ -86,7 +93,9 @@ void Component::StartRoutine(Routine routine) {
   }
   auto r = std::make_unique<Routine>(std::move(routine));
   r->Begin();
-  if (!r->Done()) routines_.push_back(std::move(r));
+  if (r->Done()) return;
+  routines_.push_back(std::move(r));
+  NeedTicks();
 }
 
 void Component::StopAllRoutines() {

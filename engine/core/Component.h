@@ -113,6 +113,8 @@ class Component {
   static constexpr uint8_t HookBit(Hook hook) { return static_cast<uint8_t>(1u << static_cast<unsigned>(hook)); }
 
   void RefreshLive();
+  /// Joins the scene's list of components it ticks (delayed calls and routines).
+  void NeedTicks();
   void Tick(float gameDelta, float realDelta, long long frame);
 
   GameObject* owner_ = nullptr;
@@ -122,6 +124,7 @@ class Component {
   bool live_ = false;
   bool destroyed_ = false;
   uint8_t unusedHooks_ = 0;  // per-frame hooks found to be the base's empty ones
+  bool ticks_ = false;       // has had a delayed call or a routine, so the scene ticks it each frame
   std::unordered_map<std::string, std::function<void()>> operations_;
   std::vector<DelayedCall> delayed_;
   std::vector<std::unique_ptr<Routine>> routines_;

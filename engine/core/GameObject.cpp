@@ -36,8 +36,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
-  lookups_.clear();
+  ForgetLookups();
   scene_->Register(c);
+}
+
+void GameObject::ForgetLookups() const {
+  lookups_.clear();
+  listLookups_.clear();
 }
 
 int GameObject::SendMessage(std::string_view operation) {

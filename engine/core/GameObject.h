@@ -70,6 +70,23 @@ class GameObject {
     lookups_.emplace_back(type, found);
     return found;
   }
+  /// Calls f(T*) for every live component of type T (or derived from it), in the order they were
+  /// added. The list is remembered like GetComponent's answer, so f must neither add nor destroy
+  /// components on this object.
+  template <class T, class F>
+  void ForEachComponent(F&& f) const {
+    const std::type_info* type = &typeid(T);
+    const std::vector<void*>* list = nullptr;
+    for (const auto& [asked, found] : listLookups_) {
+      if (asked == type) list = &found;
+    }
+    if (!list) {
+      std::vector<void*> found;
+      for (T* t : GetComponents<T>()) found.push_back(t);
+      list = &listLookups_.emplace_back(type, std::move(found)).second;
+    }
+    for (void* t : *list) f(static_cast<T*>(t));
+  }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
@@ -119,6 +136,8 @@ class GameObject {
   }
 
   void Attach(std::unique_ptr<Component> component);
+  /// Drops the remembered lookups: a component came or went.
+  void ForgetLookups() const;
   void OnParentChanged();
   void RefreshActivity();
 
@@ -135,6 +154,9 @@ class GameObject {
   // GetComponent's answers by type: objects are asked for the same few kinds every frame, and
   // each fresh answer casts every component.
   mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
+  // ForEachComponent's lists by type, for the kinds a walk asks every object for every frame.
+  mutable std::vector<std::pair<const std::type_info*, std::vector<void*>>> listLookups_;
+
 };
 
 }  // namespace engine

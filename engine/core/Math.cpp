@@ -7,15 +7,21 @@
 
 namespace engine {
 
-Quaternion AngleAxis(float degrees, Vector3 axis) {
+namespace {
+// A turn about an axis of length 1, which Normalized leaves as it is (the frame's own axes).
+Quaternion TurnAboutUnitAxis(float degrees, Vector3 axis) {
   // Half the angle's sine and cosine, computed the same on every CPU (engine/core/PortableMath.h).
-  const float half = glm::radians(degrees) * 0.5f;
-  const Vector3 v = Normalized(axis) * Sin(half);
-  return {Cos(half), v.x, v.y, v.z};
+  const auto [sin, cos] = SinCos(glm::radians(degrees) * 0.5f);
+  const Vector3 v = axis * sin;
+  return {cos, v.x, v.y, v.z};
 }
+}  // namespace
+
+Quaternion AngleAxis(float degrees, Vector3 axis) { return TurnAboutUnitAxis(degrees, Normalized(axis)); }
 
 Quaternion EulerToQuaternion(Vector3 degrees) {
-  return AngleAxis(degrees.y, kVectorUp) * AngleAxis(degrees.x, kVectorRight) * AngleAxis(degrees.z, kVectorForward);
+  return TurnAboutUnitAxis(degrees.y, kVectorUp) * TurnAboutUnitAxis(degrees.x, kVectorRight) *
+         TurnAboutUnitAxis(degrees.z, kVectorForward);
 }
 
 namespace {
@@ -24,22 +30,29 @@ float Wrap360(float degrees) {
   if (d < 0) d += 360.0f;
   return d >= 360.0f ? 0.0f : d;
 }
+
+// R = Ry * Rx * Rz; glm matrices are column-major, so m[col][row].
+glm::mat3 EulerMatrix(Quaternion rotation) { return glm::mat3_cast(glm::normalize(rotation)); }
+float SinPitch(const glm::mat3& m) { return Clamp(-m[2][1], -1, 1); }
+bool LooksStraightUpOrDown(float sinX) { return !(std::abs(sinX) < 0.9999f); }
+// Looking straight up or down, the roll is folded into the heading.
+float HeadingRadians(const glm::mat3& m, float sinX) {
+  return LooksStraightUpOrDown(sinX) ? Atan2(-m[0][2], m[0][0]) : Atan2(m[2][0], m[2][2]);
+}
 }  // namespace
 
 Vector3 QuaternionToEuler(Quaternion rotation) {
-  // R = Ry * Rx * Rz; glm matrices are column-major, so m[col][row].
-  const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
-  const float sinX = Clamp(-m[2][1], -1, 1);
+  const glm::mat3 m = EulerMatrix(rotation);
+  const float sinX = SinPitch(m);
   const float x = Asin(sinX);
-  float y = 0, z = 0;
-  if (std::abs(sinX) < 0.9999f) {
-    y = Atan2(m[2][0], m[2][2]);
-    z = Atan2(m[0][1], m[1][1]);
-  } else {
-    // Looking straight up or down: fold the roll into the heading.
-    y = Atan2(-m[0][2], m[0][0]);
-  }
+  const float y = HeadingRadians(m, sinX);
+  const float z = LooksStraightUpOrDown(sinX) ? 0.0f : Atan2(m[0][1], m[1][1]);
   return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+float HeadingDegrees(Quaternion rotation) {
+  const glm::mat3 m = EulerMatrix(rotation);
+  return Wrap360(glm::degrees(HeadingRadians(m, SinPitch(m))));
 }
 
 Quaternion LookRotation(Vector3 forward, Vector3 up) {

@@ -36,6 +36,8 @@ enum class Axis { X, Y, Z };
 Quaternion EulerToQuaternion(Vector3 degrees);
 /// Euler angles in degrees of a rotation, each in [0, 360).
 Vector3 QuaternionToEuler(Quaternion rotation);
+/// QuaternionToEuler(rotation).y, the turn about the vertical, without the other two angles.
+float HeadingDegrees(Quaternion rotation);
 /// The rotation whose +z points along forward and whose +y is as close to up as it can be.
 /// A zero forward gives the identity.
 Quaternion LookRotation(Vector3 forward, Vector3 up = kVectorUp);

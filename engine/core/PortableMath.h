@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace portable_detail {
@@ -53,19 +54,25 @@ inline constexpr auto kAtan = Series<12>(1, 2, -1, true);  // t - t^3/3 + ... t^
 inline constexpr auto kAtanh = Series<11>(1, 2, 1, true);  // s + s^3/3 + ... s^21/21
 inline constexpr auto kExp = Series<21>(0, 1, 1, false);   // 1 + z + z^2/2! + ... z^20/20!
 
-// sin x or cos x: x reduced to r in [-pi/4, pi/4] and its quarter turn.
-inline double SinOrCos(double x, bool cosine) {
-  if (!std::isfinite(x)) return kNaN;
+struct SineAndCosine {
+  double sin, cos;
+};
+
+// sin x and cos x together: x reduced to r in [-pi/4, pi/4] and its quarter turn.
+inline SineAndCosine SinAndCos(double x) {
+  // No angle at all is common (a body that cannot turn, an Euler angle left at 0); the series
+  // below gives exactly this for it.
+  if (x == 0) return {x, 1};
+  if (!std::isfinite(x)) return {kNaN, kNaN};
   const double k = std::floor(x * (2 / kPi) + 0.5);
   const double r = (x - k * kHalfPiHigh) - k * kHalfPiLow;
   const double u = r * r;
   const double sin = r * Horner(kSin, u), cos = Horner(kCos, u);
-  const int quarter = static_cast<int>(static_cast<std::int64_t>(k) & 3) + (cosine ? 1 : 0);
-  switch (quarter & 3) {
-    case 0: return sin;
-    case 1: return cos;
-    case 2: return -sin;
-    default: return -cos;
+  switch (static_cast<int>(static_cast<std::int64_t>(k) & 3)) {
+    case 0: return {sin, cos};
+    case 1: return {cos, -sin};
+    case 2: return {-sin, -cos};
+    default: return {-cos, sin};
   }
 }
 
@@ -127,12 +134,18 @@ inline double Pow(double x, double y) {
 }  // namespace portable_detail
 
 /// sin of an angle in radians.
-inline float Sin(float radians) { return static_cast<float>(portable_detail::SinOrCos(radians, false)); }
+inline float Sin(float radians) { return static_cast<float>(portable_detail::SinAndCos(radians).sin); }
 /// cos of an angle in radians.
-inline float Cos(float radians) { return static_cast<float>(portable_detail::SinOrCos(radians, true)); }
+inline float Cos(float radians) { return static_cast<float>(portable_detail::SinAndCos(radians).cos); }
+/// sin and cos of an angle in radians, the same as Sin and Cos for the price of one.
+inline std::pair<float, float> SinCos(float radians) {
+  const portable_detail::SineAndCosine both = portable_detail::SinAndCos(radians);
+  return {static_cast<float>(both.sin), static_cast<float>(both.cos)};
+}
 /// tan of an angle in radians.
 inline float Tan(float radians) {
-  return static_cast<float>(portable_detail::SinOrCos(radians, false) / portable_detail::SinOrCos(radians, true));
+  const portable_detail::SineAndCosine both = portable_detail::SinAndCos(radians);
+  return static_cast<float>(both.sin / both.cos);
 }
 /// The angle in radians, -pi/2..pi/2, whose tangent is x.
 inline float Atan(float x) { return static_cast<float>(portable_detail::Atan(x)); }

@@ -17,7 +17,7 @@ Scene::~Scene() {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
-    c->owner_->lookups_.clear();
+    c->owner_->ForgetLookups();
   }
   objects_.clear();
   // Extensions outlive the objects: colliders and animations leave their worlds on destruction.
@@ -121,6 +121,10 @@ void Scene::RebuildHookLists() {
       if (c && !(c->unusedHooks_ & bit)) list.push_back(c);
     }
   }
+  tickers_.clear();
+  for (Component* c : components_) {
+    if (c && c->ticks_) tickers_.push_back(c);
+  }
 }
 
 void Scene::RunStarts() {
@@ -149,10 +153,13 @@ void Scene::RunUpdate() {
 }
 
 void Scene::RunRoutines(float gameDelta, float realDelta, long long frame) {
-  const size_t n = components_.size();
+  if (hooksDirty_) RebuildHookLists();
+  // A component that joins the list while this runs has only calls and routines made this frame,
+  // which wait for the next one anyway.
+  const size_t n = tickers_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && !c->destroyed_ && (!c->delayed_.empty() || !c->routines_.empty())) c->Tick(gameDelta, realDelta, frame);
+    Component* c = tickers_[i];
+    if (!c->destroyed_ && (!c->delayed_.empty() || !c->routines_.empty())) c->Tick(gameDelta, realDelta, frame);
   }
 }
 
@@ -181,7 +188,7 @@ void Scene::DestroyNow(Component& c) {
   }
   if (c.awoken_) c.OnDestroy();
   c.destroyed_ = true;
-  c.owner_->lookups_.clear();
+  c.owner_->ForgetLookups();
   c.delayed_.clear();
   Unregister(c);
 }

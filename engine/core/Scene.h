@@ -167,6 +167,8 @@ class Scene {
   std::vector<SceneExtension*> extensionOrder_;
   // Components that have each per-frame hook, in registration order; rebuilt when one comes or goes.
   std::array<std::vector<Component*>, Component::kHookCount> hookLists_;
+  // Components that have had a delayed call or a routine, in registration order; rebuilt with them.
+  std::vector<Component*> tickers_;
   bool hooksDirty_ = true;
   // Set when a component that has not started becomes live: until then no Start is due.
   bool startsPending_ = true;

@@ -10,10 +10,13 @@ namespace engine {
 
 float Canvas::ScaleFor(Vector2 screenSize) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1;
+  if (scaled_.screen == screenSize && scaled_.reference == referenceResolution && scaled_.match == matchWidthOrHeight)
+    return scaled_.scale;
   const float byWidth = Log2(screenSize.x / referenceResolution.x);
   const float byHeight = Log2(screenSize.y / referenceResolution.y);
   const float match = Clamp01(matchWidthOrHeight);
-  return Exp2(byWidth + (byHeight - byWidth) * match);
+  scaled_ = {screenSize, referenceResolution, matchWidthOrHeight, Exp2(byWidth + (byHeight - byWidth) * match)};
+  return scaled_.scale;
 }
 
 void Canvas::OnEnable() { scene().Extension<CanvasList>().Add(*this); }

@@ -29,6 +29,14 @@ class Canvas : public Component {
  private:
   static inline uint64_t made_ = 0;
   uint64_t creationOrder_ = made_++;
+  // The last scale worked out and what it was worked out from: the layout asks every frame.
+  struct Scaled {
+    Vector2 screen{0, 0};
+    Vector2 reference{0, 0};
+    float match = 0;
+    float scale = 1;
+  };
+  mutable Scaled scaled_;
 };
 
 }  // namespace engine

@@ -98,12 +98,11 @@ void CanvasSystem::VisitResolved(GameObject& object, const Rect& rect, const Rec
   const bool styled = walk.painter && control && control->isActiveAndEnabled();
   if (styled) walk.painter->PushLook(control->LookTint(), control->LookScale(), drawn.center());
 
-  for (const auto& component : object.components()) {
-    auto* element = dynamic_cast<UiElement*>(component.get());
-    if (!element || !element->isActiveAndEnabled()) continue;
+  object.ForEachComponent<UiElement>([&](UiElement* element) {
+    if (!element->isActiveAndEnabled()) return;
     if (walk.painter) element->Paint(*walk.painter, drawn);
     if (element->raycastTarget) hits_.push_back({element, Rect::Intersection(rect, clip), walk.unitScale});
-  }
+  });
 
   const auto* scroll = object.GetComponent<ScrollRect>();
   const bool clips = scroll && scroll->isActiveAndEnabled();

@@ -56,7 +56,13 @@ std::string ScorerTimeHUD::ClockText() const {
 }
 
 void ScorerTimeHUD::ShowClock() {
-  if (auto* text = gameObject().GetComponent<engine::Text>()) text->text = ClockText();
+  auto* text = gameObject().GetComponent<engine::Text>();
+  if (!text) return;
+  if (minutes == shownMinutes_ && seconds == shownSeconds_ && text->text == shown_) return;
+  shownMinutes_ = minutes;
+  shownSeconds_ = seconds;
+  shown_ = ClockText();
+  text->text = shown_;
 }
 
 }  // namespace game

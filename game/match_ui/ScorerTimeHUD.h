@@ -26,6 +26,11 @@ class ScorerTimeHUD : public engine::Component {
 
  private:
   void ShowClock();
+
+  // The reading last written to the text: it changes once a match second, the steps come faster.
+  int shownMinutes_ = -1;
+  int shownSeconds_ = -1;
+  std::string shown_;
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "game/players/Player.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/animation/Animation.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -637,7 +639,8 @@ void Player::ShiftHomeSpot() {
 }
 
 void Player::TurnHeadToBall() {
-  if (state == State::STOLE_BALL) return;
+  // Only seen (actor::TurnHeadTowards): a run that draws nothing does not even ask where the ball is.
+  if (!engine::Engine::ComputesUnseen() || state == State::STOLE_BALL) return;
   const Vector3 ball = BallPosition();
   if (transform().InverseTransformPoint(ball).z <= 1) return;
   actor::TurnHeadTowards(*headTransform, initialRotation, ball);
@@ -646,7 +649,13 @@ void Player::TurnHeadToBall() {
 void Player::KeepUprightAtHeight() {
   const Vector3 p = transform().position();
   transform().SetPosition({p.x, altura, p.z});
-  transform().SetEulerAngles({0, transform().eulerAngles().y, 0});
+  // The same turn, to the bit, gives the same upright pose: work it out only for a new one.
+  const engine::Quaternion turn = transform().rotation();
+  if (std::memcmp(&turn, &uprightFrom_, sizeof turn) != 0) {
+    uprightFrom_ = turn;
+    upright_ = engine::EulerToQuaternion({0, engine::HeadingDegrees(turn), 0});
+  }
+  transform().SetRotation(upright_);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -713,7 +722,7 @@ void Player::OnGUI() {
   // objective or result over a still one (the controls are off then): nobody is being played.
   if (coreGame && coreGame->end) return;
   if (coreGame && coreGame->Control_Input && !coreGame->Control_Input->activeInHierarchy()) return;
-  DrawShotPowerBar();
+  DrawShotPowerBar();  // its width at the release picks the shot's clip, so it runs unseen too
   DrawStaminaBar();
 }
 
@@ -731,6 +740,8 @@ void Player::DrawShotPowerBar() {
 }
 
 void Player::DrawStaminaBar() {
+  // Only seen: a run that draws nothing leaves it out.
+  if (!engine::Engine::ComputesUnseen()) return;
   if (!OwnsBall() && Ball->inputPlayer != &gameObject()) return;
   const Vector3 anchor = headTransform->position() + Vector3(0, 1, 0);
   PlayerBars::SetStaminaColour(stamina);

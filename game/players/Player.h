@@ -162,6 +162,9 @@ class Player : public engine::Component {
 
   engine::Animation* animation_ = nullptr;
   CoreGame* coreOfMatch_ = nullptr;  // the controller on `core`: the final whistle and the score
+  // KeepUprightAtHeight's last turn and the upright pose it gave: most frames bring no new turn.
+  engine::Quaternion uprightFrom_{0, 0, 0, 0};
+  engine::Quaternion upright_{engine::kIdentity};
 };
 
 }  // namespace game

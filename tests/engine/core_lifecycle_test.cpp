@@ -142,6 +142,27 @@ TEST_F(LifecycleTest, GetComponentFollowsComponentsAddedAndDestroyed) {
   EXPECT_EQ(o.GetComponent<Loud>(), nullptr);
 }
 
+TEST_F(LifecycleTest, ForEachComponentFollowsComponentsAddedAndDestroyed) {
+  GameObject& o = scene().CreateGameObject("o");
+  auto all = [&o] {
+    std::vector<Recorder*> seen;
+    o.ForEachComponent<Recorder>([&seen](Recorder* r) { seen.push_back(r); });
+    return seen;
+  };
+  EXPECT_TRUE(all().empty());
+  auto& loud = o.AddComponent<Loud>();
+  auto& plain = o.AddComponent<Recorder>("plain");
+  EXPECT_EQ(all(), (std::vector<Recorder*>{&loud, &plain}));  // in the order added, derived types too
+  auto& more = o.AddComponent<Loud>();
+  EXPECT_EQ(all(), (std::vector<Recorder*>{&loud, &plain, &more}));
+  scene().Destroy(plain);
+  engine_.Step();
+  EXPECT_EQ(all(), (std::vector<Recorder*>{&loud, &more}));
+  std::vector<Loud*> louds;
+  o.ForEachComponent<Loud>([&louds](Loud* l) { louds.push_back(l); });
+  EXPECT_EQ(louds, (std::vector<Loud*>{&loud, &more}));
+}
+
 TEST_F(LifecycleTest, FindByTagKeepsCreationOrderAndSkipsInactive) {
   for (const char* n : {"one", "two", "three"}) scene().CreateGameObject(n).SetTag("PlayerTeam1");
   scene().Find("two")->SetActive(false);

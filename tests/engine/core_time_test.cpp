@@ -85,6 +85,28 @@ TEST_F(TimeFixture, DelayedCallsRunOnGameTimeAndStandStillWhilePaused) {
   EXPECT_EQ(counter.ticks, 1) << "a delayed call runs once";
 }
 
+// The scene ticks only components that have had a delayed call or a routine: one that gets its
+// first in the middle of the frame's ticking (from another's call), or from a component made
+// later, is still on time.
+TEST_F(TimeFixture, ACallMadeDuringTheTickingRunsOnTimeOnAComponentNeverTickedBefore) {
+  auto& later = engine_.scene().CreateGameObject("later").AddComponent<Counter>();
+  counter.DefineOperation("Pass", [&later] { later.Invoke("Tick", 0.5f); });
+  engine_.Step();
+  counter.Invoke("Pass", 0.1f);
+  engine_.RunFor(0.1);
+  ASSERT_EQ(later.ticks, 0);
+  engine_.RunFor(0.45);
+  EXPECT_EQ(later.ticks, 0);
+  engine_.RunFor(0.1);
+  EXPECT_EQ(later.ticks, 1);
+  auto& last = engine_.scene().CreateGameObject("last").AddComponent<Counter>();
+  engine_.Step();
+  last.StartRoutine(last.EveryFrame());
+  engine_.Step();
+  engine_.Step();
+  EXPECT_EQ(last.frames, 3) << "a routine started on a component made later ticks every frame";
+}
+
 TEST_F(TimeFixture, RealTimeWaitsFinishWhilePausedGameWaitsDoNot) {
   engine_.Step();
   counter.StartRoutine(counter.WaitGame(1.0));

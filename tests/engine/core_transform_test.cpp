@@ -2,6 +2,9 @@
 // Euler angles z, then x, then y; points carry scale, directions do not.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 namespace {
@@ -39,6 +42,19 @@ TEST_F(TransformTest, EulerAnglesRoundTripInZxyOrder) {
   const auto expected = engine::AngleAxis(45, {0, 1, 0}) * engine::AngleAxis(30, {1, 0, 0}) * engine::AngleAxis(60, {0, 0, 1});
   ExpectNear(t.forward(), expected * Vector3(0, 0, 1));
   ExpectNear(t.up(), expected * Vector3(0, 1, 0));
+}
+
+// The heading alone is the Euler angles' y to the bit, looking straight up or down too (where
+// the roll folds into it).
+TEST(EulerAngles, HeadingIsTheEulerAnglesYToTheBit) {
+  const std::vector<Vector3> turns = {{0, 0, 0},     {0, 90, 0},     {0, -135.5f, 0}, {30, 45, 60},  {-20, 300, 10},
+                                      {90, 30, 20},  {-90, 200, 45}, {89.999f, 1, 2}, {0, 180, 0},   {170, -10, 95},
+                                      {0, 1e-6f, 0}, {45, 359.9f, -45}};
+  for (Vector3 t : turns) {
+    const engine::Quaternion q = engine::EulerToQuaternion(t);
+    const float heading = engine::HeadingDegrees(q), y = engine::QuaternionToEuler(q).y;
+    EXPECT_EQ(std::memcmp(&heading, &y, sizeof y), 0) << t.x << ", " << t.y << ", " << t.z << ": " << heading << " not " << y;
+  }
 }
 
 TEST_F(TransformTest, HierarchyCombinesPoseAndScale) {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/PortableMath.h"
+// Last: it renames the C library's float maths for Bullet.
+#include "engine/physics/BulletPortableMath.h"
 
 namespace {
 
@@ -71,6 +73,29 @@ TEST(PortableMath, Atan2KeepsEveryQuadrantZeroAndInfinity) {
   }
 }
 
+// No angle is answered without the series, as the series itself would: the sign of zero kept.
+TEST(PortableMath, SineAndCosineTogetherAndOfNoAngle) {
+  for (float zero : {0.0f, -0.0f}) {
+    EXPECT_EQ(engine::Sin(zero), 0.0f);
+    EXPECT_EQ(std::signbit(engine::Sin(zero)), std::signbit(zero));
+    EXPECT_EQ(engine::Cos(zero), 1.0f);
+    EXPECT_EQ(engine::Tan(zero), 0.0f);
+    EXPECT_EQ(std::signbit(engine::Tan(zero)), std::signbit(zero));
+  }
+  // SinCos is Sin and Cos at once, to the bit, in every quarter turn.
+  for (float x : {-7.0f, -3.0f, -1.2f, -0.3f, 0.0f, -0.0f, 0.7f, 1.6f, 2.9f, 4.4f, 6.0f, 100.0f}) {
+    const auto [sin, cos] = engine::SinCos(x);
+    const float s = engine::Sin(x), c = engine::Cos(x);
+    EXPECT_EQ(std::memcmp(&sin, &s, sizeof s), 0) << x;
+    EXPECT_EQ(std::memcmp(&cos, &c, sizeof c), 0) << x;
+    EXPECT_LE(UlpsApart(sin, std::sin(x)), 2) << x;
+    EXPECT_LE(UlpsApart(cos, std::cos(x)), 2) << x;
+  }
+  // The smallest angles still go through the series and stay themselves.
+  EXPECT_EQ(engine::Sin(1e-30f), 1e-30f);
+  EXPECT_EQ(engine::Cos(1e-30f), 1.0f);
+}
+
 TEST(PortableMath, PowMatchesTheLibraryAndItsSpecialCases) {
   for (float x : {1e-4f, 0.3f, 0.9f, 1.0f, 1.7f, 12.0f, 1000.0f}) {
     for (float y : {-3.0f, -0.5f, 0.0f, 1.0f / 60, 0.5f, 2.4f, 60.0f}) {
@@ -84,6 +109,20 @@ TEST(PortableMath, PowMatchesTheLibraryAndItsSpecialCases) {
   EXPECT_TRUE(std::isnan(engine::Pow(-2, 0.5f)));
   EXPECT_EQ(engine::Pow(0, 2), 0);
   EXPECT_EQ(engine::Pow(5, 0), 1);
+}
+
+// Bullet's powers are remembered: more pairs than it keeps, in turns, each answered as Pow would,
+// zeros of either sign and NaN included.
+TEST(PortableMath, BulletsRememberedPowersAreThePowersThemselves) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<std::pair<float, float>> pairs = {{0.84f, 0.02f}, {0.9f, 0.02f}, {1.0f, 0.02f},  {0.5f, 3},
+                                                      {0.0f, 2},      {-0.0f, 3},    {0.84f, 0.0167f}, {nan, 1}};
+  for (int round = 0; round < 3; ++round) {
+    for (auto [x, y] : pairs) {
+      const float remembered = engine::bullet_detail::RememberedPow(x, y), direct = engine::Pow(x, y);
+      EXPECT_EQ(std::memcmp(&remembered, &direct, sizeof direct), 0) << x << "^" << y << " in round " << round;
+    }
+  }
 }
 
 TEST(PortableMath, OutOfDomainGivesNaNAsTheLibraryDoes) {
