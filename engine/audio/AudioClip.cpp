@@ -115,6 +115,16 @@ std::optional<double> OggVorbisSeconds(std::string_view bytes) {
   return std::nullopt;
 }
 
+// The mixer is asked not to close the memory it reads: some of its refusals (an unknown format, a
+// stream its decoder gives up on) return without closing it.
+Mix_Chunk* DecodeChunk(const void* data, size_t size) {
+  SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (!source) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+  SDL_RWclose(source);
+  return chunk;
+}
+
 // Seconds of sound from a WAV or Ogg Vorbis file's own figures, without decoding it.
 std::optional<double> HeaderSeconds(std::string_view bytes) {
   if (std::optional<double> seconds = WavSeconds(bytes)) return seconds;
@@ -142,7 +152,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     Log::Warning("audio: cannot load ", path, ": no audio decoder (", SDL_GetError(), ")");
     return nullptr;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+  Mix_Chunk* chunk = DecodeChunk(bytes->data(), bytes->size());
   if (!chunk) {
     Log::Warning("audio: cannot load ", path, ": ", Mix_GetError());
     return nullptr;
@@ -162,7 +172,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<co
   Mix_Chunk* chunk = nullptr;
   if (mixer::CurrentMode() == mixer::Mode::Playback) {
     std::vector<uint8_t> wav = MakeWav(samples, sampleRate, channels);
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    chunk = DecodeChunk(wav.data(), wav.size());
   }
   return std::make_shared<AudioClip>(std::move(name), chunk, seconds);
 }
