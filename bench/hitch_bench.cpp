@@ -2,7 +2,8 @@
 // than twice the median frame. Each episode plays the scene for a while first (past its first
 // second, whose one-off start-up work belongs to no panel or load), then opens the panel or loads
 // the scene and plays on. Frames are timed as the game's runner times them, the wait of a 30-frame
-// menu included. Counters, over the episodes: `longest_over_median`, the worst of the episodes'
+// menu included (a pass of the loop that neither steps nor draws is part of the next frame).
+// Counters, over the episodes: `longest_over_median`, the worst of the episodes'
 // longest frame from the event on over the median frame around it; `first_over_median`, the same
 // for the first episode (the panel's first opening, the scene's first load in the process);
 // `median_ms` and `longest_ms`. The iteration time is the episode's longest frame.
@@ -20,6 +21,7 @@
 
 #include "app/Runner.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasSystem.h"
 
@@ -60,11 +62,17 @@ class WindowedGame {
   bool ready() const { return ready_; }
   engine::Engine& engine() { return *runner_->engine(); }
 
-  /// One display frame of the real time since the last, in milliseconds.
+  /// One display frame of the real time since the last, in milliseconds. A pass of the loop that
+  /// neither steps nor draws is no frame: its time goes to the frame that follows it.
   double Frame() {
     const auto start = Clock::now();
-    engine().DisplayFrame(std::chrono::duration<double>(start - last_).count(), [] { return false; });
-    last_ = start;
+    for (bool idle = true; idle;) {
+      const auto pictures = engine::Time::frameSerial;
+      const auto pass = Clock::now();
+      const int steps = engine().DisplayFrame(std::chrono::duration<double>(pass - last_).count(), [] { return false; });
+      last_ = pass;
+      idle = steps == 0 && engine::Time::frameSerial == pictures;
+    }
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   }
   std::vector<double> Frames(int count) {
