@@ -14,7 +14,7 @@ endurance=1
 [[ "${1:-}" == "--no-endurance" ]] && endurance=0
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRENVOLT_TESTS=OFF > /dev/null
-ninja -C "$build" brenvolt scene_load_bench endurance_bench physics_bench > /dev/null
+ninja -C "$build" brenvolt scene_load_bench endurance_bench physics_bench hitch_bench > /dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -137,6 +137,13 @@ for name, path in (("settings panel opened in the main menu", sys.argv[1]), ("Sp
     f = json.load(open(path))["realtime"]["frame_ms"]
     print(f"{name}: frame median {f['median']} ms, longest after the first second {f['max_after_first_second']} ms "
           f"({f['max_after_first_second'] / f['median']:.1f} x the median; the limit is 2 x)")
+EOF
+"${xvfb[@]}" "$build/bench/hitch_bench" --benchmark_out="$work/hitch.json" --benchmark_out_format=json > /dev/null 2>&1
+python3 - "$work/hitch.json" <<'EOF'
+import json, sys
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    print(f"{b['name'].split('/iterations')[0]}: longest frame from the event on {b['longest_over_median']:.2f} x the median "
+          f"({b['median_ms']:.1f} ms; the first time {b['first_over_median']:.2f} x)")
 EOF
 
 echo "== Bullet's step on the match's bodies, each cheaper setting (median of 7)"

@@ -96,21 +96,28 @@ class Engine {
   /// One display frame of displaySeconds (capped at Time::maxDeltaTime): the steps of frame
   /// logic, one fixed frame time each, that bring the logic level with or just past the
   /// display's clock, while stop() answers false; then the picture at the display's time between
-  /// the last two steps. Returns the steps run.
+  /// the last two steps. A step that loads a scene is the frame's last: building a scene and its
+  /// first picture (the uploads of what it shows) are each a one-off job, and they go to frames of
+  /// their own. A scene loaded and not yet stepped steps at once in the next frame, due or not,
+  /// so that its first picture does not wait. Returns the steps run.
   template <class StopWhen>
   int DisplayFrame(double displaySeconds, StopWhen&& stop) {
     BeginFrame();
     const double step = options_.fixedFrameTime;
     displayAhead_ += std::min<double>(displaySeconds, Time::maxDeltaTime);
+    const int loads = scenes_->loads();
     int steps = 0;
-    for (; displayAhead_ > kClockDust && !stop(); ++steps) {
+    for (; (displayAhead_ > kClockDust || !sceneStepped_) && scenes_->loads() == loads && !stop(); ++steps) {
       displayAhead_ -= step;
       Simulate(options_.fixedFrameTime);
     }
     // A display stopped short is drawn at the last step; one whose frames end on a step (60 Hz,
-    // every third frame at 90) keeps no rounding dust that would later cost it a step.
-    if (displayAhead_ > -kClockDust) displayAhead_ = 0;
-    Draw(static_cast<float>(1 + displayAhead_ / step));
+    // every third frame at 90) keeps no rounding dust that would later cost it a step. A load
+    // keeps the time still due for the next frame's steps.
+    const bool loaded = scenes_->loads() != loads;
+    if (!loaded && displayAhead_ > -kClockDust) displayAhead_ = 0;
+    // A step taken before it was due puts the picture at the last step.
+    Draw(static_cast<float>(std::clamp(1 + displayAhead_ / step, 0.0, 1.0)));
     return steps;
   }
   /// Start of a display frame: the systems' BeginFrame (window events).

@@ -42,6 +42,10 @@ void RenderSystem::Render(Scene& scene) {
   if (drawer_) drawer_->Draw(scene, window_->width(), window_->height(), internalResolution());
 }
 
+void RenderSystem::SceneLoaded(Scene& scene) {
+  if (drawer_) drawer_->Prepare(scene);
+}
+
 // Meshes and textures upload themselves again under a new context; the programs are remade here.
 void RenderSystem::GraphicsContextLost() { drawer_.reset(); }
 

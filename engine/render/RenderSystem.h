@@ -2,7 +2,8 @@
 // The renderer as an engine subsystem: pumps the window's events at the start of a frame, draws
 // the scene after LateUpdate, and at the end of the frame takes a requested screenshot (after the
 // GUI has drawn in EndGUI) and presents the picture, then waits out the frame's share where the
-// scene asks for fewer frames than the display shows. Headless runs do not create it.
+// scene asks for fewer frames than the display shows. A scene just loaded has its meshes and
+// textures uploaded in the frame of its load, which draws nothing. Headless runs do not create it.
 #include <array>
 #include <chrono>
 #include <memory>
@@ -39,6 +40,7 @@ class RenderSystem : public EngineSystem {
   void BeginFrame() override;
   void Render(Scene& scene) override;
   void EndFrame() override;
+  void SceneLoaded(Scene& scene) override;
   void GraphicsContextLost() override;
   void GraphicsContextMade() override;
 

@@ -4,7 +4,8 @@ namespace engine {
 
 void Image::Paint(UiPainter& painter, const Rect& rect) {
   const float radius = cornerRadius * painter.unitScale();
-  if (shadow) painter.Shadow(rect, radius);
+  // A texture may be transparent in places, so only a plain fill covers its shadow.
+  if (shadow) painter.Shadow(rect, radius, 1, texture ? Color(0, 0, 0, 0) : color);
   if (texture) {
     painter.Texture(rect, *texture, color, radius);
   } else {

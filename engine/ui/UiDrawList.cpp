@@ -33,10 +33,11 @@ void UiDrawList::Add(UiDrawCommand command) {
   list.commands.push_back(std::move(command));
 }
 
-void UiDrawList::AddFill(UiLayer layer, const Rect& rect, Color color, float radius) {
+void UiDrawList::AddFill(UiLayer layer, const Rect& rect, Color color, float radius, const Rect& hole) {
   UiDrawCommand c{UiDrawKind::Fill, rect, color};
   c.layer = layer;
   c.radius = radius;
+  c.hole = hole;
   Add(std::move(c));
 }
 

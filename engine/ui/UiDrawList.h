@@ -34,6 +34,8 @@ struct UiDrawCommand {
   Color color = Color::White();
   /// Corner radius in pixels.
   float radius = 0;
+  /// Fill commands: a rectangle inside the fill that is left out of it (none without an area).
+  Rect hole;
   /// Outline thickness in pixels.
   float thickness = 0;
   /// Texture commands: the OpenGL name, and whether its rows run bottom-up.
@@ -46,7 +48,7 @@ struct UiDrawCommand {
 
 class UiDrawList {
  public:
-  static void AddFill(UiLayer layer, const Rect& rect, Color color, float radius = 0);
+  static void AddFill(UiLayer layer, const Rect& rect, Color color, float radius = 0, const Rect& hole = {});
   static void AddOutline(UiLayer layer, const Rect& rect, Color color, float radius, float thickness);
   static void AddTexture(UiLayer layer, const Rect& rect, uint32_t textureId, bool bottomRowFirst, Color tint,
                          float radius = 0);

@@ -3,9 +3,12 @@
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
+#include <imgui_internal.h>
 
 #include <array>
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -86,6 +89,86 @@ std::vector<std::string_view> WrapLines(ImFont& font, float size, std::string_vi
 
 float AlignOffset(float free, int column) { return column == 0 ? 0 : (column == 1 ? free * 0.5f : free); }
 
+// Half of an anti-aliased edge's fringe along the mean of two edges' normals, as ImGui's own
+// filled shapes make it (the mean lengthened where the edges turn, up to a limit).
+ImVec2 FringeOffset(ImVec2 n0, ImVec2 n1, float fringe) {
+  ImVec2 d((n0.x + n1.x) * 0.5f, (n0.y + n1.y) * 0.5f);
+  const float length2 = d.x * d.x + d.y * d.y;
+  if (length2 > 0.000001f) {
+    const float scale = std::min(1.0f / length2, 100.0f);
+    d = ImVec2(d.x * scale, d.y * scale);
+  }
+  return ImVec2(d.x * fringe * 0.5f, d.y * fringe * 0.5f);
+}
+
+// A rounded rectangle filled around a hole inside it: the outline and its anti-aliased fringe as
+// ImGui's own fill draws them, the inside only up to the hole's edges. Each corner's arc fans out
+// from the hole's nearest corner; between the arcs, the straight sides meet the hole's in quads.
+void FillAround(ImDrawList& list, const UiDrawCommand& c) {
+  const ImVec2 a = Min(c.rect), b = Max(c.rect), h0 = Min(c.hole), h1 = Max(c.hole);
+  const float r = std::min({c.radius, (b.x - a.x) * 0.5f - 1, (b.y - a.y) * 0.5f - 1});
+  const std::array<ImVec2, 4> centres{ImVec2(a.x + r, a.y + r), ImVec2(b.x - r, a.y + r), ImVec2(b.x - r, b.y - r),
+                                      ImVec2(a.x + r, b.y - r)};
+  const std::array<ImVec2, 4> holeCorners{h0, ImVec2(h1.x, h0.y), h1, ImVec2(h0.x, h1.y)};
+  constexpr std::array<std::array<int, 2>, 4> kArcs{{{6, 9}, {9, 12}, {0, 3}, {3, 6}}};  // twelfths of a turn
+  std::array<int, 5> firstOf{};
+  list.PathClear();
+  for (size_t k = 0; k < 4; ++k) {
+    firstOf[k] = list._Path.Size;
+    list.PathArcToFast(centres[k], r, kArcs[k][0], kArcs[k][1]);
+  }
+  firstOf[4] = list._Path.Size;
+  const int n = list._Path.Size;
+  const ImVec2* p = list._Path.Data;
+  const bool feathered = (list.Flags & ImDrawListFlags_AntiAliasedFill) != 0;
+  const ImU32 col = ToImColor(c.color), clear = col & ~IM_COL32_A_MASK;
+  const ImVec2 uv = list._Data->TexUvWhitePixel;
+
+  std::vector<ImVec2> normals(static_cast<size_t>(n));
+  for (int i0 = n - 1, i1 = 0; i1 < n; i0 = i1++) {
+    float dx = p[i1].x - p[i0].x, dy = p[i1].y - p[i0].y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    if (length > 0) dx /= length, dy /= length;
+    normals[static_cast<size_t>(i0)] = ImVec2(dy, -dx);
+  }
+  // Vertices: each outline point inset and outset by half the fringe, then the hole's corners.
+  list.PrimReserve((n - 4 + 8) * 3 + (feathered ? n * 6 : 0), n * 2 + 4);
+  const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+  const auto inner = [&](int i) { return static_cast<ImDrawIdx>(base + 2 * i); };
+  const auto outer = [&](int i) { return static_cast<ImDrawIdx>(base + 2 * i + 1); };
+  const auto hole = [&](size_t k) { return static_cast<ImDrawIdx>(base + 2 * n + static_cast<int>(k)); };
+  const auto triangle = [&](ImDrawIdx i, ImDrawIdx j, ImDrawIdx k) {
+    list.PrimWriteIdx(i);
+    list.PrimWriteIdx(j);
+    list.PrimWriteIdx(k);
+  };
+  for (int i0 = n - 1, i1 = 0; i1 < n; i0 = i1++) {
+    const ImVec2 d = feathered ? FringeOffset(normals[static_cast<size_t>(i0)], normals[static_cast<size_t>(i1)], list._FringeScale)
+                               : ImVec2(0, 0);
+    list.PrimWriteVtx(ImVec2(p[i1].x - d.x, p[i1].y - d.y), uv, col);
+    list.PrimWriteVtx(ImVec2(p[i1].x + d.x, p[i1].y + d.y), uv, clear);
+    if (!feathered) continue;
+    triangle(inner(i1), inner(i0), outer(i0));
+    triangle(outer(i0), outer(i1), inner(i1));
+  }
+  for (const ImVec2& corner : holeCorners) list.PrimWriteVtx(corner, uv, col);
+  for (size_t k = 0; k < 4; ++k) {
+    for (int i = firstOf[k]; i + 1 < firstOf[k + 1]; ++i) triangle(hole(k), inner(i), inner(i + 1));
+    const int last = firstOf[k + 1] - 1, next = firstOf[(k + 1) % 4];
+    triangle(inner(last), inner(next), hole((k + 1) % 4));
+    triangle(inner(last), hole((k + 1) % 4), hole(k));
+  }
+  list.PathClear();
+}
+
+void Fill(ImDrawList& list, const UiDrawCommand& c) {
+  if (c.hole.width > 0 && c.hole.height > 0 && c.radius >= 1) {
+    FillAround(list, c);
+    return;
+  }
+  list.AddRectFilled(Min(c.rect), Max(c.rect), ToImColor(c.color), c.radius);
+}
+
 }  // namespace
 
 struct UiDrawSystem::ImGuiState {
@@ -111,7 +194,7 @@ struct UiDrawSystem::ImGuiState {
 
   void Draw(ImDrawList& list, const UiDrawCommand& c) const {
     switch (c.kind) {
-      case UiDrawKind::Fill: list.AddRectFilled(Min(c.rect), Max(c.rect), ToImColor(c.color), c.radius); break;
+      case UiDrawKind::Fill: Fill(list, c); break;
       case UiDrawKind::Outline:
         list.AddRect(Min(c.rect), Max(c.rect), ToImColor(c.color), c.radius, 0, c.thickness);
         break;

@@ -23,8 +23,9 @@ class UiPainter {
   void Outline(const Rect& rect, Color color, float radius, float thickness);
   void Texture(const Rect& rect, const UiTexture& texture, Color tint, float radius = 0);
   void Text(const Rect& rect, const std::string& text, const GUIStyle& style);
-  /// A soft drop shadow under a rounded rectangle (a few widening translucent layers).
-  void Shadow(const Rect& rect, float radius, float strength = 1);
+  /// A soft drop shadow under a rounded rectangle (a few widening translucent layers); `over` is
+  /// the colour the rectangle itself is then painted in, whose opacity hides the shadow's inside.
+  void Shadow(const Rect& rect, float radius, float strength = 1, Color over = Color(0, 0, 0, 0));
   void PushClip(const Rect& rect);
   void PopClip();
 
@@ -39,6 +40,7 @@ class UiPainter {
     float scale = 1;
     Vector2 offset{0, 0};  // p' = p * scale + offset
   };
+  static Rect ShadowHole(const Rect& rect, float radius, float step);
   Rect Apply(const Rect& r) const;
   Color Apply(Color c) const;
   float ApplyLength(float v) const { return v * current().scale; }

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -137,6 +138,31 @@ TEST_F(RenderWindow, LitCubeAppearsWhereTheCameraProjectsIt) {
   EXPECT_TRUE(Near(At(*shot, *camera_, {-2, 0, 0}), kClear, 0.02f)) << "nothing on the left";
   EXPECT_EQ(render_->sceneCounts().drawCalls, 2);
   EXPECT_EQ(render_->sceneCounts().triangles, 24);
+}
+
+// A scene's first picture does no one-off uploads: the frame of its load, which draws nothing,
+// gives what its cameras see (meshes, textures) their GPU copies.
+TEST_F(RenderWindow, ALoadedSceneHasWhatItShowsOnTheGpuBeforeItsFirstPicture) {
+  static std::shared_ptr<Mesh> cube;
+  static std::shared_ptr<Texture> picture;
+  cube = CubeMesh();
+  picture = Texture::FromPixels(2, 2, std::vector<uint8_t>(16, 200), "picture");
+  SceneManager::Register("RenderWindowLoad", [](Scene& s) {
+    GameObject& cam = s.CreateGameObject("Camera");
+    cam.transform().SetPosition({0, 1.5f, -4});
+    cam.transform().LookAt(Vector3(0));
+    cam.AddComponent<Camera>();
+    auto material = Colored("Mobile/Diffuse", {1, 1, 1, 1});
+    material->SetTexture("_MainTex", picture);
+    AddCube(s, {0, 0, 0}, material, cube);
+  });
+  engine_->Step();
+  engine_->sceneManager().LoadScene("RenderWindowLoad");
+  EXPECT_EQ(engine_->DisplayFrame(1.0 / 60, [] { return false; }), 1);
+  EXPECT_TRUE(cube->gpu) << "the cube's mesh";
+  EXPECT_TRUE(picture->gpu) << "the cube's texture";
+  cube.reset();
+  picture.reset();
 }
 
 TEST_F(RenderWindow, SkinnedVerticesFollowTheirBone) {

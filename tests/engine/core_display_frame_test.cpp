@@ -95,4 +95,36 @@ TEST_F(DisplayFrames, InterpolatedPicturesGlideBetweenStepsAndLeaveTheLogicsPose
   EXPECT_EQ(painter->versions.back(), walker->version());
 }
 
+// Counts the pictures drawn.
+class Pictures : public engine::EngineSystem {
+ public:
+  void Render(engine::Scene&) override { ++drawn; }
+  int drawn = 0;
+};
+
+// Building a scene and drawing its first picture are one-off jobs: a step that loads a scene ends
+// its display frame (the time still due carries over), and the new scene steps in the next frame
+// even before a step is due, so its first picture follows at once and no frame passes empty.
+TEST(DisplayFrameLoads, ALoadEndsItsFramesStepsAndTheNewSceneStepsAndDrawsInTheNext) {
+  engine::SceneManager::Register("DisplayFrameLoads", [](engine::Scene&) {});
+  const auto never = [] { return false; };
+  struct Case {
+    double firstFrame;  // seconds of the frame whose first step loads
+    int stepsAfter;     // steps of the next frame, of no seconds of its own
+  };
+  for (const Case c : {Case{1.0 / 20, 2}, Case{1.0 / 60, 1}}) {
+    Engine engine;
+    auto& pictures = engine.AddSystem(std::make_unique<Pictures>());
+    ASSERT_TRUE(engine.Start("DisplayFrameLoads"));
+    engine.DisplayFrame(1.0 / 60, never);
+    const int drawn = pictures.drawn;
+    engine.sceneManager().LoadScene("DisplayFrameLoads");
+    EXPECT_EQ(engine.DisplayFrame(c.firstFrame, never), 1) << c.firstFrame;
+    EXPECT_EQ(pictures.drawn, drawn) << "the loaded scene has not stepped yet";
+    EXPECT_EQ(engine.DisplayFrame(0, never), c.stepsAfter) << c.firstFrame;
+    EXPECT_EQ(pictures.drawn, drawn + 1);
+    EXPECT_EQ(engine::Time::frameCount, 2 + c.stepsAfter);
+  }
+}
+
 }  // namespace

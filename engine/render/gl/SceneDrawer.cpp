@@ -42,6 +42,21 @@ void SceneDrawer::CollectCameras(const Scene& scene) {
   }
 }
 
+void SceneDrawer::Prepare(const Scene& scene) {
+  CollectCameras(scene);
+  for (const Camera* camera : cameras_) {
+    queue_.Collect(scene, *camera);
+    for (const auto* items : {&queue_.opaque(), &queue_.transparent()}) {
+      for (const RenderQueue::Item& item : *items) {
+        Upload(*item.call.mesh);
+        for (const char* name : {"_MainTex", "_DetailMaskTex"}) {
+          if (const auto texture = item.material->GetTexture(name)) Upload(*texture);
+        }
+      }
+    }
+  }
+}
+
 void SceneDrawer::SetCulling(bool cull) {
   if (cull == culling_) return;
   culling_ = cull;

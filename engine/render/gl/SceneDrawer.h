@@ -25,6 +25,9 @@ class SceneDrawer {
   /// Draws every live camera of the scene onto the window's framebuffer of width × height
   /// pixels: through an offscreen target of `internal` pixels scaled up onto it when smaller.
   void Draw(const Scene& scene, int width, int height, std::array<int, 2> internal);
+  /// Uploads what the scene's cameras would draw now (meshes, textures) without drawing: a scene
+  /// just built gets its GPU copies in the frame of its load, not in its first picture's.
+  void Prepare(const Scene& scene);
   /// The size the last Draw drew the scene at.
   std::array<int, 2> drawnResolution() const { return drawn_; }
   /// Draw calls and triangles issued by the last Draw.
