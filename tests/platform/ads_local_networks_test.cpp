@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/GUI.h"
+#include "engine/ui/UiDrawList.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/Orlim.h"
 #include "platform/ads/Zorva.h"
@@ -25,6 +27,7 @@ namespace {
 using platform::AdFormat;
 using platform::AdScreen;
 using platform::AdSettings;
+using platform::FullScreenAd;
 namespace orlim = platform::orlim;
 namespace zorva = platform::zorva;
 
@@ -134,6 +137,42 @@ TEST_F(LocalNetworks, InterstitialTakesInputAndSoundUntilItClosesByItself) {
   EXPECT_FALSE(ad->IsLoaded());  // an advert shows once
   EXPECT_EQ(Events(), (std::vector<std::string>{"Orlim interstitial load", "Orlim interstitial show",
                                                  "Orlim interstitial close"}));
+}
+
+// The networks' views lie over the game as a phone's native views do: a tint the game's own GUI
+// leaves set (a match's stamina bars leave it green) colours none of them.
+TEST_F(LocalNetworks, AdvertsKeepTheirColoursWhateverTintTheGameLeaves) {
+  Make(false);
+  engine_->SetComputeUnseen(true);
+  screen->AddBanner({"Orlim", AdFormat::Banner, 0, {0, 0, 320, 50}});
+  screen->AddBanner({"Orlim", AdFormat::BigBanner, 1, {0, 400, 300, 250}});
+  const auto advertColours = [&](engine::Color tint) {
+    engine::GUI::color = tint;
+    engine_->Step();
+    std::vector<std::string> colours;
+    for (const engine::UiDrawCommand& c : engine::UiDrawList::Commands()) {
+      if (c.layer != engine::UiLayer::Advert) continue;
+      colours.push_back(std::to_string(static_cast<int>(c.kind)) + " " + std::to_string(c.color.r) + " " +
+                        std::to_string(c.color.g) + " " + std::to_string(c.color.b) + " " + std::to_string(c.color.a));
+    }
+    engine::GUI::color = engine::Color::White();
+    return colours;
+  };
+  const struct {
+    const char* name;
+    AdFormat format;
+  } fullScreen[] = {{"interstitial", AdFormat::Interstitial}, {"rewarded", AdFormat::Rewarded}, {"app-open", AdFormat::AppOpen}};
+  for (const auto& ad : fullScreen) {
+    SCOPED_TRACE(ad.name);
+    ASSERT_TRUE(screen->Show({"Orlim", ad.format, 2, {}, {}}));
+    const std::vector<std::string> untinted = advertColours(engine::Color::White());
+    ASSERT_GT(untinted.size(), 10u);
+    EXPECT_EQ(advertColours({0, 1, 0, 1}), untinted);
+    RunFor(FullScreenAd::kCloseControlSeconds + 0.1);
+    screen->PressSkip();
+    screen->PressClose();
+    ASSERT_FALSE(screen->showing());
+  }
 }
 
 // By hand, a tap on the close control closes it once it shows; skipping a video pays nothing.
