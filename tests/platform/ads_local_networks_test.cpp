@@ -101,6 +101,26 @@ TEST(AdSettingsTest, ReadsEachNetworkAndFormatAndSkipsBadLines) {
   EXPECT_EQ(settings.PlacementFormat("Unknown"), AdFormat::Interstitial);
 }
 
+// An anchored adaptive banner takes a twelfth of the width, at most 90 dp and 15% of the screen's
+// height, and never less than 50 dp.
+TEST(AdSizeTest, AnAdaptiveBannerKeepsWithinTheScreensHeightShare) {
+  const struct {
+    int widthDp, heightDp, height;
+  } cases[] = {
+      {1000, 720, 83},  // a twelfth of the width
+      {2000, 720, 90},  // never above 90 dp
+      {851, 393, 58},   // a 458 dpi phone at 2436 x 1125: 15% of its height
+      {447, 251, 50},   // that phone's density at 1280 x 720: 15% is 37, below the floor
+      {300, 800, 50},   // a narrow screen: the floor
+  };
+  for (const auto& c : cases) {
+    const platform::AdSize size = platform::AdSize::AnchoredAdaptive(c.widthDp, c.heightDp);
+    EXPECT_EQ(size.height, c.height) << c.widthDp << " x " << c.heightDp << " dp";
+    EXPECT_EQ(size.width, c.widthDp);
+    EXPECT_TRUE(size.fullWidth);
+  }
+}
+
 // The networks draw from their own generator: the engine's numbers come out the same with adverts.
 TEST_F(LocalNetworks, AdvertsLeaveTheEnginesRandomNumbersAlone) {
   engine::Random::Seed(3);
@@ -301,7 +321,7 @@ TEST_P(LocalBannersTest, PrimaryBannersSitAtTheirPositionInTheSafeAreaAndLeaveWi
 }
 
 TEST_P(LocalBannersTest, AFullWidthBannerSpansTheSafeWidth) {
-  auto banner = primary.CreateBanner("unit", platform::AdSize::AnchoredAdaptive(1000), platform::AdPosition::Top);
+  auto banner = primary.CreateBanner("unit", platform::AdSize::AnchoredAdaptive(1000, 720), platform::AdPosition::Top);
   banner->LoadAd();
   RunFor(0.3);
   ASSERT_EQ(screen->banners().size(), 1u);
