@@ -19,6 +19,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/UiDrawList.h"
 #include "game/Game.h"
 #include "game/match_ui/PauseScript.h"
@@ -83,6 +84,7 @@ class AdvertColours : public ::testing::Test {
     platform::orlim::Network::Set(nullptr);
     platform::zorva::Network::Set(nullptr);
     engine::Time::timeScale = 1;
+    engine::GUI::color = engine::Color::White();  // as the match's stamina bars left it
     engine::Store::Close();
     engine::Log::SetEnabled(true);
   }
