@@ -108,8 +108,8 @@ void BuildCrossPromotion(engine::GameObject& canvas, const engine::GameObject* f
   if (firstPanel) corner.transform().SetSiblingIndex(firstPanel->transform().GetSiblingIndex());
   auto& rotation = corner.AddComponent<InhouseAds>();
   for (const CrossPromotion& promotion : kCrossPromotions) {
-    auto& button = uikit::CreateButton(corner, promotion.name, {{0.5f, 1}, {-20, -topStrip - 4}, {280, 62}}, promotion.caption,
-                                       promotion.color);
+    auto& button = uikit::CreateButton(corner, promotion.name, {{0.5f, 1}, {-20, -topStrip - 4}, {280, 62}},
+                                       promotion.caption, promotion.color);
     button.gameObject().GetComponentInChildren<engine::Text>()->fontSize = 20;
     const std::string url = promotion.url;
     button.onClick.AddListener([&rotation, url] { rotation.Url(url); });

@@ -43,8 +43,10 @@ struct Part {
 
 // The mean colour (0 to 1 a channel) of a part of a rectangle of the picture, in its pixels.
 Colour MeanColour(const SDL_Surface& picture, const engine::Rect& rect, const Part& part) {
-  const int x0 = static_cast<int>(rect.x + rect.width * part.left), x1 = static_cast<int>(rect.x + rect.width * part.right);
-  const int y0 = static_cast<int>(rect.y + rect.height * part.top), y1 = static_cast<int>(rect.y + rect.height * part.bottom);
+  const int x0 = static_cast<int>(rect.x + rect.width * part.left),
+            x1 = static_cast<int>(rect.x + rect.width * part.right);
+  const int y0 = static_cast<int>(rect.y + rect.height * part.top),
+            y1 = static_cast<int>(rect.y + rect.height * part.bottom);
   Colour sum{};
   for (int y = y0; y < y1; ++y) {
     const auto* row = static_cast<const unsigned char*>(picture.pixels) + y * picture.pitch;
@@ -108,7 +110,8 @@ class AdvertColours : public ::testing::Test {
     const Colour expected = MeanColour(*art, {0, 0, static_cast<float>(art->w), static_cast<float>(art->h)}, part);
     const Colour seen = MeanColour(picture, drawn, part);
     for (int c = 0; c < 3; ++c) {
-      EXPECT_NEAR(seen[c], expected[c], 0.06) << "channel " << "RGB"[c] << " of " << shown.image << kind;
+      EXPECT_NEAR(seen[c], expected[c], 0.06) << "channel "
+                                              << "RGB"[c] << " of " << shown.image << kind;
     }
   }
 

@@ -81,7 +81,8 @@ class MenuBannerStrip : public ::testing::TestWithParam<Phone> {
 
   // The top-row elements and the first mode button, in pixels from the top.
   std::vector<std::pair<std::string, engine::Rect>> TopOfTheMenu() {
-    std::vector<std::string> names = {"GameTitle", "GameSubtitle", "CoinBadge", "GetFreeCoins", "Quick_Match_Button_Pressed"};
+    std::vector<std::string> names = {"GameTitle", "GameSubtitle", "CoinBadge", "GetFreeCoins",
+                                      "Quick_Match_Button_Pressed"};
     if (const engine::GameObject* promotions = engine_->scene().Find("InhouseAds")) {
       for (const engine::Transform* child : promotions->transform().children()) {
         if (child->gameObject().activeSelf()) names.push_back(child->gameObject().name());
