@@ -9,6 +9,10 @@ namespace game {
 /// away when the menu goes (the next screens keep their top bars there).
 class MenuTopBanner : public engine::Component {
  public:
+  /// How far down from the top of the screen the banner and its background reach, in pixels: the
+  /// strip the menu keeps clear for them.
+  static float CoveredHeight();
+
   void Start() override;
   void OnDestroy() override;
 };

@@ -342,8 +342,7 @@ void AdsManager::TopAdeptiveBanner() {
 void AdsManager::RequestAdeptiveBanner() {
   const std::string unit = adsIds && adsIds->TestAds ? orlim::kTestBannerUnit : (adsIds ? adsIds->orlimAdeptiveBannerID : "");
   if (bannerView) bannerView->Destroy();
-  const int widthDp = static_cast<int>(static_cast<float>(engine::Screen::width) / engine::Screen::density);
-  bannerView = Primary().CreateBanner(unit, AdSize::AnchoredAdaptive(widthDp), adeptiveBanneradPosition);
+  bannerView = Primary().CreateBanner(unit, AdeptiveBannerSize(), adeptiveBanneradPosition);
   std::weak_ptr<orlim::BannerView> weak = bannerView;
   bannerView->OnBannerAdLoaded = [weak] {
     if (auto banner = weak.lock()) {
@@ -354,6 +353,11 @@ void AdsManager::RequestAdeptiveBanner() {
   bannerView->OnAdFullScreenContentClosed = [] { engine::Log::Info("ads: banner closed"); };
   bannerView->LoadAd();
   if (Online() && bannerBGScript) bannerBGScript->SetAdaptivBannerSize(*bannerView);
+}
+
+AdSize AdsManager::AdeptiveBannerSize() {
+  const auto dp = [](int pixels) { return static_cast<int>(static_cast<float>(pixels) / engine::Screen::density); };
+  return AdSize::AnchoredAdaptive(dp(engine::Screen::width), dp(engine::Screen::height));
 }
 
 void AdsManager::RequestBanner(AdSize size, AdPosition position) {

@@ -123,6 +123,8 @@ class AdsManager : public engine::Component,
   void TopBannerOrlim();
   void TopAdeptiveBanner();
   void RequestAdeptiveBanner();
+  /// The size RequestAdeptiveBanner asks for: the anchored adaptive size at this screen's full width.
+  static platform::AdSize AdeptiveBannerSize();
   void RequestBanner(platform::AdSize size, platform::AdPosition position);
   void Show_Big_Banner();
   void DestorySmallBanner();

@@ -21,6 +21,8 @@ using platform::AdPosition;
 constexpr float kBaseDpi = 160;
 // What each made background adds around the advert's own size.
 constexpr float kExtraWidth = 30, kExtraHeight = 20, kAdaptiveExtraHeight = 30;
+// A top background of a landscape screen starts this far above it.
+constexpr float kLandscapeTop = -10;
 // The big banner's long label sits this far left of its corner.
 constexpr float kNativeLabelShift = 350;
 
@@ -179,6 +181,10 @@ void BannerBgManager::OnGUI() {
   }
 }
 
+float BannerBgManager::AdaptiveTopBackgroundBottom(float bannerHeight) {
+  return kLandscapeTop + bannerHeight + kAdaptiveExtraHeight;
+}
+
 BannerPositionValues BannerBgManager::GetBannerPosition(AdPosition position, const engine::Texture& texture,
                                                         bool /*applySafeArea*/, BannerAdTypes kind) const {
   const int W = engine::Screen::width, H = engine::Screen::height;
@@ -189,7 +195,7 @@ BannerPositionValues BannerBgManager::GetBannerPosition(AdPosition position, con
   const bool portrait = Portrait(), big = kind == BannerAdTypes::NATIVE;
   const float bottomLift = big ? 10.0f : 5.0f;
   const float left = portrait ? 0 : Sx - 10, right = portrait ? screenW - w : screenW - w - Sx + 10;
-  const float top = portrait ? Sy : -10;
+  const float top = portrait ? Sy : kLandscapeTop;
   const float bottom = portrait ? screenH - h - Sy : screenH - h - Sy + bottomLift;
 
   const float bw = static_cast<float>(borderWidth), lw = static_cast<float>(label_Widht),

@@ -77,6 +77,9 @@ class BannerBgManager : public engine::Component, public engine::LiveInstance<Ba
   void DestroyAdaptiveBannerBG();
   void DestroyNativeG();
 
+  /// How far down a landscape screen the background of a top adaptive banner that many pixels
+  /// tall reaches, in pixels.
+  static float AdaptiveTopBackgroundBottom(float bannerHeight);
   /// Where a background of the texture's size sits at position, and its label.
   BannerPositionValues GetBannerPosition(platform::AdPosition position, const engine::Texture& texture,
                                          bool applySafeArea, BannerAdTypes kind) const;

@@ -102,14 +102,14 @@ constexpr CrossPromotion kCrossPromotions[] = {
 
 // The corner lies under the menu's panels in the drawing order, as the menu's own buttons do, so
 // that an open panel covers it and takes its touches.
-void BuildCrossPromotion(engine::GameObject& canvas, const engine::GameObject* firstPanel) {
+void BuildCrossPromotion(engine::GameObject& canvas, const engine::GameObject* firstPanel, float topStrip) {
   engine::GameObject& corner = canvas.scene().CreateGameObject("InhouseAds", &canvas.transform());
   corner.AddComponent<engine::RectTransform>().Stretch();
   if (firstPanel) corner.transform().SetSiblingIndex(firstPanel->transform().GetSiblingIndex());
   auto& rotation = corner.AddComponent<InhouseAds>();
   for (const CrossPromotion& promotion : kCrossPromotions) {
-    auto& button = uikit::CreateButton(corner, promotion.name, {{0.5f, 1}, {-20, -116}, {280, 62}}, promotion.caption,
-                                       promotion.color);
+    auto& button = uikit::CreateButton(corner, promotion.name, {{0.5f, 1}, {-20, -topStrip - 4}, {280, 62}},
+                                       promotion.caption, promotion.color);
     button.gameObject().GetComponentInChildren<engine::Text>()->fontSize = 20;
     const std::string url = promotion.url;
     button.onClick.AddListener([&rotation, url] { rotation.Url(url); });
@@ -134,7 +134,7 @@ void BuildSkipTrainingOffer(MainMenu& menu, RewaredAdsEvents& placement) {
 void AddAdsToMainMenu() {
   SetMainMenuExtension("Ads", [](const MainMenuParts& parts) {
     parts.canvas.AddComponent<MenuTopBanner>();
-    BuildCrossPromotion(parts.canvas, parts.menu.Warning_Panel);
+    BuildCrossPromotion(parts.canvas, parts.menu.Warning_Panel, parts.topStrip);
     BuildSkipTrainingOffer(parts.menu, adskit::CreateRewardedPlacement(parts.canvas));
   });
 }

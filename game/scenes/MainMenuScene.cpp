@@ -1,13 +1,17 @@
 #include "game/scenes/MainMenuScene.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "engine/core/SceneManager.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdBanners.h"
 #include "game/menus/BackKey.h"
 #include "game/menus/MainMenu.h"
 #include "game/scenes/MenuKit.h"
@@ -31,7 +35,8 @@ constexpr float kModeButtonsLeft = 56;
 // buttons, and one for the warning panel's smaller ones ("QUICK MATCH" sets it there).
 constexpr float kModeCaptionSize = 40;
 constexpr float kWarningModeCaptionSize = 30;
-// The height of the top strip the banner advert and its background take, in canvas units.
+// The height of the top strip the banner advert and its background take, in canvas units, where
+// they take no more than that.
 constexpr float kBannerStrip = 112;
 
 constexpr const char* kWarningText =
@@ -127,17 +132,29 @@ GameObject& BuildQuitPanel(GameObject& canvas, MainMenu& menu) {
   return *modal.root;
 }
 
+// Canvas units the top strip grows by on a screen whose banner reaches further down than
+// kBannerStrip (a dense phone's banner is 50 dp at least). The canvas then grows by twice as much,
+// so the menu below the strip keeps its layout, a little smaller, with the mode buttons centred.
+float ExtraBannerStrip() {
+  const float screen = static_cast<float>(engine::Screen::height), banner = MenuTopBanner::CoveredHeight();
+  if (screen <= 2 * banner) return 0;  // no layout keeps clear of a banner that large
+  // The strip's pixels at the grown canvas's scale: (kBannerStrip + e) × screen / (720 + 2e) = banner.
+  return std::max(0.0f, (banner * menukit::kCanvasHeight - kBannerStrip * screen) / (screen - 2 * banner));
+}
+
 void Build(engine::Scene& scene) {
   GameObject& canvas = menukit::CreateMenuScene(scene, "Sunset", "MainMenuCanvas");
   auto& menu = canvas.AddComponent<MainMenu>();
+  const float extra = ExtraBannerStrip();
+  canvas.GetComponent<engine::Canvas>()->referenceResolution.y += 2 * extra;
+  const float strip = kBannerStrip + extra;
 
   // The top strip is kept for the menu's banner advert; the title and the coins sit below it.
-  auto& title = uikit::CreateLabel(canvas, "GameTitle", {{0, 1}, {56, -kBannerStrip}, {600, 76}}, "BRENVOLT", 72, uikit::kGold);
+  auto& title = uikit::CreateLabel(canvas, "GameTitle", {{0, 1}, {56, -strip}, {600, 76}}, "BRENVOLT", 72, uikit::kGold);
   title.alignment = engine::TextAnchor::MiddleLeft;
-  auto& subtitle =
-      uikit::CreateLabel(canvas, "GameSubtitle", {{0, 1}, {60, -kBannerStrip - 70}, {600, 34}}, "FOOTBALL", 28);
+  auto& subtitle = uikit::CreateLabel(canvas, "GameSubtitle", {{0, 1}, {60, -strip - 70}, {600, 34}}, "FOOTBALL", 28);
   subtitle.alignment = engine::TextAnchor::MiddleLeft;
-  engine::Text& coins = menukit::CreateCoinBadge(canvas, {{1, 1}, {-36, -kBannerStrip - 4}, {240, 68}});
+  engine::Text& coins = menukit::CreateCoinBadge(canvas, {{1, 1}, {-36, -strip - 4}, {240, 68}});
   menu.coinsText = &coins;
   // Made before the buttons, so nothing placed in it can cover them.
   GameObject& showroom = uikit::CreateGroup(canvas, "ShowroomArea");
@@ -158,7 +175,7 @@ void Build(engine::Scene& scene) {
                  {menu.Warning_Panel, "Back"}};
   back.backButton = "ON_Quit_Panel";
 
-  const MainMenuParts parts{scene, canvas, menu, showroom, *scene.FindIncludingInactive("CoinBadge"), coins};
+  const MainMenuParts parts{scene, canvas, menu, showroom, *scene.FindIncludingInactive("CoinBadge"), coins, strip};
   for (const auto& [name, extension] : Extensions()) extension(parts);
 }
 

@@ -28,6 +28,8 @@ struct MainMenuParts {
   /// The coin badge at the top right; a free-coins button goes beside it (to its left).
   engine::GameObject& coinBadge;
   engine::Text& coinsText;
+  /// Canvas units from the top kept for the banner advert: the menu's top row sits below them.
+  float topStrip;
 };
 
 using MainMenuExtension = std::function<void(const MainMenuParts&)>;

@@ -11,7 +11,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
-#include "engine/ui/GUI.h"
+#include "engine/ui/GUIStyle.h"
+#include "engine/ui/UiDrawList.h"
 #include "platform/safe_area/SafeArea.h"
 
 namespace platform {
@@ -52,9 +53,12 @@ const engine::Texture* Art(const Promotion& promotion, const char* kind) {
   return texture.get();
 }
 
+// An ad network's views lie over the game as a phone's native views do: they draw straight into
+// the draw list, never through the game's immediate-mode GUI, whose tint (GUI::color) the game may
+// leave set; a match's stamina bars leave it green.
 void Picture(const Rect& rect, const engine::Texture* texture, Color fallback) {
   if (texture) {
-    engine::GUI::DrawTexture(rect, *texture, kLayer);
+    engine::UiDrawList::AddTexture(kLayer, rect, texture->glTextureId(), texture->bottomRowFirst(), Color::White());
   } else {
     engine::UiDrawList::AddFill(kLayer, rect, fallback);
   }
@@ -65,9 +69,16 @@ void Text(const Rect& rect, const std::string& text, float size, engine::TextAnc
   engine::GUIStyle style;
   style.fontSize = size;
   style.bold = bold;
-  style.textColor = color;
   style.alignment = alignment;
-  engine::GUI::Label(rect, text, style, kLayer);
+  engine::UiDrawList::AddText(kLayer, rect, text, style, color);
+}
+
+// A filled box in the style's background with the caption centred in its text colour.
+void Box(const Rect& rect, const std::string& caption, const engine::GUIStyle& style) {
+  engine::UiDrawList::AddFill(kLayer, rect, style.background, style.cornerRadius);
+  engine::GUIStyle centred = style;
+  centred.alignment = engine::TextAnchor::MiddleCenter;
+  engine::UiDrawList::AddText(kLayer, rect, caption, centred, style.textColor);
 }
 
 void ControlBox(const Rect& rect, const std::string& caption, Color background = kControl) {
@@ -76,7 +87,7 @@ void ControlBox(const Rect& rect, const std::string& caption, Color background =
   style.bold = true;
   style.background = background;
   style.cornerRadius = rect.height * 0.5f;
-  engine::GUI::Box(rect, caption, style, kLayer);
+  Box(rect, caption, style);
   engine::UiDrawList::AddOutline(kLayer, rect, {1, 1, 1, 0.85f}, rect.height * 0.5f, 2);
 }
 
@@ -89,7 +100,7 @@ void AdTag(const Rect& card, const std::string& network) {
   style.bold = true;
   style.background = {0, 0, 0, 0.6f};
   style.cornerRadius = 6 * s;
-  engine::GUI::Box(tag, "AD  " + network, style, kLayer);
+  Box(tag, "AD  " + network, style);
 }
 
 // The card's lower band: the promotion's name and line, and its call to act.
@@ -289,7 +300,7 @@ void AdScreen::DrawBanner(const BannerStrip& strip) const {
   tag.bold = true;
   tag.background = {0, 0, 0, 0.65f};
   tag.cornerRadius = 3;
-  engine::GUI::Box({r.x + 2, r.y + 2, tag.fontSize * 2.2f, tag.fontSize * 1.3f}, "AD", tag, kLayer);
+  Box({r.x + 2, r.y + 2, tag.fontSize * 2.2f, tag.fontSize * 1.3f}, "AD", tag);
 }
 
 void AdScreen::DrawFullScreen() const {

@@ -14,9 +14,9 @@ std::vector<AdEvent>& Events() {
 
 }  // namespace
 
-AdSize AdSize::AnchoredAdaptive(int widthDp) {
-  const int height = std::clamp(widthDp / 12, 50, 90);
-  return {widthDp, height, true};
+AdSize AdSize::AnchoredAdaptive(int widthDp, int heightDp) {
+  const int tallest = std::max(50, std::min(90, heightDp * 15 / 100));
+  return {widthDp, std::clamp(widthDp / 12, 50, tallest), true};
 }
 
 const char* FormatName(AdFormat format) {

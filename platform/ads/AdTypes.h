@@ -21,9 +21,10 @@ struct AdSize {
   static constexpr AdSize Banner() { return {320, 50, false}; }
   static constexpr AdSize MediumRectangle() { return {300, 250, false}; }
   static constexpr AdSize SmartBanner() { return {0, 50, true}; }
-  /// The anchored adaptive banner for a screen widthDp wide: full width, its height a sixth of a
-  /// landscape screen's width share, kept between 50 and 90 dp as phone networks do.
-  static AdSize AnchoredAdaptive(int widthDp);
+  /// The anchored adaptive banner for a screen widthDp × heightDp: full width, its height a twelfth
+  /// of the width, at most 90 dp and 15% of the screen's height but never below 50 dp, as phone
+  /// networks size it.
+  static AdSize AnchoredAdaptive(int widthDp, int heightDp);
 };
 
 /// The advert kinds the report names.

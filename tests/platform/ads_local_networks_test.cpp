@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/GUI.h"
+#include "engine/ui/UiDrawList.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/Orlim.h"
 #include "platform/ads/Zorva.h"
@@ -25,6 +27,7 @@ namespace {
 using platform::AdFormat;
 using platform::AdScreen;
 using platform::AdSettings;
+using platform::FullScreenAd;
 namespace orlim = platform::orlim;
 namespace zorva = platform::zorva;
 
@@ -98,6 +101,26 @@ TEST(AdSettingsTest, ReadsEachNetworkAndFormatAndSkipsBadLines) {
   EXPECT_EQ(settings.PlacementFormat("Unknown"), AdFormat::Interstitial);
 }
 
+// An anchored adaptive banner takes a twelfth of the width, at most 90 dp and 15% of the screen's
+// height, and never less than 50 dp.
+TEST(AdSizeTest, AnAdaptiveBannerKeepsWithinTheScreensHeightShare) {
+  const struct {
+    int widthDp, heightDp, height;
+  } cases[] = {
+      {1000, 720, 83},  // a twelfth of the width
+      {2000, 720, 90},  // never above 90 dp
+      {851, 393, 58},   // a 458 dpi phone at 2436 x 1125: 15% of its height
+      {447, 251, 50},   // that phone's density at 1280 x 720: 15% is 37, below the floor
+      {300, 800, 50},   // a narrow screen: the floor
+  };
+  for (const auto& c : cases) {
+    const platform::AdSize size = platform::AdSize::AnchoredAdaptive(c.widthDp, c.heightDp);
+    EXPECT_EQ(size.height, c.height) << c.widthDp << " x " << c.heightDp << " dp";
+    EXPECT_EQ(size.width, c.widthDp);
+    EXPECT_TRUE(size.fullWidth);
+  }
+}
+
 // The networks draw from their own generator: the engine's numbers come out the same with adverts.
 TEST_F(LocalNetworks, AdvertsLeaveTheEnginesRandomNumbersAlone) {
   engine::Random::Seed(3);
@@ -134,6 +157,42 @@ TEST_F(LocalNetworks, InterstitialTakesInputAndSoundUntilItClosesByItself) {
   EXPECT_FALSE(ad->IsLoaded());  // an advert shows once
   EXPECT_EQ(Events(), (std::vector<std::string>{"Orlim interstitial load", "Orlim interstitial show",
                                                  "Orlim interstitial close"}));
+}
+
+// The networks' views lie over the game as a phone's native views do: a tint the game's own GUI
+// leaves set (a match's stamina bars leave it green) colours none of them.
+TEST_F(LocalNetworks, AdvertsKeepTheirColoursWhateverTintTheGameLeaves) {
+  Make(false);
+  engine_->SetComputeUnseen(true);
+  screen->AddBanner({"Orlim", AdFormat::Banner, 0, {0, 0, 320, 50}});
+  screen->AddBanner({"Orlim", AdFormat::BigBanner, 1, {0, 400, 300, 250}});
+  const auto advertColours = [&](engine::Color tint) {
+    engine::GUI::color = tint;
+    engine_->Step();
+    std::vector<std::string> colours;
+    for (const engine::UiDrawCommand& c : engine::UiDrawList::Commands()) {
+      if (c.layer != engine::UiLayer::Advert) continue;
+      colours.push_back(std::to_string(static_cast<int>(c.kind)) + " " + std::to_string(c.color.r) + " " +
+                        std::to_string(c.color.g) + " " + std::to_string(c.color.b) + " " + std::to_string(c.color.a));
+    }
+    engine::GUI::color = engine::Color::White();
+    return colours;
+  };
+  const struct {
+    const char* name;
+    AdFormat format;
+  } fullScreen[] = {{"interstitial", AdFormat::Interstitial}, {"rewarded", AdFormat::Rewarded}, {"app-open", AdFormat::AppOpen}};
+  for (const auto& ad : fullScreen) {
+    SCOPED_TRACE(ad.name);
+    ASSERT_TRUE(screen->Show({"Orlim", ad.format, 2, {}, {}}));
+    const std::vector<std::string> untinted = advertColours(engine::Color::White());
+    ASSERT_GT(untinted.size(), 10u);
+    EXPECT_EQ(advertColours({0, 1, 0, 1}), untinted);
+    RunFor(FullScreenAd::kCloseControlSeconds + 0.1);
+    screen->PressSkip();
+    screen->PressClose();
+    ASSERT_FALSE(screen->showing());
+  }
 }
 
 // By hand, a tap on the close control closes it once it shows; skipping a video pays nothing.
@@ -262,7 +321,7 @@ TEST_P(LocalBannersTest, PrimaryBannersSitAtTheirPositionInTheSafeAreaAndLeaveWi
 }
 
 TEST_P(LocalBannersTest, AFullWidthBannerSpansTheSafeWidth) {
-  auto banner = primary.CreateBanner("unit", platform::AdSize::AnchoredAdaptive(1000), platform::AdPosition::Top);
+  auto banner = primary.CreateBanner("unit", platform::AdSize::AnchoredAdaptive(1000, 720), platform::AdPosition::Top);
   banner->LoadAd();
   RunFor(0.3);
   ASSERT_EQ(screen->banners().size(), 1u);
