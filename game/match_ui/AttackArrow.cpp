@@ -7,6 +7,7 @@
 #include "game/match/CoreGame.h"
 #include "game/shared/PlayerChoice.h"
 #include "game/shared/TeamNames.h"
+#include "game/shared/UiKit.h"
 
 namespace game {
 
@@ -28,9 +29,9 @@ void AttackArrow::Update() {
 }
 
 std::string AttackArrow::CaptionFor(const std::string& homeTeam, const std::string& restartingTeam) {
-  const std::string attack = teams::DisplayName(homeTeam) + " ATTACK THIS WAY";
+  const std::string attack = uikit::Capitals(teams::DisplayName(homeTeam)) + " ATTACK THIS WAY";
   if (restartingTeam.empty()) return "KICK OFF: " + attack;
-  return teams::DisplayName(restartingTeam) + " RESTART: " + attack;
+  return uikit::Capitals(teams::DisplayName(restartingTeam)) + " RESTART: " + attack;
 }
 
 void AttackArrow::Show(bool show) {

@@ -1,12 +1,11 @@
 #include "game/match_ui/GoalScorerHUD.h"
 
-#include <cctype>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/match/Ball.h"
 #include "game/match/CoreGame.h"
 #include "game/shared/Names.h"
+#include "game/shared/UiKit.h"
 #include "game/players/Player.h"
 
 namespace game {
@@ -27,8 +26,7 @@ void GoalScorerHUD::Update() {
 }
 
 std::string GoalScorerHUD::LineFor(const Player& scorer) {
-  std::string line = scorer.Name;
-  for (char& c : line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::string line = uikit::Capitals(scorer.Name);
   if (!scorer.Number.empty()) line += "  #" + scorer.Number;
   return line;
 }

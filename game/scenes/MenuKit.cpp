@@ -1,7 +1,5 @@
 #include "game/scenes/MenuKit.h"
 
-#include <cctype>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -167,9 +165,8 @@ std::array<engine::Button*, N> CreateChoiceRow(engine::GameObject& dialog, const
   const auto row = Row(static_cast<int>(N), {210, kSettingsRowHeight}, {0.5f, 1}, {0, y - 40});
   std::array<engine::Button*, N> buttons{};
   for (size_t i = 0; i < N; ++i) {
-    std::string shown = names[i];
-    for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    buttons[i] = &CreateBigButton(dialog, operation + " " + names[i], row[i], shown, uikit::kBlue, dialog);
+    buttons[i] =
+        &CreateBigButton(dialog, operation + " " + names[i], row[i], uikit::Capitals(names[i]), uikit::kBlue, dialog);
   }
   return buttons;
 }

@@ -1,8 +1,5 @@
 #include "game/scenes/ResultScreen.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/input/InputSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
@@ -223,9 +220,7 @@ void BuildFullTimeBanner(GameObject& canvas, CoreGame& core) {
 const std::vector<int> kLevelRewardCoins = {0, 100, 150, 200, 250, 300, 400, 500, 600, 800, 1000};
 
 std::string TeamLabel(const char* key, const char* fallback) {
-  std::string name = teams::DisplayName(engine::Store::GetString(key, fallback));
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-  return name;
+  return uikit::Capitals(teams::DisplayName(engine::Store::GetString(key, fallback)));
 }
 
 std::shared_ptr<engine::Texture> TeamShield(const char* key, const char* fallback) {

@@ -1,5 +1,7 @@
 #include "game/shared/UiKit.h"
 
+#include <cctype>
+
 #include "engine/core/GameObject.h"
 
 #include "engine/ui/Button.h"
@@ -88,6 +90,11 @@ bool InView(const engine::GameObject& object) {
     if (scale.x == 0 || scale.y == 0) return false;
   }
   return true;
+}
+
+std::string Capitals(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
 }  // namespace game::uikit

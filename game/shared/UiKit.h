@@ -52,6 +52,9 @@ engine::Button& CreateButton(engine::GameObject& parent, const std::string& name
                              const std::string& caption, engine::Color color, engine::GameObject* target = nullptr,
                              const std::string& operation = "");
 
+/// The text in capitals, as captions and names on the HUD and the panels read (ASCII letters only).
+std::string Capitals(std::string text);
+
 /// True when the object is drawn: switched on, with neither it nor a parent held at zero scale
 /// (a panel kept on but out of sight until it is wanted).
 bool InView(const engine::GameObject& object);

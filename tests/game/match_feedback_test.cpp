@@ -13,6 +13,7 @@
 #include "game/match_ui/GoalScorerHUD.h"
 #include "game/shared/PlayerChoice.h"
 #include "game/shared/TeamNames.h"
+#include "game/shared/UiKit.h"
 #include "game/shared/StoreKeys.h"
 #include "game/players/Player.h"
 #include "tests/game/MenuFixture.h"
@@ -56,8 +57,8 @@ TEST_F(MatchFeedback, ShowsAtTheStartAndAtEachKickOffThenGoes) {
 
 // The caption names the player's side and, after a goal, the side whose keeper restarts play.
 TEST_F(MatchFeedback, TheCaptionSaysWhoPutsTheBallInPlayAndWhichSideIsThePlayers) {
-  const std::string home = game::teams::DisplayName(game::PlayerChoice::HomeTeam());
-  const std::string away = game::teams::DisplayName(game::PlayerChoice::AwayTeam());
+  const std::string home = game::uikit::Capitals(game::teams::DisplayName(game::PlayerChoice::HomeTeam()));
+  const std::string away = game::uikit::Capitals(game::teams::DisplayName(game::PlayerChoice::AwayTeam()));
   EXPECT_EQ(Caption(), "KICK OFF: " + home + " ATTACK THIS WAY");
   RunFor(game::AttackArrow::kShowSeconds + 0.2);
   CoreGame& core = *CoreGame::Instance;
