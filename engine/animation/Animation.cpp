@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/animation/AnimationWorld.h"
 #include "engine/animation/ClipSampling.h"
@@ -74,13 +75,18 @@ AnimationState* Animation::operator[](const std::string& name) {
 }
 
 Animation::Entry* Animation::Find(const std::string& name) {
-  auto it = byName_.find(name);
-  return it == byName_.end() ? nullptr : it->second;
+  return const_cast<Entry*>(std::as_const(*this).Find(name));
 }
 
 const Animation::Entry* Animation::Find(const std::string& name) const {
+  for (const auto& [recentName, recent] : recent_) {
+    if (recent && recentName == name) return recent;
+  }
   auto it = byName_.find(name);
-  return it == byName_.end() ? nullptr : it->second;
+  if (it == byName_.end()) return nullptr;
+  recent_[recentNext_] = *it;
+  recentNext_ = (recentNext_ + 1) % recent_.size();
+  return it->second;
 }
 
 bool Animation::Play(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -158,6 +159,10 @@ class Animation : public Component {
   std::map<std::string, Entry, std::less<>> entries_;
   // entries_ by name in a hash table: players look clips up by name several times a frame.
   std::unordered_map<std::string_view, Entry*> byName_;
+  // The last few clips found: a player asks for the same two or three every frame, and comparing
+  // a short name costs less than hashing it. Entries are never removed, so these stay valid.
+  mutable std::array<std::pair<std::string_view, Entry*>, 4> recent_{};
+  mutable size_t recentNext_ = 0;
   std::vector<Entry*> order_;
   std::vector<Entry*> playing_;  // the entries whose state is on, in order_'s order: the frame walks these  // entries_ in name order: walked every frame, cheaper than the tree
   std::vector<Slot> slots_;

@@ -24,6 +24,7 @@ void GameObject::RefreshActivity() {
   const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
   if (active != activeInHierarchy_) {
     activeInHierarchy_ = active;
+    HierarchyChanged();
     if (active) scene_->AwakePending(*this);
     for (auto& c : components_) c->RefreshLive();
   }
@@ -41,6 +42,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::ForgetLookups() const {
+  HierarchyChanged();
   lookups_.clear();
   listLookups_.clear();
 }

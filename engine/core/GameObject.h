@@ -34,6 +34,12 @@ class GameObject {
   /// Switches the object on or off; its children's activity follows.
   void SetActive(bool active);
 
+  /// Moves whenever any object's activity, any component's liveness, any object's components, or
+  /// any transform's parent, sibling order or scale changes: what is worked out from the hierarchy
+  /// every frame (the UI's layout) need be worked out again only once this has moved.
+  static unsigned long long hierarchyRevision() { return hierarchyRevision_; }
+  static void HierarchyChanged() { ++hierarchyRevision_; }
+
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   Scene& scene() const { return *scene_; }
@@ -156,6 +162,7 @@ class GameObject {
   mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
   // ForEachComponent's lists by type, for the kinds a walk asks every object for every frame.
   mutable std::vector<std::pair<const std::type_info*, std::vector<void*>>> listLookups_;
+  static inline unsigned long long hierarchyRevision_ = 0;
 
 };
 

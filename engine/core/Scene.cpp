@@ -220,6 +220,7 @@ void Scene::FlushDestroyed() {
   }
   std::erase(components_, nullptr);
   hooksDirty_ = true;
+  GameObject::HierarchyChanged();  // an object with no component of its own left a parent too
 }
 
 std::vector<std::unique_ptr<GameObject>> Scene::TakeSurvivors() {

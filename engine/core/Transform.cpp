@@ -45,6 +45,7 @@ unsigned long long Transform::version() const {
 void Transform::SetDrawPose(Vector3 position, Quaternion rotation, Vector3 scale) {
   localPosition_ = position;
   localRotation_ = rotation;
+  if (scale != localScale_) GameObject::HierarchyChanged();
   localScale_ = scale;
   MarkSubtreeDirty();
 }
@@ -60,6 +61,7 @@ void Transform::SetLocalRotation(Quaternion q) {
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+  if (s != localScale_) GameObject::HierarchyChanged();
   localScale_ = s;
   MarkDirty();
 }
@@ -168,6 +170,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRot) : worldRot;
   }
   MarkDirty();
+  GameObject::HierarchyChanged();
   gameObject().OnParentChanged();
 }
 
@@ -183,6 +186,7 @@ void Transform::SetSiblingIndex(int index) {
   siblings.erase(siblings.begin() + GetSiblingIndex());
   const int place = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + place, this);
+  GameObject::HierarchyChanged();
   MarkDirty();
 }
 

@@ -38,20 +38,35 @@ void InputSystem::SampleInput() {
   const std::vector<std::shared_ptr<InputSource>> sources = sources_;
   for (const auto& source : sources) source->Sample(frame_);
 
-  previous_ = std::move(current_);
-  current_ = {};
-  for (const auto& [name, value] : frame_.axes) current_.axes[name] += value;
-  for (auto& [name, value] : current_.axes) value = std::clamp(value, -1.0f, 1.0f);
-  current_.buttons.insert(frame_.buttons.begin(), frame_.buttons.end());
-  current_.keys.insert(frame_.keys.begin(), frame_.keys.end());
+  std::swap(previous_, current_);
+  current_.Make(frame_);
+}
+
+void InputSystem::State::Make(const InputFrame& frame) {
+  axes.clear();
+  for (const auto& [name, value] : frame.axes) {
+    auto it = std::find_if(axes.begin(), axes.end(), [&](const auto& axis) { return axis.first == name; });
+    if (it == axes.end()) it = axes.emplace(axes.end(), name, 0.0f);
+    it->second += value;
+  }
+  for (auto& [name, value] : axes) value = std::clamp(value, -1.0f, 1.0f);
+  buttons.clear();
+  for (const std::string& button : frame.buttons) {
+    if (!Holds(button)) buttons.push_back(button);
+  }
+  keys.clear();
+  for (KeyCode key : frame.keys) {
+    if (!Holds(key)) keys.push_back(key);
+  }
 }
 
 void InputSystem::SceneLoaded(Scene& /*scene*/) { virtual_->ReleaseAll(); }
 
 float InputSystem::GetAxis(std::string_view name) const {
   if (captured_) return 0;
-  const auto it = current_.axes.find(name);
-  return it == current_.axes.end() ? 0.0f : it->second;
+  const auto& axes = current_.axes;
+  const auto it = std::find_if(axes.begin(), axes.end(), [&](const auto& axis) { return axis.first == name; });
+  return it == axes.end() ? 0.0f : it->second;
 }
 
 }  // namespace engine

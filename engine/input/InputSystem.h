@@ -1,9 +1,8 @@
 #pragma once
 // The touch-input layer's engine system: samples every source once a frame, combines them and
 // keeps the previous frame to answer pressed- and released-this-frame. Input:: reads it.
-#include <map>
+#include <algorithm>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,14 +49,12 @@ class InputSystem : public EngineSystem {
 
   /// This frame's state; see Input:: for the meaning of each. While captured, nothing is held.
   float GetAxis(std::string_view name) const;
-  bool GetButton(std::string_view name) const { return !captured_ && current_.buttons.contains(name); }
-  bool GetButtonDown(std::string_view name) const { return GetButton(name) && !previous_.buttons.contains(name); }
-  bool GetButtonUp(std::string_view name) const {
-    return !captured_ && !current_.buttons.contains(name) && previous_.buttons.contains(name);
-  }
-  bool GetKey(KeyCode key) const { return !captured_ && current_.keys.contains(key); }
-  bool GetKeyDown(KeyCode key) const { return GetKey(key) && !previous_.keys.contains(key); }
-  bool GetKeyUp(KeyCode key) const { return !captured_ && !current_.keys.contains(key) && previous_.keys.contains(key); }
+  bool GetButton(std::string_view name) const { return !captured_ && current_.Holds(name); }
+  bool GetButtonDown(std::string_view name) const { return GetButton(name) && !previous_.Holds(name); }
+  bool GetButtonUp(std::string_view name) const { return !captured_ && !current_.Holds(name) && previous_.Holds(name); }
+  bool GetKey(KeyCode key) const { return !captured_ && current_.Holds(key); }
+  bool GetKeyDown(KeyCode key) const { return GetKey(key) && !previous_.Holds(key); }
+  bool GetKeyUp(KeyCode key) const { return !captured_ && !current_.Holds(key) && previous_.Holds(key); }
   /// Active pointers; none while captured. Valid until the next SampleInput().
   const std::vector<Pointer>& pointers() const { return captured_ ? noPointers_ : pointers_.pointers(); }
 
@@ -75,10 +72,15 @@ class InputSystem : public EngineSystem {
   PointerInput& pointerInput() { return pointers_; }
 
  private:
+  // A frame holds a handful of axes, buttons and keys: flat lists, searched in turn, kept from
+  // frame to frame so that sampling allocates nothing.
   struct State {
-    std::map<std::string, float, std::less<>> axes;
-    std::set<std::string, std::less<>> buttons;
-    std::set<KeyCode> keys;
+    std::vector<std::pair<std::string, float>> axes;  // each name once, the sum of every source's value
+    std::vector<std::string> buttons;
+    std::vector<KeyCode> keys;
+    bool Holds(std::string_view button) const { return std::find(buttons.begin(), buttons.end(), button) != buttons.end(); }
+    bool Holds(KeyCode key) const { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
+    void Make(const InputFrame& frame);
   };
 
   std::shared_ptr<KeyboardInput> keyboard_ = std::make_shared<KeyboardInput>();

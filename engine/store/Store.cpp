@@ -63,6 +63,7 @@ struct StoreState {
   bool waitingClear = false;
   int groupDepth = 0;
   bool refusalLogged = false;  // one log line per spell of refusals, not one per write
+  uint64_t revision = 0;       // bumped by every change of the values in memory
 };
 
 StoreState& State() {
@@ -495,6 +496,7 @@ bool Store::Open(const std::string& path) {
   Close();
   StoreState& s = State();
   s.values.clear();
+  ++s.revision;
   s.path = path;
   if (path.empty()) {
     Log::Warning("Store: no file given; values are kept in memory for this run");
@@ -558,6 +560,8 @@ std::string Store::DefaultPath() { return DataFolder() + "/brenvolt.db"; }
 
 bool Store::HasKey(const std::string& key) { return State().values.contains(key); }
 
+uint64_t Store::revision() { return State().revision; }
+
 int Store::GetInt(const std::string& key, int defaultValue) { return Get(key, defaultValue); }
 
 float Store::GetFloat(const std::string& key, float defaultValue) { return Get(key, defaultValue); }
@@ -573,6 +577,7 @@ void Store::SetString(const std::string& key, const std::string& value) { Put(ke
 void Store::Put(const std::string& key, Value value) {
   StoreState& s = State();
   s.values[key] = std::move(value);
+  ++s.revision;
   if (s.file.db) s.waiting.insert(key);
   SaveOrWait(s);
 }
@@ -580,6 +585,7 @@ void Store::Put(const std::string& key, Value value) {
 void Store::DeleteKey(const std::string& key) {
   StoreState& s = State();
   s.values.erase(key);
+  ++s.revision;
   if (s.file.db) s.waiting.insert(key);
   SaveOrWait(s);
 }
@@ -587,6 +593,7 @@ void Store::DeleteKey(const std::string& key) {
 void Store::DeleteAll() {
   StoreState& s = State();
   s.values.clear();
+  ++s.revision;
   s.waiting.clear();
   s.waitingClear = s.file.db != nullptr;
   SaveOrWait(s);

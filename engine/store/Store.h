@@ -3,6 +3,7 @@
 // Reads come from memory; every write reaches the file before it returns, unless another program
 // is writing to the file just then: the change then waits in memory and goes with the next
 // commit, or at Close. Main thread only.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <variant>
@@ -39,6 +40,9 @@ class Store {
   /// The default store file, "brenvolt.db" in the data folder.
   static std::string DefaultPath();
 
+  /// A count that changes whenever any value changes (a write, a removal, an Open): a reader that
+  /// follows a value every frame reads it again only when this has moved.
+  static uint64_t revision();
   /// True when the key holds a value of any kind.
   static bool HasKey(const std::string& key);
   /// The stored integer, or the default when the key is absent or holds another kind (logged).

@@ -65,7 +65,67 @@ void CanvasSystem::PointerUp(int id, float x, float y) { events_.push_back({Poin
 void CanvasSystem::Layout(Scene& scene) { LayoutAndPaint(scene, false); }
 
 // The layout runs every step, drawn or not: scripted clicks and the click rule need every rectangle.
-void CanvasSystem::EndStep(Scene& scene) { Layout(scene); }
+// A step that changed nothing the layout reads keeps the last one's rectangles; one that only
+// moved some rectangles lays out their subtrees alone.
+void CanvasSystem::EndStep(Scene& scene) {
+  if (StructureChanged(scene)) {
+    Layout(scene);
+    return;
+  }
+  RelayoutMovedRects();
+}
+
+bool CanvasSystem::RectInputs::Moved() const {
+  return rect->anchorMin != anchorMin || rect->anchorMax != anchorMax || rect->pivot != pivot ||
+         rect->anchoredPosition != anchoredPosition || rect->sizeDelta != sizeDelta;
+}
+
+// Anything but a rectangle's own fields: what is walked, its order, scales and hits.
+bool CanvasSystem::StructureChanged(const Scene& scene) const {
+  const LayoutInputs& seen = inputs_;
+  // The revision first: while it holds, nothing seen has been destroyed.
+  if (!seen.valid || seen.scene != &scene || seen.revision != GameObject::hierarchyRevision() || seen.screen != screen_)
+    return true;
+  for (const CanvasInputs& c : seen.canvases) {
+    if (c.canvas->sortingOrder != c.sortingOrder || c.canvas->ScaleFor(screen_) != c.scale) return true;
+  }
+  return std::any_of(seen.targets.begin(), seen.targets.end(),
+                     [](const auto& t) { return t.first->raycastTarget != t.second; });
+}
+
+void CanvasSystem::RelayoutMovedRects() {
+  for (size_t i = 0; i < inputs_.rects.size();) {
+    if (!inputs_.rects[i].Moved()) {
+      ++i;
+      continue;
+    }
+    RelayoutSubtree(i);
+    i = inputs_.rects[i].end;  // the subtree is fresh
+  }
+}
+
+// The hierarchy is as it was, so the subtree gives as many rectangles and hits as before, in the
+// same places of the lists.
+void CanvasSystem::RelayoutSubtree(size_t index) {
+  const RectInputs at = inputs_.rects[index];
+  std::swap(inputs_.rects, subtreeRects_);
+  std::swap(hits_, subtreeHits_);
+  inputs_.rects.clear();
+  hits_.clear();
+  recordTargets_ = false;
+  Visit(*at.object, at.parent, at.clip, Walk{at.unitScale, nullptr});
+  recordTargets_ = true;
+  std::swap(inputs_.rects, subtreeRects_);
+  std::swap(hits_, subtreeHits_);
+  for (size_t i = 0; i < subtreeRects_.size(); ++i) {
+    RectInputs& fresh = inputs_.rects[index + i];
+    fresh = subtreeRects_[i];
+    fresh.end += index;
+    fresh.hitsBegin += at.hitsBegin;
+    fresh.hitsEnd += at.hitsBegin;
+  }
+  std::copy(subtreeHits_.begin(), subtreeHits_.end(), hits_.begin() + static_cast<std::ptrdiff_t>(at.hitsBegin));
+}
 
 // The paint lays out again, so the picture shows what the last step left.
 void CanvasSystem::Render(Scene& scene) {
@@ -74,8 +134,16 @@ void CanvasSystem::Render(Scene& scene) {
 
 void CanvasSystem::LayoutAndPaint(Scene& scene, bool paint) {
   hits_.clear();
+  inputs_.valid = true;
+  inputs_.scene = &scene;
+  inputs_.revision = GameObject::hierarchyRevision();
+  inputs_.screen = screen_;
+  inputs_.canvases.clear();
+  inputs_.rects.clear();
+  inputs_.targets.clear();
   const Rect full{0, 0, screen_.x, screen_.y};
   for (Canvas* canvas : RootCanvasesInOrder(scene)) {
+    inputs_.canvases.push_back({canvas, canvas->sortingOrder, canvas->ScaleFor(screen_)});
     UiPainter painter(canvas->ScaleFor(screen_));
     const Walk walk{painter.unitScale(), paint ? &painter : nullptr};
     VisitResolved(canvas->gameObject(), full, full, walk);
@@ -88,7 +156,16 @@ void CanvasSystem::Visit(GameObject& object, const Rect& parent, const Rect& cli
   const Vector3 scale = object.transform().localScale();
   if (scale.x == 0 || scale.y == 0) return;
   const auto* rt = object.GetComponent<RectTransform>();
-  VisitResolved(object, rt ? rt->Resolve(parent, walk.unitScale) : parent, clip, walk);
+  if (!rt) {
+    VisitResolved(object, parent, clip, walk);
+    return;
+  }
+  const size_t index = inputs_.rects.size();
+  inputs_.rects.push_back({&object, rt, rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition, rt->sizeDelta,
+                           parent, clip, walk.unitScale, 0, hits_.size(), 0});
+  VisitResolved(object, rt->Resolve(parent, walk.unitScale), clip, walk);
+  inputs_.rects[index].end = inputs_.rects.size();
+  inputs_.rects[index].hitsEnd = hits_.size();
 }
 
 void CanvasSystem::VisitResolved(GameObject& object, const Rect& rect, const Rect& clip, const Walk& walk) {
@@ -100,6 +177,7 @@ void CanvasSystem::VisitResolved(GameObject& object, const Rect& rect, const Rec
 
   object.ForEachComponent<UiElement>([&](UiElement* element) {
     if (!element->isActiveAndEnabled()) return;
+    if (recordTargets_) inputs_.targets.emplace_back(element, element->raycastTarget);
     if (walk.painter) element->Paint(*walk.painter, drawn);
     if (element->raycastTarget) hits_.push_back({element, Rect::Intersection(rect, clip), walk.unitScale});
   });
@@ -208,6 +286,7 @@ void CanvasSystem::Up(const Held& held, Vector2 point) {
 void CanvasSystem::SceneLoaded(Scene& scene) {
   held_.clear();
   hits_.clear();
+  inputs_.valid = false;
   // Canvases carried over from the last scene are live here too.
   auto& list = scene.Extension<CanvasList>();
   for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {

@@ -17,6 +17,7 @@ namespace engine {
 
 class Canvas;
 class GameObject;
+class RectTransform;
 class ScrollRect;
 class Selectable;
 class UiElement;
@@ -77,8 +78,39 @@ class CanvasSystem : public EngineSystem {
     float unitScale;
     UiPainter* painter;
   };
+  // What the last layout read beyond the hierarchy's revision: the fields a script may write
+  // directly. While all of it and the revision are as they were, a layout would give the same
+  // rectangles and hits again; when only some rectangles' fields moved (a joystick's knob), only
+  // their subtrees are laid out again, from the parent rectangle and clip they had.
+  struct RectInputs {
+    GameObject* object;
+    const RectTransform* rect;
+    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Rect parent, clip;
+    float unitScale;
+    size_t end;                  // past the last of its subtree's entries in rects
+    size_t hitsBegin, hitsEnd;   // its subtree's entries in hits_
+    bool Moved() const;
+  };
+  struct CanvasInputs {
+    const Canvas* canvas;
+    int sortingOrder;
+    float scale;
+  };
+  struct LayoutInputs {
+    bool valid = false;
+    const Scene* scene = nullptr;
+    unsigned long long revision = 0;
+    Vector2 screen{0, 0};
+    std::vector<CanvasInputs> canvases;
+    std::vector<RectInputs> rects;
+    std::vector<std::pair<const UiElement*, bool>> targets;  // every live element and its raycastTarget
+  };
 
   void LayoutAndPaint(Scene& scene, bool paint);
+  bool StructureChanged(const Scene& scene) const;
+  void RelayoutMovedRects();
+  void RelayoutSubtree(size_t index);
   void Visit(GameObject& object, const Rect& parent, const Rect& clip, const Walk& walk);
   void VisitResolved(GameObject& object, const Rect& rect, const Rect& clip, const Walk& walk);
   Selectable* ControlAt(Vector2 point) const;
@@ -91,6 +123,10 @@ class CanvasSystem : public EngineSystem {
   std::vector<PointerEvent> events_;
   std::vector<Held> held_;
   std::vector<HitTarget> hits_;
+  LayoutInputs inputs_;
+  bool recordTargets_ = true;  // off while a subtree is laid out again: its elements are known
+  std::vector<RectInputs> subtreeRects_;
+  std::vector<HitTarget> subtreeHits_;
 };
 
 }  // namespace engine

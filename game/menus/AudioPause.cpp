@@ -27,8 +27,13 @@ void AudioPause::Start() { Require("AudioPause", {{"an audio source", audio_sour
 
 // With both flags the sound volume is the one that stays.
 void AudioPause::Update() {
-  if (is_music) audio_source_->volume = ReadVolume(keys::Music);
-  if (is_sound) audio_source_->volume = ReadVolume(keys::Sound);
+  if (!is_music && !is_sound) return;
+  const uint64_t revision = engine::Store::revision();
+  if (applied_once_ && revision == applied_revision_ && audio_source_->volume == applied_) return;
+  audio_source_->volume = ReadVolume(is_sound ? keys::Sound : keys::Music);
+  applied_ = audio_source_->volume;
+  applied_revision_ = revision;
+  applied_once_ = true;
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // A volume follower: keeps the audio source on its object at the stored music or sound volume,
 // applied every frame so a slider's change is heard at once.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -20,6 +22,11 @@ class AudioPause : public engine::Component {
 
  private:
   engine::AudioSource* audio_source_ = nullptr;
+  // What the last frame set, and the store's revision it was read at: while neither the store
+  // nor the source's volume has moved since, the frame would set the same again.
+  float applied_ = 0;
+  uint64_t applied_revision_ = 0;
+  bool applied_once_ = false;
 };
 
 }  // namespace game

@@ -205,6 +205,27 @@ TEST(AnimationPlayback, SpeedAndNormalisedTime) {
   EXPECT_NEAR(rig.Bone("Bip001").localPosition().y, 0.85f, 1e-4f);
 }
 
+// Names asked for in turn, more of them than the lookup remembers, a prefix of one and one added
+// between the asks, each find their own clip; an unknown name finds none.
+TEST(AnimationPlayback, EveryNameFindsItsOwnClipWhateverWasAskedBefore) {
+  Rig rig;
+  const std::vector<std::string> names = {"idle", "run", "running", "kick", "pass", "fall"};
+  for (const std::string& name : names) rig.animation.AddClip(Swing(name, 1, WrapMode::Loop));
+  std::vector<const AnimationState*> states;
+  for (const std::string& name : names) states.push_back(rig.animation[name]);
+  for (int round = 0; round < 3; ++round) {
+    for (size_t i : {0u, 1u, 2u, 1u, 5u, 4u, 3u, 2u, 0u, 5u}) {
+      const AnimationState* state = rig.animation[names[i]];
+      ASSERT_NE(state, nullptr) << names[i];
+      EXPECT_EQ(state, states[i]) << names[i];
+      EXPECT_EQ(state->clip->name, names[i]);
+    }
+    EXPECT_EQ(rig.animation["runn"], nullptr);
+    if (round == 0) rig.animation.AddClip(Swing("dive", 1, WrapMode::Loop));
+  }
+  EXPECT_NE(rig.animation["dive"], nullptr);
+}
+
 TEST(AnimationPlayback, LoopTimeWraps) {
   Rig rig;
   rig.animation.AddClip(Swing("loop", 1, WrapMode::Loop));

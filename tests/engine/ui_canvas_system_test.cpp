@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -297,6 +299,68 @@ TEST(RectTransformTest, ChildrenResolveInsideTheirParent) {
   EXPECT_EQ(p, Rect(200, 100, 800, 400));
   child.Stretch(10);
   EXPECT_EQ(child.Resolve(p, 2), Rect(220, 120, 760, 360));
+}
+
+// ---- Layout kept between steps
+
+// What a layout leaves: every rectangle, and what a finger would hit on a grid over the screen.
+struct LaidOut {
+  std::vector<Rect> rects;
+  std::vector<const UiElement*> hits;
+  bool operator==(const LaidOut&) const = default;
+};
+
+LaidOut Snapshot(Scene& scene, const CanvasSystem& ui) {
+  LaidOut out;
+  for (RectTransform* rt : scene.FindObjectsOfType<RectTransform>(true)) out.rects.push_back(rt->screenRect());
+  for (float x = 20; x < 1280; x += 40) {
+    for (float y = 20; y < 720; y += 40) out.hits.push_back(ui.ElementAt({x, y}));
+  }
+  return out;
+}
+
+// A step keeps the last layout when nothing it reads changed, and lays out again (whole or in
+// part) when something did: after each change, one step must leave what a full layout gives.
+TEST_F(UiTest, AStepLeavesWhatAFullLayoutWouldAfterEveryKindOfChange) {
+  engine_.SetComputeUnseen(false);  // as headless: no paint, which lays out afresh, after the step
+  using Change = std::pair<const char*, std::function<void(Scene&)>>;
+  const std::vector<Change> changes = {
+      {"nothing", [](Scene&) {}},
+      {"a button moved", [](Scene& s) { s.Find("Play")->GetComponent<RectTransform>()->anchoredPosition = {300, -120}; }},
+      {"its parent resized", [](Scene& s) { s.Find("Panel")->GetComponent<RectTransform>()->Stretch(200); }},
+      {"a pivot and anchors", [](Scene& s) {
+         auto* rt = s.Find("Play")->GetComponent<RectTransform>();
+         rt->pivot = {0, 1};
+         rt->anchorMax = {1, 0.5f};
+       }},
+      {"a label no longer catches fingers", [](Scene& s) { s.Find("Play")->GetComponent<Image>()->raycastTarget = false; }},
+      {"the panel switched off", [](Scene& s) { s.Find("Panel")->SetActive(false); }},
+      {"and on again", [](Scene& s) { s.FindIncludingInactive("Panel")->SetActive(true); }},
+      {"the button at zero scale", [](Scene& s) { s.Find("Play")->transform().SetLocalScale({0, 1, 1}); }},
+      {"and scaled up", [](Scene& s) { s.Find("Play")->transform().SetLocalScale({1, 1, 1}); }},
+      {"the canvas's reference", [](Scene& s) { s.Find("Canvas")->GetComponent<Canvas>()->referenceResolution = {640, 360}; }},
+      {"a new cover", [](Scene& s) {
+         auto& cover = s.CreateGameObject("Cover", &s.Find("Canvas")->transform());
+         cover.AddComponent<RectTransform>().Stretch();
+         cover.AddComponent<Image>();
+       }},
+      {"the cover moved under the panel", [](Scene& s) { s.Find("Cover")->transform().SetSiblingIndex(0); }},
+      {"the cover gone", [](Scene& s) { s.Destroy(*s.Find("Cover")); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change(engine_.scene());
+    engine_.Step();
+    const LaidOut kept = Snapshot(engine_.scene(), *ui_);
+    ui_->Layout(engine_.scene());
+    EXPECT_EQ(kept, Snapshot(engine_.scene(), *ui_));
+  }
+  // What a finger finds follows a rectangle moved by its fields alone.
+  Object("Play").GetComponent<RectTransform>()->anchoredPosition = {-400, 200};
+  engine_.Step();
+  const UiElement* hit = ui_->ElementAt(Centre("Play"));
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(&hit->gameObject() == &Object("Play") || &hit->gameObject() == &Object("Label"));
 }
 
 // ---- Slider and scroll view

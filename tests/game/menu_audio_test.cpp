@@ -110,6 +110,30 @@ TEST_F(MenuTest, FollowerWithBothFlagsKeepsTheSoundVolume) {
   EXPECT_FLOAT_EQ(Component<engine::AudioSource>("Source").volume, 0.3f);
 }
 
+// A follower reads the store again only when it has changed, yet a new volume is heard in the
+// next frame, and a volume something else set on the source is put back.
+TEST_F(MenuTest, FollowerTracksTheStoreAndPutsBackAVolumeSetElsewhere) {
+  Store::SetFloat(keys::Music, 0.8f);
+  engine::SceneManager::Register("MusicFollower", [](engine::Scene& scene) {
+    engine::GameObject& object = scene.CreateGameObject("Source");
+    object.AddComponent<engine::AudioSource>();
+    object.AddComponent<game::AudioPause>().is_music = true;
+  });
+  Load("MusicFollower");
+  Step();
+  auto& source = Component<engine::AudioSource>("Source");
+  EXPECT_FLOAT_EQ(source.volume, 0.8f);
+  Store::SetFloat(keys::Music, 0.4f);
+  Step();
+  EXPECT_FLOAT_EQ(source.volume, 0.4f) << "a slider's change is heard at once";
+  source.volume = 0.9f;
+  Step();
+  EXPECT_FLOAT_EQ(source.volume, 0.4f) << "the store's volume wins";
+  Store::SetString(keys::Music, "loud");
+  Step();
+  EXPECT_FLOAT_EQ(source.volume, 0.0f) << "a volume of the wrong kind reads as silence";
+}
+
 // The difficulty buttons store the choice the match reads and light the chosen one only.
 TEST_F(MenuTest, DifficultyChoiceIsStoredAndShown) {
   Load(names::kMainMenuScene);
