@@ -39,11 +39,21 @@ void RenderSystem::BeginFrame() { window_->PumpEvents(); }
 
 void RenderSystem::Render(Scene& scene) {
   maxFrameRate_ = scene.maxFrameRate();
-  if (drawer_) drawer_->Draw(scene, window_->width(), window_->height(), internalResolution());
+  if (!drawer_) return;
+  // The first frame after a load warms the scene's draws up and shows nothing new: the build, the
+  // driver's compiling and the first picture each fall in a frame of their own.
+  presentDue_ = !warmUpDue_;
+  if (warmUpDue_) {
+    warmUpDue_ = false;
+    drawer_->WarmUp(scene, window_->width(), window_->height(), internalResolution());
+    return;
+  }
+  drawer_->Draw(scene, window_->width(), window_->height(), internalResolution());
 }
 
 void RenderSystem::SceneLoaded(Scene& scene) {
   if (drawer_) drawer_->Prepare(scene);
+  warmUpDue_ = warmUp_;
 }
 
 // Meshes and textures upload themselves again under a new context; the programs are remade here.
@@ -52,6 +62,7 @@ void RenderSystem::GraphicsContextLost() { drawer_.reset(); }
 void RenderSystem::GraphicsContextMade() { drawer_ = std::make_unique<gl::SceneDrawer>(); }
 
 void RenderSystem::EndFrame() {
+  if (!presentDue_) return;  // the screen keeps the last picture
   if (!pendingScreenshot_.empty()) {
     SaveScreenshot(pendingScreenshot_);
     pendingScreenshot_.clear();

@@ -3,7 +3,8 @@
 // the scene after LateUpdate, and at the end of the frame takes a requested screenshot (after the
 // GUI has drawn in EndGUI) and presents the picture, then waits out the frame's share where the
 // scene asks for fewer frames than the display shows. A scene just loaded has its meshes and
-// textures uploaded in the frame of its load, which draws nothing. Headless runs do not create it.
+// textures uploaded in the frame of its load, which draws nothing, and its draws warmed up in the
+// next, which presents nothing new. Headless runs do not create it.
 #include <array>
 #include <chrono>
 #include <memory>
@@ -36,6 +37,9 @@ class RenderSystem : public EngineSystem {
   /// Width and height in pixels of the target the 3D scene is drawn into at the render scale's
   /// quality (the window's own size when it is within the budget).
   std::array<int, 2> internalResolution() const;
+  /// Whether the frame after a load warms the scene's draws up before its first picture (on; a
+  /// test switches it off to compare the pictures).
+  void SetWarmUp(bool warmUp) { warmUp_ = warmUp; }
 
   void BeginFrame() override;
   void Render(Scene& scene) override;
@@ -48,6 +52,9 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<Window> window_;
   std::unique_ptr<gl::SceneDrawer> drawer_;
   std::string pendingScreenshot_;
+  bool warmUp_ = true;
+  bool warmUpDue_ = false;
+  bool presentDue_ = true;  // false in a frame that drew nothing to show
   int maxFrameRate_ = 0;  // of the scene last drawn
   std::chrono::steady_clock::time_point lastPresent_{};
 };

@@ -28,6 +28,10 @@ class SceneDrawer {
   /// Uploads what the scene's cameras would draw now (meshes, textures) without drawing: a scene
   /// just built gets its GPU copies in the frame of its load, not in its first picture's.
   void Prepare(const Scene& scene);
+  /// Draws each program and state combination the scene's cameras would draw now once, into one
+  /// pixel of the picture's target, which the next Draw clears: the driver compiles its variants
+  /// here, not in the first picture. Leaves the window's framebuffer bound; counts nothing.
+  void WarmUp(const Scene& scene, int width, int height, std::array<int, 2> internal);
   /// The size the last Draw drew the scene at.
   std::array<int, 2> drawnResolution() const { return drawn_; }
   /// Draw calls and triangles issued by the last Draw.
@@ -43,6 +47,12 @@ class SceneDrawer {
   };
 
   void CollectCameras(const Scene& scene);
+  static Frame FrameOf(const Camera& camera);
+  static void SetBlending(bool transparent);
+  /// Binds the picture's target and sets the state the scene's draws rely on; true when scaled.
+  bool BeginPass(int width, int height, std::array<int, 2> internal);
+  /// Leaves the window's framebuffer bound, the target blitted onto it when asked.
+  void EndPass(int width, int height, bool blit);
   void DrawCamera(const Scene& scene, const Camera& camera, bool first);
   void DrawItem(const RenderQueue::Item& item, const Frame& frame);
   void SetCulling(bool cull);
