@@ -30,6 +30,8 @@ class RenderSystem : public EngineSystem {
 
   /// Asks for the picture of this frame, GUI included, to be written as a PNG before it is shown.
   void RequestScreenshot(std::string path);
+  /// True while a requested screenshot waits for a frame that shows a picture.
+  bool screenshotPending() const { return !pendingScreenshot_.empty(); }
   /// Writes the back buffer as it is now to a PNG; false, with a log line, on failure.
   bool SaveScreenshot(const std::string& path);
   /// Draw calls and triangles of the 3D scene in the last rendered frame.
