@@ -39,21 +39,28 @@ void RenderSystem::BeginFrame() { window_->PumpEvents(); }
 
 void RenderSystem::Render(Scene& scene) {
   maxFrameRate_ = scene.maxFrameRate();
+  presentDue_ = true;
   if (!drawer_) return;
-  // The first frame after a load warms the scene's draws up and shows nothing new: the build, the
-  // driver's compiling and the first picture each fall in a frame of their own.
-  presentDue_ = !warmUpDue_;
+  // The frames after a load upload what the scene shows and warm its draws up, a few milliseconds
+  // each, and show nothing new: the build, the uploads, the driver's compiling and the first
+  // picture each fall in frames of their own.
   if (warmUpDue_) {
-    warmUpDue_ = false;
-    drawer_->WarmUp(scene, window_->width(), window_->height(), internalResolution());
+    const auto until = std::chrono::steady_clock::now() + kWarmUpShare;
+    warmUpDue_ = !drawer_->WarmUp(scene, window_->width(), window_->height(), internalResolution(), until);
+    presentDue_ = false;
     return;
   }
   drawer_->Draw(scene, window_->width(), window_->height(), internalResolution());
 }
 
 void RenderSystem::SceneLoaded(Scene& scene) {
-  if (drawer_) drawer_->Prepare(scene);
+  if (!drawer_) return;
   warmUpDue_ = warmUp_;
+  if (warmUpDue_) {
+    drawer_->RestartWarmUp();
+  } else {
+    drawer_->Prepare(scene);
+  }
 }
 
 // Meshes and textures upload themselves again under a new context; the programs are remade here.

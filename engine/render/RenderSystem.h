@@ -3,8 +3,8 @@
 // the scene after LateUpdate, and at the end of the frame takes a requested screenshot (after the
 // GUI has drawn in EndGUI) and presents the picture, then waits out the frame's share where the
 // scene asks for fewer frames than the display shows. A scene just loaded has its meshes and
-// textures uploaded in the frame of its load, which draws nothing, and its draws warmed up in the
-// next, which presents nothing new. Headless runs do not create it.
+// textures uploaded and its draws warmed up in the frames after its load, a few milliseconds
+// each, which present nothing new. Headless runs do not create it.
 #include <array>
 #include <chrono>
 #include <memory>
@@ -39,8 +39,8 @@ class RenderSystem : public EngineSystem {
   /// Width and height in pixels of the target the 3D scene is drawn into at the render scale's
   /// quality (the window's own size when it is within the budget).
   std::array<int, 2> internalResolution() const;
-  /// Whether the frame after a load warms the scene's draws up before its first picture (on; a
-  /// test switches it off to compare the pictures).
+  /// Whether the frames after a load warm the scene's draws up before its first picture (on; off,
+  /// the load's frame uploads what the scene shows and the first picture compiles what it needs).
   void SetWarmUp(bool warmUp) { warmUp_ = warmUp; }
 
   void BeginFrame() override;
@@ -54,6 +54,8 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<Window> window_;
   std::unique_ptr<gl::SceneDrawer> drawer_;
   std::string pendingScreenshot_;
+  // A frame's share of a warm-up: one or two of the driver's compiles.
+  static constexpr std::chrono::milliseconds kWarmUpShare{4};
   bool warmUp_ = true;
   bool warmUpDue_ = false;
   bool presentDue_ = true;  // false in a frame that drew nothing to show

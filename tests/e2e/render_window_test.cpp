@@ -140,8 +140,8 @@ TEST_F(RenderWindow, LitCubeAppearsWhereTheCameraProjectsIt) {
   EXPECT_EQ(render_->sceneCounts().triangles, 24);
 }
 
-// A scene's first picture does no one-off uploads: the frame of its load, which draws nothing,
-// gives what its cameras see (meshes, textures) their GPU copies.
+// A scene's first picture does no one-off uploads: the frames after its load, which show nothing
+// new, give what its cameras see (meshes, textures) their GPU copies.
 TEST_F(RenderWindow, ALoadedSceneHasWhatItShowsOnTheGpuBeforeItsFirstPicture) {
   static std::shared_ptr<Mesh> cube;
   static std::shared_ptr<Texture> picture;
@@ -158,7 +158,9 @@ TEST_F(RenderWindow, ALoadedSceneHasWhatItShowsOnTheGpuBeforeItsFirstPicture) {
   });
   engine_->Step();
   engine_->sceneManager().LoadScene("RenderWindowLoad");
-  EXPECT_EQ(engine_->DisplayFrame(1.0 / 60, [] { return false; }), 1);
+  EXPECT_EQ(engine_->DisplayFrame(1.0 / 60, [] { return false; }), 1);  // the load
+  EXPECT_FALSE(cube->gpu) << "nothing is uploaded in the load's own frame";
+  engine_->DisplayFrame(1.0 / 60, [] { return false; });  // the warm-up: a small scene's fits one frame
   EXPECT_TRUE(cube->gpu) << "the cube's mesh";
   EXPECT_TRUE(picture->gpu) << "the cube's texture";
   cube.reset();

@@ -42,17 +42,19 @@ void SceneDrawer::CollectCameras(const Scene& scene) {
   }
 }
 
+void SceneDrawer::UploadItem(const RenderQueue::Item& item) {
+  Upload(*item.call.mesh);
+  for (const char* name : {"_MainTex", "_DetailMaskTex"}) {
+    if (const auto texture = item.material->GetTexture(name)) Upload(*texture);
+  }
+}
+
 void SceneDrawer::Prepare(const Scene& scene) {
   CollectCameras(scene);
   for (const Camera* camera : cameras_) {
     queue_.Collect(scene, *camera);
     for (const auto* items : {&queue_.opaque(), &queue_.transparent()}) {
-      for (const RenderQueue::Item& item : *items) {
-        Upload(*item.call.mesh);
-        for (const char* name : {"_MainTex", "_DetailMaskTex"}) {
-          if (const auto texture = item.material->GetTexture(name)) Upload(*texture);
-        }
-      }
+      for (const RenderQueue::Item& item : *items) UploadItem(item);
     }
   }
 }
@@ -61,30 +63,28 @@ void SceneDrawer::Prepare(const Scene& scene) {
 // writes and textures on its first draw with it (several milliseconds each); the first picture of
 // a scene would pay for all of its new ones. Each combination is drawn here once, into a single
 // pixel of the target the picture will use, which the picture's first camera clears.
-void SceneDrawer::WarmUp(const Scene& scene, int width, int height, std::array<int, 2> internal) {
+bool SceneDrawer::WarmUp(const Scene& scene, int width, int height, std::array<int, 2> internal, Clock::time_point until) {
   CollectCameras(scene);
-  if (cameras_.empty()) return;
   const DrawCounts counted = counts_;
   BeginPass(width, height, internal);
   glViewport(0, 0, 1, 1);
-  struct Combination {
-    ShaderKind kind;
-    bool transparent;
-    const Texture* mainTex;
-    const Texture* detailMaskTex;
-    bool operator==(const Combination&) const = default;
-  };
-  std::vector<Combination> drawn;
-  for (const Camera* camera : cameras_) {
-    queue_.Collect(scene, *camera);
-    const Frame frame = FrameOf(*camera);
+  bool finished = true;
+  for (size_t i = 0; i < cameras_.size() && finished; ++i) {
+    queue_.Collect(scene, *cameras_[i]);
+    const Frame frame = FrameOf(*cameras_[i]);
     for (const bool transparent : {false, true}) {
       SetBlending(transparent);
       for (const RenderQueue::Item& item : transparent ? queue_.transparent() : queue_.opaque()) {
+        if (Clock::now() >= until) {
+          finished = false;
+          break;
+        }
         const Material& m = *item.material;
-        const Combination c{m.shader().kind, transparent, m.GetTexture("_MainTex").get(), m.GetTexture("_DetailMaskTex").get()};
-        if (std::find(drawn.begin(), drawn.end(), c) != drawn.end()) continue;
-        drawn.push_back(c);
+        const Combination c{m.shader().kind, transparent, m.GetTexture("_MainTex").get(),
+                            m.GetTexture("_DetailMaskTex").get()};
+        UploadItem(item);
+        if (std::find(warmed_.begin(), warmed_.end(), c) != warmed_.end()) continue;
+        warmed_.push_back(c);
         DrawItem(item, frame);
       }
     }
@@ -92,6 +92,8 @@ void SceneDrawer::WarmUp(const Scene& scene, int width, int height, std::array<i
   SetBlending(false);
   EndPass(width, height, false);
   counts_ = counted;
+  if (finished) warmed_.clear();
+  return finished;
 }
 
 void SceneDrawer::SetCulling(bool cull) {
