@@ -74,23 +74,25 @@ bool SceneDrawer::WarmUp(const Scene& scene, int width, int height, std::array<i
     const Frame frame = FrameOf(*cameras_[i]);
     for (const bool transparent : {false, true}) {
       SetBlending(transparent);
+      // An upload (a painted texture) or a compile can take the slice alone: the time is looked
+      // at before each.
       for (const RenderQueue::Item& item : transparent ? queue_.transparent() : queue_.opaque()) {
-        if (Clock::now() >= until) {
-          finished = false;
-          break;
-        }
+        if (!(finished = Clock::now() < until)) break;
+        UploadItem(item);
         const Material& m = *item.material;
         const Combination c{m.shader().kind, transparent, m.GetTexture("_MainTex").get(),
                             m.GetTexture("_DetailMaskTex").get()};
-        UploadItem(item);
         if (std::find(warmed_.begin(), warmed_.end(), c) != warmed_.end()) continue;
+        if (!(finished = Clock::now() < until)) break;
         warmed_.push_back(c);
         DrawItem(item, frame);
       }
+      if (!finished) break;
     }
   }
   SetBlending(false);
   EndPass(width, height, false);
+  glFlush();  // the driver's queued work of this slice is done in its frame, not in the first picture's
   counts_ = counted;
   if (finished) warmed_.clear();
   return finished;
