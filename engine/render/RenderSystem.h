@@ -54,8 +54,9 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<Window> window_;
   std::unique_ptr<gl::SceneDrawer> drawer_;
   std::string pendingScreenshot_;
-  // A frame's share of a warm-up: one or two of the driver's compiles.
-  static constexpr std::chrono::milliseconds kWarmUpShare{4};
+  // A frame's share of a warm-up, after which no upload or compile starts; one that starts within
+  // it may take as long again (a compile of Mesa's rasteriser: up to about 4 ms).
+  static constexpr std::chrono::milliseconds kWarmUpShare{2};
   bool warmUp_ = true;
   bool warmUpDue_ = false;
   bool presentDue_ = true;  // false in a frame that drew nothing to show
