@@ -172,7 +172,8 @@ TEST_F(RenderWindow, ALoadedSceneHasWhatItShowsOnTheGpuBeforeItsFirstPicture) {
 // warm-up, pixel for pixel: the warm-up leaves no state and no mark behind.
 TEST_F(RenderWindow, TheWarmUpAfterALoadLeavesTheFirstPictureAsItWas) {
   static std::shared_ptr<Texture> picture;
-  picture = Texture::FromPixels(2, 2, {200, 40, 40, 255, 40, 200, 40, 255, 40, 40, 200, 255, 200, 200, 40, 255}, "picture");
+  picture =
+      Texture::FromPixels(2, 2, {200, 40, 40, 255, 40, 200, 40, 255, 40, 40, 200, 255, 200, 200, 40, 255}, "picture");
   SceneManager::Register("RenderWindowWarmUp", [](Scene& s) {
     GameObject& cam = s.CreateGameObject("Camera");
     cam.transform().SetPosition({0, 1.5f, -4});
@@ -181,7 +182,8 @@ TEST_F(RenderWindow, TheWarmUpAfterALoadLeavesTheFirstPictureAsItWas) {
     GameObject& sun = s.CreateGameObject("Sun");
     sun.transform().SetEulerAngles({50, 30, 0});
     sun.AddComponent<Light>();
-    AddCube(s, {0, -0.5f, 0}, Colored("Diffuse", {0.2f, 0.6f, 0.2f, 1}), CubeMesh()).transform().SetLocalScale({8, 1, 8});
+    AddCube(s, {0, -0.5f, 0}, Colored("Diffuse", {0.2f, 0.6f, 0.2f, 1}), CubeMesh())
+        .transform().SetLocalScale({8, 1, 8});
     auto textured = Colored("Mobile/Diffuse", {1, 1, 1, 1});
     textured->SetTexture("_MainTex", picture);
     AddCube(s, {0.8f, 0.5f, 0}, textured, CubeMesh());

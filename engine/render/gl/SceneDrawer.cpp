@@ -63,7 +63,8 @@ void SceneDrawer::Prepare(const Scene& scene) {
 // writes and textures on its first draw with it (several milliseconds each); the first picture of
 // a scene would pay for all of its new ones. Each combination is drawn here once, into a single
 // pixel of the target the picture will use, which the picture's first camera clears.
-bool SceneDrawer::WarmUp(const Scene& scene, int width, int height, std::array<int, 2> internal, Clock::time_point until) {
+bool SceneDrawer::WarmUp(const Scene& scene, int width, int height, std::array<int, 2> internal,
+                         Clock::time_point until) {
   CollectCameras(scene);
   const DrawCounts counted = counts_;
   BeginPass(width, height, internal);
