@@ -39,11 +39,28 @@ void RenderSystem::BeginFrame() { window_->PumpEvents(); }
 
 void RenderSystem::Render(Scene& scene) {
   maxFrameRate_ = scene.maxFrameRate();
-  if (drawer_) drawer_->Draw(scene, window_->width(), window_->height(), internalResolution());
+  presentDue_ = true;
+  if (!drawer_) return;
+  // The frames after a load upload what the scene shows and warm its draws up, a few milliseconds
+  // each, and show nothing new: the build, the uploads, the driver's compiling and the first
+  // picture each fall in frames of their own.
+  if (warmUpDue_) {
+    const auto until = std::chrono::steady_clock::now() + kWarmUpShare;
+    warmUpDue_ = !drawer_->WarmUp(scene, window_->width(), window_->height(), internalResolution(), until);
+    presentDue_ = false;
+    return;
+  }
+  drawer_->Draw(scene, window_->width(), window_->height(), internalResolution());
 }
 
 void RenderSystem::SceneLoaded(Scene& scene) {
-  if (drawer_) drawer_->Prepare(scene);
+  if (!drawer_) return;
+  warmUpDue_ = warmUp_;
+  if (warmUpDue_) {
+    drawer_->RestartWarmUp();
+  } else {
+    drawer_->Prepare(scene);
+  }
 }
 
 // Meshes and textures upload themselves again under a new context; the programs are remade here.
@@ -52,6 +69,7 @@ void RenderSystem::GraphicsContextLost() { drawer_.reset(); }
 void RenderSystem::GraphicsContextMade() { drawer_ = std::make_unique<gl::SceneDrawer>(); }
 
 void RenderSystem::EndFrame() {
+  if (!presentDue_) return;  // the screen keeps the last picture
   if (!pendingScreenshot_.empty()) {
     SaveScreenshot(pendingScreenshot_);
     pendingScreenshot_.clear();

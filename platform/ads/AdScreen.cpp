@@ -153,6 +153,12 @@ void AdScreen::Post(double delay, std::function<void()> fn) {
   pending_.push_back({engine::Time::unscaledTime + std::max(0.0, delay), std::move(fn)});
 }
 
+void AdScreen::PrepareCard(int promotion) {
+  if (!engine::Texture::gpuAvailable) return;
+  const Promotion& p = Promotions()[static_cast<size_t>(promotion) % Promotions().size()];
+  if (const engine::Texture* card = Art(p, "_card")) card->glTextureId();
+}
+
 bool AdScreen::Show(FullScreenAd ad) {
   if (current_) return false;
   current_ = std::make_unique<FullScreenAd>(std::move(ad));

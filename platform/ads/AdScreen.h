@@ -82,6 +82,9 @@ class AdScreen : public engine::EngineSystem {
   /// Runs fn at the start of the first step of frame logic at least delay unscaled seconds from now.
   void Post(double delay, std::function<void()> fn);
 
+  /// Decodes and uploads the picture of a full-screen advert's promotion once the advert has
+  /// loaded, so that the frame it opens in pays nothing for it. Nothing where nothing is drawn.
+  static void PrepareCard(int promotion);
   /// Puts a full-screen advert over everything; false (nothing shown) while another is up.
   bool Show(FullScreenAd ad);
   /// True while a full-screen advert is on screen.

@@ -137,6 +137,7 @@ class LocalInterstitial : public InterstitialAd, public std::enable_shared_from_
       }
       self.loaded_ = true;
       self.promotion_ = draw.promotion;
+      AdScreen::PrepareCard(draw.promotion);
       RecordAdEvent(kOrlim, AdFormat::Interstitial, "load");
       if (self.OnAdLoaded) self.OnAdLoaded();
     });
@@ -178,6 +179,7 @@ class LocalRewarded : public RewardedAd, public std::enable_shared_from_this<Loc
       }
       self.loaded_ = true;
       self.promotion_ = draw.promotion;
+      AdScreen::PrepareCard(draw.promotion);
       RecordAdEvent(kOrlim, AdFormat::Rewarded, "load");
       if (self.OnAdLoaded) self.OnAdLoaded();
     });
@@ -282,6 +284,7 @@ void LocalNetwork::LoadAppOpen(const std::string&, Orientation, AppOpenLoaded lo
       loaded(nullptr, &error);
       return;
     }
+    AdScreen::PrepareCard(draw.promotion);
     RecordAdEvent(kOrlim, AdFormat::AppOpen, "load");
     loaded(std::make_shared<LocalAppOpen>(draw.promotion), nullptr);
   });

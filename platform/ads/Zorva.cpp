@@ -113,6 +113,7 @@ void LocalNetwork::Load(const std::string& placementId, LoadListener* listener) 
     Placement& placement = PlacementFor(placementId);
     placement.loaded = true;
     placement.promotion = promotion;
+    if (format != AdFormat::Banner && format != AdFormat::BigBanner) AdScreen::PrepareCard(promotion);
     RecordAdEvent(kZorva, format, "load");
     if (auto* l = held.get()) l->OnAdsAdLoaded(placementId);
   });

@@ -19,7 +19,10 @@ namespace e2e {
 class DrawOnDemand : public engine::EngineSystem {
  public:
   DrawOnDemand(std::unique_ptr<engine::RenderSystem> render, std::unique_ptr<engine::UiDrawSystem> gui)
-      : render_(std::move(render)), gui_(std::move(gui)) {}
+      : render_(std::move(render)), gui_(std::move(gui)) {
+    // The frames drawn are the photographed ones: none of them may go to warming up a loaded scene.
+    render_->SetWarmUp(false);
+  }
   void Photograph(const std::string& path) {
     render_->RequestScreenshot(path);
     draw_ = true;

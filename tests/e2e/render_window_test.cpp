@@ -140,8 +140,8 @@ TEST_F(RenderWindow, LitCubeAppearsWhereTheCameraProjectsIt) {
   EXPECT_EQ(render_->sceneCounts().triangles, 24);
 }
 
-// A scene's first picture does no one-off uploads: the frame of its load, which draws nothing,
-// gives what its cameras see (meshes, textures) their GPU copies.
+// A scene's first picture does no one-off uploads: the frames after its load, which show nothing
+// new, give what its cameras see (meshes, textures) their GPU copies.
 TEST_F(RenderWindow, ALoadedSceneHasWhatItShowsOnTheGpuBeforeItsFirstPicture) {
   static std::shared_ptr<Mesh> cube;
   static std::shared_ptr<Texture> picture;
@@ -158,10 +158,65 @@ TEST_F(RenderWindow, ALoadedSceneHasWhatItShowsOnTheGpuBeforeItsFirstPicture) {
   });
   engine_->Step();
   engine_->sceneManager().LoadScene("RenderWindowLoad");
-  EXPECT_EQ(engine_->DisplayFrame(1.0 / 60, [] { return false; }), 1);
+  EXPECT_EQ(engine_->DisplayFrame(1.0 / 60, [] { return false; }), 1);  // the load
+  EXPECT_FALSE(cube->gpu) << "nothing is uploaded in the load's own frame";
+  engine_->DisplayFrame(1.0 / 60, [] { return false; });  // the warm-up: a small scene's fits one frame
   EXPECT_TRUE(cube->gpu) << "the cube's mesh";
   EXPECT_TRUE(picture->gpu) << "the cube's texture";
   cube.reset();
+  picture.reset();
+}
+
+// The frame after a load draws each of the scene's program and state combinations into one pixel
+// and shows nothing; the scene's first picture, a frame later, is the one it draws without that
+// warm-up, pixel for pixel: the warm-up leaves no state and no mark behind.
+TEST_F(RenderWindow, TheWarmUpAfterALoadLeavesTheFirstPictureAsItWas) {
+  static std::shared_ptr<Texture> picture;
+  picture =
+      Texture::FromPixels(2, 2, {200, 40, 40, 255, 40, 200, 40, 255, 40, 40, 200, 255, 200, 200, 40, 255}, "picture");
+  SceneManager::Register("RenderWindowWarmUp", [](Scene& s) {
+    GameObject& cam = s.CreateGameObject("Camera");
+    cam.transform().SetPosition({0, 1.5f, -4});
+    cam.transform().LookAt(Vector3(0));
+    cam.AddComponent<Camera>().backgroundColor = kClear;
+    GameObject& sun = s.CreateGameObject("Sun");
+    sun.transform().SetEulerAngles({50, 30, 0});
+    sun.AddComponent<Light>();
+    AddCube(s, {0, -0.5f, 0}, Colored("Diffuse", {0.2f, 0.6f, 0.2f, 1}), CubeMesh())
+        .transform().SetLocalScale({8, 1, 8});
+    auto textured = Colored("Mobile/Diffuse", {1, 1, 1, 1});
+    textured->SetTexture("_MainTex", picture);
+    AddCube(s, {0.8f, 0.5f, 0}, textured, CubeMesh());
+    s.CreateGameObject("Ball").AddComponent<BlobShadow>().radius = 0.6f;
+    GameObject& shield = s.CreateGameObject("Shield");
+    shield.transform().SetPosition({-1.2f, 1, 0});
+    auto& sprite = shield.AddComponent<SpriteRenderer>();
+    sprite.sprite = Texture::White();
+    sprite.color = {0.1f, 0.2f, 0.9f, 0.6f};
+    sprite.faceCamera = true;
+  });
+  const auto firstPicture = [&](bool warmUp, const char* name) {
+    render_->SetWarmUp(warmUp);
+    engine_->Step();
+    engine_->sceneManager().LoadScene("RenderWindowWarmUp");
+    engine_->DisplayFrame(1.0 / 60, [] { return false; });  // the load
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
+    std::filesystem::remove(path);
+    render_->RequestScreenshot(path);
+    engine_->Step();  // with the warm-up this frame shows nothing, and the screenshot waits
+    if (warmUp) {
+      EXPECT_FALSE(std::filesystem::exists(path)) << "the warm-up frame presents nothing";
+      engine_->Step();
+    }
+    return std::make_pair(Texture::Load(path), render_->sceneCounts());
+  };
+  const auto [cold, coldCounts] = firstPicture(false, "render_warm_up_off.png");
+  const auto [warm, warmCounts] = firstPicture(true, "render_warm_up_on.png");
+  ASSERT_TRUE(cold && warm);
+  EXPECT_TRUE(cold->pixels() == warm->pixels()) << "the first pictures differ";
+  EXPECT_EQ(warmCounts.drawCalls, coldCounts.drawCalls);
+  EXPECT_EQ(warmCounts.triangles, coldCounts.triangles);
+  EXPECT_TRUE(Greenish(warm->GetPixel(warm->width() / 2, warm->height() - 10))) << "the ground is drawn";
   picture.reset();
 }
 

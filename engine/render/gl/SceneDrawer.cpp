@@ -42,19 +42,61 @@ void SceneDrawer::CollectCameras(const Scene& scene) {
   }
 }
 
+void SceneDrawer::UploadItem(const RenderQueue::Item& item) {
+  Upload(*item.call.mesh);
+  for (const char* name : {"_MainTex", "_DetailMaskTex"}) {
+    if (const auto texture = item.material->GetTexture(name)) Upload(*texture);
+  }
+}
+
 void SceneDrawer::Prepare(const Scene& scene) {
   CollectCameras(scene);
   for (const Camera* camera : cameras_) {
     queue_.Collect(scene, *camera);
     for (const auto* items : {&queue_.opaque(), &queue_.transparent()}) {
-      for (const RenderQueue::Item& item : *items) {
-        Upload(*item.call.mesh);
-        for (const char* name : {"_MainTex", "_DetailMaskTex"}) {
-          if (const auto texture = item.material->GetTexture(name)) Upload(*texture);
-        }
-      }
+      for (const RenderQueue::Item& item : *items) UploadItem(item);
     }
   }
+}
+
+// A software rasteriser compiles a program's machine code for each combination of blend, depth
+// writes and textures on its first draw with it (several milliseconds each); the first picture of
+// a scene would pay for all of its new ones. Each combination is drawn here once, into a single
+// pixel of the target the picture will use, which the picture's first camera clears.
+bool SceneDrawer::WarmUp(const Scene& scene, int width, int height, std::array<int, 2> internal,
+                         Clock::time_point until) {
+  CollectCameras(scene);
+  const DrawCounts counted = counts_;
+  BeginPass(width, height, internal);
+  glViewport(0, 0, 1, 1);
+  bool finished = true;
+  for (size_t i = 0; i < cameras_.size() && finished; ++i) {
+    queue_.Collect(scene, *cameras_[i]);
+    const Frame frame = FrameOf(*cameras_[i]);
+    for (const bool transparent : {false, true}) {
+      SetBlending(transparent);
+      // An upload (a painted texture) or a compile can take the slice alone: the time is looked
+      // at before each.
+      for (const RenderQueue::Item& item : transparent ? queue_.transparent() : queue_.opaque()) {
+        if (!(finished = Clock::now() < until)) break;
+        UploadItem(item);
+        const Material& m = *item.material;
+        const Combination c{m.shader().kind, transparent, m.GetTexture("_MainTex").get(),
+                            m.GetTexture("_DetailMaskTex").get()};
+        if (std::find(warmed_.begin(), warmed_.end(), c) != warmed_.end()) continue;
+        if (!(finished = Clock::now() < until)) break;
+        warmed_.push_back(c);
+        DrawItem(item, frame);
+      }
+      if (!finished) break;
+    }
+  }
+  SetBlending(false);
+  EndPass(width, height, false);
+  glFlush();  // the driver's queued work of this slice is done in its frame, not in the first picture's
+  counts_ = counted;
+  if (finished) warmed_.clear();
+  return finished;
 }
 
 void SceneDrawer::SetCulling(bool cull) {
@@ -107,6 +149,25 @@ void SceneDrawer::DrawItem(const RenderQueue::Item& item, const Frame& frame) {
   counts_.triangles += item.indexCount / 3;
 }
 
+SceneDrawer::Frame SceneDrawer::FrameOf(const Camera& camera) {
+  const Light* light = Light::main();
+  return Frame{camera.glProjectionMatrix() * camera.glViewMatrix(), camera.transform().position(),
+               light ? -light->direction() : kDefaultTowardsLight,
+               light ? Rgb(light->color, light->intensity) : Vector3(0.8f),
+               light ? Rgb(light->ambientColor) : kDefaultAmbient};
+}
+
+// Opaque items write depth without blending; transparent ones blend and leave depth alone.
+void SceneDrawer::SetBlending(bool transparent) {
+  if (transparent) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+}
+
 void SceneDrawer::DrawCamera(const Scene& scene, const Camera& camera, bool first) {
   const bool solid = camera.clearFlags == Camera::ClearFlags::SolidColor;
   const Color bg = camera.backgroundColor;
@@ -114,24 +175,16 @@ void SceneDrawer::DrawCamera(const Scene& scene, const Camera& camera, bool firs
   glDepthMask(GL_TRUE);
   glClear(solid || first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
-  const Light* light = Light::main();
-  const Frame frame{camera.glProjectionMatrix() * camera.glViewMatrix(), camera.transform().position(),
-                    light ? -light->direction() : kDefaultTowardsLight,
-                    light ? Rgb(light->color, light->intensity) : Vector3(0.8f),
-                    light ? Rgb(light->ambientColor) : kDefaultAmbient};
+  const Frame frame = FrameOf(camera);
   queue_.Collect(scene, camera);
-  glDisable(GL_BLEND);
+  SetBlending(false);
   for (const RenderQueue::Item& item : queue_.opaque()) DrawItem(item, frame);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
+  SetBlending(true);
   for (const RenderQueue::Item& item : queue_.transparent()) DrawItem(item, frame);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
+  SetBlending(false);
 }
 
-void SceneDrawer::Draw(const Scene& scene, int width, int height, std::array<int, 2> internal) {
-  counts_ = {};
+bool SceneDrawer::BeginPass(int width, int height, std::array<int, 2> internal) {
   const bool scaled = (internal[0] < width || internal[1] < height) && target_.Bind(internal[0], internal[1]);
   if (!scaled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   drawn_ = scaled ? internal : std::array<int, 2>{width, height};
@@ -145,6 +198,20 @@ void SceneDrawer::Draw(const Scene& scene, int width, int height, std::array<int
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  return scaled;
+}
+
+void SceneDrawer::EndPass(int width, int height, bool blit) {
+  glBindVertexArray(0);
+  glUseProgram(0);
+  if (blit) target_.BlitToWindow(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+}
+
+void SceneDrawer::Draw(const Scene& scene, int width, int height, std::array<int, 2> internal) {
+  counts_ = {};
+  const bool scaled = BeginPass(width, height, internal);
   CollectCameras(scene);
   if (cameras_.empty()) {
     glClearColor(0, 0, 0, 1);
@@ -152,11 +219,7 @@ void SceneDrawer::Draw(const Scene& scene, int width, int height, std::array<int
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (size_t i = 0; i < cameras_.size(); ++i) DrawCamera(scene, *cameras_[i], i == 0);
-  glBindVertexArray(0);
-  glUseProgram(0);
-  if (!scaled) return;
-  target_.BlitToWindow(width, height);
-  glViewport(0, 0, width, height);
+  EndPass(width, height, scaled);
 }
 
 }  // namespace engine::gl

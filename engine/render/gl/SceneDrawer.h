@@ -2,6 +2,7 @@
 // Draws a scene through each of its live cameras: what the camera's render queue holds, opaque
 // objects first, then transparent ones back to front.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace engine::gl {
 
 class SceneDrawer {
  public:
+  using Clock = std::chrono::steady_clock;
+
   /// Compiles the programs; needs a current GL context.
   SceneDrawer() = default;
 
@@ -28,6 +31,13 @@ class SceneDrawer {
   /// Uploads what the scene's cameras would draw now (meshes, textures) without drawing: a scene
   /// just built gets its GPU copies in the frame of its load, not in its first picture's.
   void Prepare(const Scene& scene);
+  /// Uploads what the scene's cameras would draw now and draws each of its program and state
+  /// combinations once, into one pixel of the picture's target, which the next Draw clears: the
+  /// driver compiles its variants here, not in the first picture. Stops at `until` and goes on
+  /// where it stopped at the next call; true once every combination is done. Counts nothing.
+  bool WarmUp(const Scene& scene, int width, int height, std::array<int, 2> internal, Clock::time_point until);
+  /// Starts the next WarmUp afresh (a new scene: the textures met before may be gone).
+  void RestartWarmUp() { warmed_.clear(); }
   /// The size the last Draw drew the scene at.
   std::array<int, 2> drawnResolution() const { return drawn_; }
   /// Draw calls and triangles issued by the last Draw.
@@ -42,7 +52,23 @@ class SceneDrawer {
     Vector3 ambient;
   };
 
+  // What makes the driver compile a variant of its own; textures by identity, as their sizes count.
+  struct Combination {
+    ShaderKind kind;
+    bool transparent;
+    const Texture* mainTex;
+    const Texture* detailMaskTex;
+    bool operator==(const Combination&) const = default;
+  };
+
   void CollectCameras(const Scene& scene);
+  static void UploadItem(const RenderQueue::Item& item);
+  static Frame FrameOf(const Camera& camera);
+  static void SetBlending(bool transparent);
+  /// Binds the picture's target and sets the state the scene's draws rely on; true when scaled.
+  bool BeginPass(int width, int height, std::array<int, 2> internal);
+  /// Leaves the window's framebuffer bound, the target blitted onto it when asked.
+  void EndPass(int width, int height, bool blit);
   void DrawCamera(const Scene& scene, const Camera& camera, bool first);
   void DrawItem(const RenderQueue::Item& item, const Frame& frame);
   void SetCulling(bool cull);
@@ -53,6 +79,7 @@ class SceneDrawer {
   RenderTarget target_;
   std::array<int, 2> drawn_{0, 0};
   bool culling_ = false;
+  std::vector<Combination> warmed_;  // by the warm-up under way
   DrawCounts counts_;
 };
 
