@@ -15,6 +15,7 @@
 #include "game/ads/RewaredAdsEvents.h"
 #include "game/menus/MainMenu.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MenuKit.h"
 #include "game/shared/UiKit.h"
 #include "platform/safe_area/SafeArea.h"
 
@@ -123,8 +124,9 @@ void BuildSkipTrainingOffer(MainMenu& menu, RewaredAdsEvents& placement) {
   if (!menu.Warning_Panel) return;
   engine::GameObject* dialog = menu.Warning_Panel->scene().FindIncludingInactive("Warning_Panel Dialog");
   if (!dialog) return;
-  auto& skip = uikit::CreateButton(*dialog, "Warning_Panel.SkipTraining", {{1, 0}, {-28, 30}, {270, 56}},
-                                   "SKIP: WATCH AN AD", uikit::kGold);
+  // Level with the panel's BACK, clear of the dialog's rounded corner.
+  auto& skip = uikit::CreateButton(*dialog, "Warning_Panel.SkipTraining",
+                                   {{1, 0}, {-40, 30}, {270, menukit::kSmallButtonHeight}}, "SKIP: WATCH AN AD", uikit::kGold);
   skip.gameObject().GetComponentInChildren<engine::Text>(true)->fontSize = 22;
   adskit::MakeRewardedOffer(skip.gameObject(), placement, RewardManager::kTrainingCompleted);
 }
