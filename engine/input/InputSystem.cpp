@@ -44,10 +44,10 @@ void InputSystem::SampleInput() {
 
 void InputSystem::State::Make(const InputFrame& frame) {
   axes.clear();
-  for (const auto& [name, value] : frame.axes) {
-    auto it = std::find_if(axes.begin(), axes.end(), [&](const auto& axis) { return axis.first == name; });
-    if (it == axes.end()) it = axes.emplace(axes.end(), name, 0.0f);
-    it->second += value;
+  for (const auto& sampled : frame.axes) {
+    auto it = std::find_if(axes.begin(), axes.end(), [&](const auto& axis) { return axis.first == sampled.first; });
+    if (it == axes.end()) it = axes.emplace(axes.end(), sampled.first, 0.0f);
+    it->second += sampled.second;
   }
   for (auto& [name, value] : axes) value = std::clamp(value, -1.0f, 1.0f);
   buttons.clear();
