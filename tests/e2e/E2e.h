@@ -21,6 +21,16 @@ inline std::filesystem::path TempFolder(const std::string& name) {
   return dir;
 }
 
+/// The folder a test keeps its pictures in: a fresh one, or $BRENVOLT_SHOTS when that is set, so
+/// that a run can keep them to be looked at.
+inline std::filesystem::path ShotsFolder(const std::string& name) {
+  if (const char* keep = std::getenv("BRENVOLT_SHOTS")) {
+    std::filesystem::create_directories(keep);
+    return keep;
+  }
+  return TempFolder(name);
+}
+
 /// Points the game's data folder ($XDG_DATA_HOME/brenvolt: log, analytics file) at folder while it
 /// lives, and puts back what the variable was.
 class DataHomeIn {

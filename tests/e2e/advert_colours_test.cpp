@@ -62,9 +62,7 @@ class AdvertColours : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    folder_ = e2e::TempFolder("advert-colours");
-    if (const char* keep = std::getenv("BRENVOLT_SHOTS")) folder_ = keep;
-    fs::create_directories(folder_);
+    folder_ = e2e::ShotsFolder("advert-colours");
     engine::Log::SetEnabled(false);
     engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
     engine::Store::Open((e2e::TempFolder("advert-colours-store") / "store.db").string());

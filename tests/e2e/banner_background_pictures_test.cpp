@@ -43,9 +43,7 @@ class BannerBackgroundPictures : public ::testing::TestWithParam<Phone> {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    folder_ = e2e::TempFolder("banner-backgrounds");
-    if (const char* keep = std::getenv("BRENVOLT_SHOTS")) folder_ = keep;
-    fs::create_directories(folder_);
+    folder_ = e2e::ShotsFolder("banner-backgrounds");
     engine::Log::SetEnabled(false);
     engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
     engine::Store::Open((e2e::TempFolder("banner-backgrounds-store") / "store.db").string());

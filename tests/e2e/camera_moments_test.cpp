@@ -40,9 +40,7 @@ class CameraMoments : public ::testing::TestWithParam<ScreenSize> {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    folder_ = e2e::TempFolder("camera");
-    if (const char* keep = std::getenv("BRENVOLT_SHOTS")) folder_ = keep;
-    fs::create_directories(folder_);
+    folder_ = e2e::ShotsFolder("camera");
     engine::Log::SetEnabled(false);
     engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
     engine::Store::Open((e2e::TempFolder("camera-store") / "store.db").string());

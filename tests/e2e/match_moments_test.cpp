@@ -42,9 +42,7 @@ class MatchMoments : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    folder_ = e2e::TempFolder("moments");
-    if (const char* keep = std::getenv("BRENVOLT_SHOTS")) folder_ = keep;
-    fs::create_directories(folder_);
+    folder_ = e2e::ShotsFolder("moments");
     engine::Log::SetEnabled(false);
     engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
     engine::Store::Open((e2e::TempFolder("moments-store") / "store.db").string());

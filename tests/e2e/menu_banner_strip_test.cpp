@@ -51,9 +51,7 @@ class MenuBannerStrip : public ::testing::TestWithParam<Phone> {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    folder_ = e2e::TempFolder("menu-banner-strip");
-    if (const char* keep = std::getenv("BRENVOLT_SHOTS")) folder_ = keep;
-    fs::create_directories(folder_);
+    folder_ = e2e::ShotsFolder("menu-banner-strip");
     engine::Log::SetEnabled(false);
     engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
     engine::Store::Open((e2e::TempFolder("menu-banner-strip-store") / "store.db").string());

@@ -33,9 +33,7 @@ namespace fs = std::filesystem;
 
 TEST(RewardPanelPictures, TheCareerWinsAdvertBonusDoublesOnce) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-  fs::path folder = e2e::TempFolder("reward-panel");
-  if (const char* keep = std::getenv("BRENVOLT_SHOTS")) folder = keep;
-  fs::create_directories(folder);
+  fs::path folder = e2e::ShotsFolder("reward-panel");
   engine::Log::SetEnabled(false);
   engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
   engine::Store::Open((e2e::TempFolder("reward-panel-store") / "store.db").string());

@@ -39,9 +39,7 @@ TEST(ShareClipboard, TheShareButtonPutsTheLinkOnTheClipboardAndSaysSo) {
 #if defined(__SANITIZE_ADDRESS__)
   __lsan_disable();  // the X11 and GL driver libraries keep allocations for the life of the process
 #endif
-  fs::path folder = e2e::TempFolder("share");
-  if (const char* keep = std::getenv("BRENVOLT_SHOTS")) folder = keep;
-  fs::create_directories(folder);
+  fs::path folder = e2e::ShotsFolder("share");
   engine::Log::SetEnabled(false);
   engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
   engine::Store::Open((e2e::TempFolder("share-store") / "store.db").string());
