@@ -347,10 +347,10 @@ bool Runner::ApplyPrefs() {
 
 bool Runner::ShouldStop() const {
   if (engine_->quitRequested() || StopSignal() != 0) return true;
-  // A screenshot run with no other end stops once the picture is taken (a frame that shows
-  // nothing new, as the one after a load, leaves it for the next).
-  const bool waiting = render_ && render_->screenshotPending();
-  if (screenshotTaken_ && !waiting && !options_.seconds && !options_.untilEnd) return true;
+  // A requested picture is taken before any other end: a frame that shows nothing new, as those
+  // just after a load, leaves it for the next. A screenshot run with no other end then stops.
+  if (render_ && render_->screenshotPending()) return false;
+  if (screenshotTaken_ && !options_.seconds && !options_.untilEnd) return true;
   const double now = PlaySeconds();
   if (options_.seconds) return now >= *options_.seconds;
   if (options_.untilEnd) {

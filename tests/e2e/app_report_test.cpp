@@ -193,6 +193,20 @@ TEST(WindowedMatch, ScreenshotShowsThePitchAndTheHud) {
   EXPECT_EQ(e2e::ReadFile(dir / "log.txt").find("not drawn"), std::string::npos) << "every mesh of the match draws";
 }
 
+// A run that ends before the load's first picture (the frames just after it show nothing new)
+// still takes the picture it was asked for, then stops.
+TEST(WindowedMatch, AScreenshotIsTakenThoughTheRunEndsBeforeTheFirstPicture) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  const auto dir = e2e::TempFolder("shot-early");
+  const auto shot = dir / "match.png";
+  const std::string args = "--scene Football_Match --seconds 0.01 --at 0 --screenshot '" + shot.string() +
+                           "' --store '" + (dir / "store.db").string() + "'";
+  ASSERT_EQ(e2e::RunGame(args, dir / "log.txt"), 0) << e2e::ReadFile(dir / "log.txt");
+  const e2e::Picture picture = e2e::LoadRgb(shot);
+  ASSERT_TRUE(picture) << "no picture at " << shot;
+  EXPECT_GT(e2e::Share(*picture, e2e::PitchGreen), 0.3);
+}
+
 }  // namespace
 
 // The report's memory section: the game's heap and binary apart from the rest. Windowed, the GL
