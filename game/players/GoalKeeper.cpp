@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/Animation.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -139,16 +140,26 @@ void GoalKeeper::Update() {
 }
 
 void GoalKeeper::LateUpdate() {
+  TurnHeadToBall();
+  // Both read before any write: a write between them would rebuild the world pose again.
+  Vector3 position = transform().position();
+  Vector3 flat = transform().forward();
+  position.y = altura;
+  flat.y = 0;
+  if (glm::length(flat) > 1e-6f) {
+    transform().SetPositionAndRotation(position, engine::LookRotation(flat));
+  } else {
+    transform().SetPosition(position);
+  }
+}
+
+void GoalKeeper::TurnHeadToBall() {
+  // Only seen (actor::TurnHeadTowards): a run that draws nothing does not even ask where the ball is.
+  if (!engine::Engine::ComputesUnseen()) return;
   const Vector3 ballPosition = Ball->transform().position();
   if (transform().InverseTransformPoint(ballPosition).z > 0) {
     actor::TurnHeadTowards(*headTransform, initialRotation, ballPosition);
   }
-  Vector3 position = transform().position();
-  position.y = altura;
-  transform().SetPosition(position);
-  Vector3 flat = transform().forward();
-  flat.y = 0;
-  if (glm::length(flat) > 1e-6f) transform().SetRotation(engine::LookRotation(flat));
 }
 
 void GoalKeeper::OnCollisionStay(const engine::Collision& collision) {

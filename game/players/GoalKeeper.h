@@ -95,6 +95,9 @@ class GoalKeeper : public engine::Component {
   void ThrowBall();
   void Dive();
 
+  // ---- After the frame
+  void TurnHeadToBall();
+
   // ---- Contacts
   void CatchByHeight();
   void PushOutOfPlayer(const engine::Collision& collision);

@@ -647,15 +647,15 @@ void Player::TurnHeadToBall() {
 }
 
 void Player::KeepUprightAtHeight() {
+  // Both read before the one write: a write between them would rebuild the world pose again.
   const Vector3 p = transform().position();
-  transform().SetPosition({p.x, altura, p.z});
-  // The same turn, to the bit, gives the same upright pose: work it out only for a new one.
   const engine::Quaternion turn = transform().rotation();
+  // The same turn, to the bit, gives the same upright pose: work it out only for a new one.
   if (std::memcmp(&turn, &uprightFrom_, sizeof turn) != 0) {
     uprightFrom_ = turn;
     upright_ = engine::EulerToQuaternion({0, engine::HeadingDegrees(turn), 0});
   }
-  transform().SetRotation(upright_);
+  transform().SetPositionAndRotation({p.x, altura, p.z}, upright_);
 }
 
 // ---------------------------------------------------------------------------------------------
