@@ -107,9 +107,10 @@ void Ball::FollowTrainingPlayer() {
 }
 
 void Ball::SelectHomePlayer() {
-  GameObject* nearest = NearestSelectable(coreGame->players, kSelectionBound);
   timeToSelectAgain += engine::Time::deltaTime;
   if (timeToSelectAgain > kReselectSeconds) {
+    // Only the choice made now is kept, so the nearest is looked for only now.
+    GameObject* nearest = NearestSelectable(coreGame->players, kSelectionBound);
     inputPlayer = nearest;
     timeToSelectAgain = 0;
     lastCandidatePlayer = nearest;
