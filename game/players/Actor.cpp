@@ -31,8 +31,9 @@ void SetClipSpeed(engine::Animation* animation, const std::string& clip, float s
   if (engine::AnimationState* state = animation ? (*animation)[clip] : nullptr) state->speed = speed;
 }
 
-void SetRunningSpeed(engine::Animation* animation, float acceleration) {
-  SetClipSpeed(animation, "running", acceleration + kRunningBaseSpeed);
+void RunningSpeed::Set(engine::Animation* animation, float acceleration) {
+  if (!state_ && animation) state_ = (*animation)["running"];
+  if (state_) state_->speed = acceleration + kRunningBaseSpeed;
 }
 
 void PlaySound(engine::GameObject& object, const std::shared_ptr<engine::AudioClip>& sound) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animation;
+struct AnimationState;
 class AudioClip;
 class GameObject;
 class ParticleSystem;
@@ -28,8 +29,17 @@ bool IsClipPlaying(const engine::Animation* animation, const std::string& clip);
 /// How far the clip is through its length (0 to 1); 1 for a missing clip.
 float ClipNormalizedTime(engine::Animation* animation, const std::string& clip);
 void SetClipSpeed(engine::Animation* animation, const std::string& clip, float speed);
-/// Sets the running clip's speed from the figure's current acceleration.
-void SetRunningSpeed(engine::Animation* animation, float acceleration);
+
+/// Sets the running clip's speed from the figure's current acceleration, every frame. The clip's
+/// play state is found by name once and kept (it lives as long as its Animation); a figure
+/// without the clip keeps looking, so one added later is found.
+class RunningSpeed {
+ public:
+  void Set(engine::Animation* animation, float acceleration);
+
+ private:
+  engine::AnimationState* state_ = nullptr;
+};
 
 /// Plays a sound on the object's audio source, replacing the one it had.
 void PlaySound(engine::GameObject& object, const std::shared_ptr<engine::AudioClip>& sound);

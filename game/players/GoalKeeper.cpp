@@ -119,7 +119,7 @@ void GoalKeeper::Start() {
 
 void GoalKeeper::Update() {
   currentAcceleration = engine::Clamp(currentAcceleration - Time::deltaTime, 0, 1);
-  actor::SetRunningSpeed(animation_, currentAcceleration);
+  runningSpeed_.Set(animation_, currentAcceleration);
   KeepHeldBallApart();
 
   switch (state) {

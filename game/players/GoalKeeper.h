@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/players/Actor.h"
 #include "game/shared/ActorStates.h"
 
 namespace engine {
@@ -121,6 +122,7 @@ class GoalKeeper : public engine::Component {
   void KeepHeldBallApart();
 
   engine::Animation* animation_ = nullptr;
+  actor::RunningSpeed runningSpeed_;
 };
 
 }  // namespace game

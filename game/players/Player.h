@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/players/Actor.h"
 #include "game/shared/ActorStates.h"
 
 namespace engine {
@@ -161,6 +162,7 @@ class Player : public engine::Component {
   void Accelerate(float factor = 1);
 
   engine::Animation* animation_ = nullptr;
+  actor::RunningSpeed runningSpeed_;
   CoreGame* coreOfMatch_ = nullptr;  // the controller on `core`: the final whistle and the score
   // KeepUprightAtHeight's last turn and the upright pose it gave: most frames bring no new turn.
   engine::Quaternion uprightFrom_{0, 0, 0, 0};

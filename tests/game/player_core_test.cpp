@@ -202,6 +202,40 @@ TEST(PlayerStamina, RecoversOnlyWhileStandingAndStaysInRange) {
   EXPECT_FLOAT_EQ(p.stamina, 0.5f);
 }
 
+TEST(PlayerRunningClip, QuickensWithTheAccelerationOnEveryFigure) {
+  PlayerScene s;
+  Player& p = s.Away({0, 0, 0});
+  s.Begin();
+  auto& animation = *p.gameObject().GetComponent<engine::Animation>();
+  for (const float acceleration : {0.8f, 0.3f}) {
+    p.currentAcceleration = acceleration;
+    s.Step();
+    EXPECT_FLOAT_EQ(animation["running"]->speed, p.currentAcceleration + game::actor::kRunningBaseSpeed);
+  }
+}
+
+TEST(PlayerRunningClip, AClipAddedOrReplacedAfterTheFirstFrameStillTakesTheSpeed) {
+  engine::Engine engine;
+  GameObject& figure = engine.scene().CreateGameObject("figure");
+  auto& animation = figure.AddComponent<engine::Animation>();
+  game::actor::RunningSpeed running;
+  running.Set(&animation, 0.5f);  // no running clip yet: nothing to set
+  auto clip = [](const char* name) {
+    auto c = std::make_shared<engine::AnimationClip>();
+    c->name = name;
+    c->length = 1;
+    return c;
+  };
+  animation.AddClip(clip("walk"));
+  animation.AddClip(clip("running"));
+  running.Set(&animation, 0.5f);
+  EXPECT_FLOAT_EQ(animation["running"]->speed, 0.5f + game::actor::kRunningBaseSpeed);
+  animation.AddClip(clip("rest"));     // more clips: the state found stays the clip's
+  animation.AddClip(clip("running"));  // the clip replaced under its name
+  running.Set(&animation, 0.25f);
+  EXPECT_FLOAT_EQ(animation["running"]->speed, 0.25f + game::actor::kRunningBaseSpeed);
+}
+
 struct ShiftCase {
   const char* name;
   const char* playerTag;
