@@ -86,6 +86,7 @@ GoalKeeper::GoalKeeper() = default;
 void GoalKeeper::Awake() {
   DefineOperation("_eventHitGround", [this] { _eventHitGround(); });
   animation_ = gameObject().GetComponent<engine::Animation>();
+  physics_ = &scene().Extension<engine::PhysicsWorld>();
   smoke = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
   actor::StopSmoke(smoke);
 }
@@ -442,9 +443,8 @@ void GoalKeeper::KeepHeldBallApart() {
   auto* ballCollider = Ball->gameObject().GetComponent<engine::Collider>();
   if (!ballCollider) return;
   const bool holding = Ball->owner == &gameObject();
-  auto& physics = scene().Extension<engine::PhysicsWorld>();
-  if (physics.IsIgnoringCollision(*ballCollider, *capsuleCollider) == holding) return;
-  physics.IgnoreCollision(*ballCollider, *capsuleCollider, holding);
+  if (physics_->IsIgnoringCollision(*ballCollider, *capsuleCollider) == holding) return;
+  physics_->IgnoreCollision(*ballCollider, *capsuleCollider, holding);
 }
 
 }  // namespace game

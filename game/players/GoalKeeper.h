@@ -16,6 +16,7 @@ class AudioClip;
 class CapsuleCollider;
 class Rigidbody;
 class ParticleSystem;
+class PhysicsWorld;
 class Transform;
 struct Collision;
 }  // namespace engine
@@ -122,6 +123,8 @@ class GoalKeeper : public engine::Component {
   void KeepHeldBallApart();
 
   engine::Animation* animation_ = nullptr;
+  // The scene's physics, which outlives its objects: found once, since finding it compares type names.
+  engine::PhysicsWorld* physics_ = nullptr;
   actor::RunningSpeed runningSpeed_;
 };
 

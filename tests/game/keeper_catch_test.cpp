@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/KeeperTest.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace keeper_test {
 namespace {
@@ -122,6 +123,22 @@ TEST_F(KeeperTest, OwnSideCarrierLeavesTheKeeperOnGuard) {
   carry(*match.away[0]);
   Step();
   EXPECT_EQ(keeper->state, KeeperState::STOLE_BALL);
+}
+
+TEST_F(KeeperTest, AHeldBallPassesThroughItsKeeperOnly) {
+  LoadKeepers();
+  const auto& physics = scene().Extension<engine::PhysicsWorld>();
+  const auto ignored = [&](const game::GoalKeeper& k) {
+    return physics.IsIgnoringCollision(BallCollider(), *k.capsuleCollider);
+  };
+  EXPECT_FALSE(ignored(*keeper));
+  match.ball->owner = &keeper->gameObject();
+  Step();
+  EXPECT_TRUE(ignored(*keeper));
+  EXPECT_FALSE(ignored(*match.awayKeeper));
+  match.ball->owner = nullptr;
+  Step();
+  EXPECT_FALSE(ignored(*keeper));
 }
 
 }  // namespace
