@@ -1,5 +1,6 @@
 #include "game/match/RotateSelector.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/match/Ball.h"
@@ -10,6 +11,8 @@ namespace game {
 void RotateSelector::Start() { coreGame = scene().FindObjectOfType<CoreGame>(); }
 
 void RotateSelector::Update() {
+  // Only seen: nothing in play reads the marker's turn, so a run that draws nothing skips it.
+  if (!engine::Engine::ComputesUnseen()) return;
   const Ball* ball = Ball::Instance;
   if (!ball || !coreGame) return;
   if (ball->fHorizontal == 0 && ball->fVertical == 0) return;  // keeps its last heading

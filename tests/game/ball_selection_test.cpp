@@ -50,6 +50,19 @@ TEST_F(BallSelection, ReChoosesTheNearestAtMostEveryHalfSecond) {
   EXPECT_EQ(match.ball->lastCandidatePlayer, &Home(0));
 }
 
+TEST_F(BallSelection, TheMarkerPointsAlongTheStickOnlyInARunThatIsSeen) {
+  Step();  // the marker has started
+  for (const bool seen : {true, false}) {
+    engine().SetComputeUnseen(seen);
+    selector->transform().SetRotation(engine::kIdentity);
+    match.ball->fHorizontal = 1;
+    match.ball->fVertical = 0;
+    selector->Update();
+    const engine::Quaternion turn = selector->transform().rotation();
+    EXPECT_EQ(turn != engine::kIdentity, seen) << "seen " << seen;
+  }
+}
+
 TEST_F(BallSelection, SkipsUnselectablePlayersAndKeepsTheEarlierOfTwoAtTheSameDistance) {
   MakeUnselectable(*match.home[4]);
   NextReChoice();
