@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "game/match/Ball.h"
@@ -25,12 +26,20 @@ void MyCamera::LateUpdate() {
   focus.x = engine::Clamp(focus.x, -kFocusHalfWidth, kFocusHalfWidth);
   focus.z = engine::Clamp(focus.z, -kFocusHalfLength, kFocusHalfLength);
   transform().SetPosition(engine::Lerp(oldPos, focus + targetOffsetPos, kPositionEase));
-  transform().SetForward(-targetOffsetPos);
+  // The view's turn follows from the offset alone: worked out again only for a new offset.
+  if (targetOffsetPos != viewFrom_ || !viewKnown_) {
+    viewFrom_ = targetOffsetPos;
+    view_ = engine::LookRotation(-targetOffsetPos, engine::kVectorUp);
+    viewKnown_ = true;
+  }
+  transform().SetRotation(view_);
   NoteHeading();
 }
 
-float MyCamera::Heading() const {
-  const Vector3 f = transform().forward();
+float MyCamera::Heading() const { return HeadingOf(transform().rotation()); }
+
+float MyCamera::HeadingOf(engine::Quaternion turn) {
+  const Vector3 f = turn * engine::kVectorForward;
   return glm::degrees(std::atan2(f.x, f.z));
 }
 
@@ -38,7 +47,13 @@ float MyCamera::headingMin() const { return headingNoted_ ? headingMin_ : Headin
 float MyCamera::headingMax() const { return headingNoted_ ? headingMax_ : Heading(); }
 
 void MyCamera::NoteHeading() {
-  const float heading = Heading();
+  // The same turn, to the bit, has the same heading.
+  const engine::Quaternion turn = transform().rotation();
+  if (std::memcmp(&turn, &headingFrom_, sizeof turn) != 0) {
+    headingFrom_ = turn;
+    heading_ = HeadingOf(turn);
+  }
+  const float heading = heading_;
   headingMin_ = headingNoted_ ? std::min(headingMin_, heading) : heading;
   headingMax_ = headingNoted_ ? std::max(headingMax_, heading) : heading;
   headingNoted_ = true;

@@ -44,9 +44,16 @@ class MyCamera : public engine::Component {
  private:
   bool Follows() const;
   void NoteHeading();
+  static float HeadingOf(engine::Quaternion turn);
 
   float headingMin_ = 0, headingMax_ = 0;
   bool headingNoted_ = false;
+  // The view's turn for the offset it was worked out from, and the heading of the last turn seen.
+  engine::Vector3 viewFrom_{0};
+  engine::Quaternion view_{engine::kIdentity};
+  bool viewKnown_ = false;
+  engine::Quaternion headingFrom_{0, 0, 0, 0};
+  float heading_ = 0;
 };
 
 }  // namespace game

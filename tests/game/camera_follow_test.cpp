@@ -84,6 +84,19 @@ TEST_F(MatchCamera, KeepsWhatItFollowsInsideTheBoxAndItsHeadingEverywhere) {
   EXPECT_NEAR(camera->headingMax() - camera->headingMin(), 0, 0.01f);
 }
 
+TEST_F(MatchCamera, ANewOffsetTurnsTheViewAndWidensTheHeadingsShown) {
+  EXPECT_NEAR(camera->Heading(), -90, 0.01f);  // looking along -x, from the offset {16, 16, 0}
+  camera->targetOffsetPos = {0, 16, -16};      // from behind the home goal
+  Step();
+  EXPECT_NEAR(camera->Heading(), 0, 0.01f);
+  EXPECT_EQ(camera->transform().rotation(), engine::LookRotation(-camera->targetOffsetPos));
+  EXPECT_NEAR(camera->headingMin(), -90, 0.01f);
+  EXPECT_NEAR(camera->headingMax(), 0, 0.01f);
+  camera->transform().SetRotation(engine::kIdentity);  // turned by something else: the view comes back
+  Step();
+  EXPECT_EQ(camera->transform().rotation(), engine::LookRotation(-camera->targetOffsetPos));
+}
+
 struct ZoneCase {
   const char* tag;
   bool changes;
