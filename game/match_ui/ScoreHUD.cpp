@@ -12,7 +12,16 @@ void ScoreHUD::Start() {
 }
 
 void ScoreHUD::LateUpdate() {
-  if (auto* text = gameObject().GetComponent<engine::Text>()) text->text = ScoreText();
+  auto* text = gameObject().GetComponent<engine::Text>();
+  if (!text) return;
+  // The text is made again only for a new score; the element gets it back if it was written over.
+  if (!shown_ || coreGame->score_local != shownLocal_ || coreGame->score_visiting != shownVisiting_) {
+    shown_ = true;
+    shownLocal_ = coreGame->score_local;
+    shownVisiting_ = coreGame->score_visiting;
+    shownText_ = ScoreText();
+  }
+  if (text->text != shownText_) text->text = shownText_;
 }
 
 std::string ScoreHUD::ScoreText() const {

@@ -17,6 +17,13 @@ class ScoreHUD : public engine::Component {
 
   /// The score as shown.
   std::string ScoreText() const;
+
+ private:
+  // The score last shown and its text.
+  bool shown_ = false;
+  int shownLocal_ = 0;
+  int shownVisiting_ = 0;
+  std::string shownText_;
 };
 
 }  // namespace game

@@ -67,7 +67,14 @@ TEST_F(HudTest, ScoreShowsBothSidesWithTwoSpaces) {
   match.core->score_local = 2;
   match.core->score_visiting = 1;
   Step();
-  EXPECT_EQ(match.score->gameObject().GetComponent<engine::Text>()->text, "2  1");
+  auto& text = *match.score->gameObject().GetComponent<engine::Text>();
+  EXPECT_EQ(text.text, "2  1");
+  match.core->score_visiting = 2;
+  Step();
+  EXPECT_EQ(text.text, "2  2");
+  text.text = "written over";
+  Step();
+  EXPECT_EQ(text.text, "2  2");
 }
 
 TEST_F(HudTest, PauseButtonFreezesTheGameAndResumes) {
