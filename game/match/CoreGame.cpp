@@ -265,13 +265,7 @@ void CoreGame::SendLevelEvent(const std::string& name) const {
 
 // ---- Queries and helpers offered to the scene
 
-bool CoreGame::CheckIfGKisFlying(const GoalKeeper* gk) {
-  if (!gk) return false;
-  for (const char* clip : GoalKeeper::kDiveClips) {
-    if (actor::IsClipPlaying(AnimationOf(*gk), clip)) return true;
-  }
-  return false;
-}
+bool CoreGame::CheckIfGKisFlying(const GoalKeeper* gk) { return gk && gk->IsDiving(); }
 
 GameObject* CoreGame::SearchPlayerNearBall(const std::vector<GameObject*>& list) const {
   GameObject* nearest = nullptr;

@@ -31,9 +31,22 @@ void SetClipSpeed(engine::Animation* animation, const std::string& clip, float s
   if (engine::AnimationState* state = animation ? (*animation)[clip] : nullptr) state->speed = speed;
 }
 
-void RunningSpeed::Set(engine::Animation* animation, float acceleration) {
-  if (!state_ && animation) state_ = (*animation)["running"];
-  if (state_) state_->speed = acceleration + kRunningBaseSpeed;
+engine::AnimationState* ClipState::Of(engine::Animation* animation) const {
+  if (animation != animation_) {
+    animation_ = animation;
+    state_ = nullptr;
+  }
+  if (!state_ && animation) state_ = (*animation)[name_];
+  return state_;
+}
+
+bool ClipState::IsPlaying(engine::Animation* animation) const {
+  const engine::AnimationState* state = Of(animation);
+  return state && state->enabled;
+}
+
+void SetRunningSpeed(engine::AnimationState* running, float acceleration) {
+  if (running) running->speed = acceleration + kRunningBaseSpeed;
 }
 
 void PlaySound(engine::GameObject& object, const std::shared_ptr<engine::AudioClip>& sound) {

@@ -30,16 +30,25 @@ bool IsClipPlaying(const engine::Animation* animation, const std::string& clip);
 float ClipNormalizedTime(engine::Animation* animation, const std::string& clip);
 void SetClipSpeed(engine::Animation* animation, const std::string& clip, float speed);
 
-/// Sets the running clip's speed from the figure's current acceleration, every frame. The clip's
-/// play state is found by name once and kept (it lives as long as its Animation); a figure
-/// without the clip keeps looking, so one added later is found.
-class RunningSpeed {
+/// One clip's play state on a figure's Animation, for the clips asked about every frame: found by
+/// name on the first ask and kept (a state lives as long as its Animation). While the Animation has
+/// no such clip every ask looks again, so a clip added later is found; another Animation is looked
+/// up afresh.
+class ClipState {
  public:
-  void Set(engine::Animation* animation, float acceleration);
+  explicit ClipState(const char* name) : name_(name) {}
+  /// The clip's state on the Animation; null without either.
+  engine::AnimationState* Of(engine::Animation* animation) const;
+  bool IsPlaying(engine::Animation* animation) const;
 
  private:
-  engine::AnimationState* state_ = nullptr;
+  std::string name_;
+  mutable engine::Animation* animation_ = nullptr;
+  mutable engine::AnimationState* state_ = nullptr;
 };
+
+/// Sets the running clip's speed from the figure's current acceleration; nothing without the clip.
+void SetRunningSpeed(engine::AnimationState* running, float acceleration);
 
 /// Plays a sound on the object's audio source, replacing the one it had.
 void PlaySound(engine::GameObject& object, const std::shared_ptr<engine::AudioClip>& sound);

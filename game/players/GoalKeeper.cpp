@@ -120,7 +120,7 @@ void GoalKeeper::Start() {
 
 void GoalKeeper::Update() {
   currentAcceleration = engine::Clamp(currentAcceleration - Time::deltaTime, 0, 1);
-  runningSpeed_.Set(animation_, currentAcceleration);
+  actor::SetRunningSpeed(running_.Of(animation_), currentAcceleration);
   KeepHeldBallApart();
 
   switch (state) {
@@ -229,6 +229,12 @@ engine::Transform* GoalKeeper::SearchHierarchyForBone(engine::Transform* current
   return Player::SearchHierarchyForBone(current, name);
 }
 
+bool GoalKeeper::IsDiving() const {
+  engine::Animation* animation = gameObject().GetComponent<engine::Animation>();
+  return std::any_of(std::begin(dives_), std::end(dives_),
+                     [&](const actor::ClipState& dive) { return dive.IsPlaying(animation); });
+}
+
 bool GoalKeeper::IsDiveState(State s) { return DiveClip(s) != nullptr; }
 
 const char* GoalKeeper::DiveClip(State s) {
@@ -246,7 +252,7 @@ const char* GoalKeeper::DiveClip(State s) {
 void GoalKeeper::Guard() {
   actor::StopSmoke(smoke);
   StandCapsule();
-  if (!actor::IsClipPlaying(animation_, "gk_guard_rest")) actor::PlayClip(animation_, "gk_guard_rest");
+  if (!guardRest_.IsPlaying(animation_)) actor::PlayClip(animation_, "gk_guard_rest");
   const Vector3 ballPosition = Ball->transform().position();
   FaceFlat(ballPosition);
   if (engine::Distance(transform().position(), ballPosition) >= kComeOutDistance) return;

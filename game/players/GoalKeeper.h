@@ -81,6 +81,8 @@ class GoalKeeper : public engine::Component {
   /// Depth-first search for a bone by name under current.
   static engine::Transform* SearchHierarchyForBone(engine::Transform* current, const std::string& name);
 
+  /// Whether a dive clip plays on the keeper's Animation.
+  bool IsDiving() const;
   /// True for the four dive states.
   static bool IsDiveState(GoalKeeper_State s);
   /// The dive clip of a dive state; null for any other state.
@@ -125,7 +127,11 @@ class GoalKeeper : public engine::Component {
   engine::Animation* animation_ = nullptr;
   // The scene's physics, which outlives its objects: found once, since finding it compares type names.
   engine::PhysicsWorld* physics_ = nullptr;
-  actor::RunningSpeed runningSpeed_;
+  actor::ClipState running_{"running"};
+  actor::ClipState guardRest_{"gk_guard_rest"};
+  // One a dive clip, in kDiveClips' order.
+  actor::ClipState dives_[4] = {actor::ClipState(kDiveClips[0]), actor::ClipState(kDiveClips[1]),
+                                actor::ClipState(kDiveClips[2]), actor::ClipState(kDiveClips[3])};
 };
 
 }  // namespace game

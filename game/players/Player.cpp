@@ -207,7 +207,7 @@ void Player::Update() {
   if (StandsAfterFinalWhistle()) return;
   const float dt = engine::Time::deltaTime;
   currentAcceleration = engine::Clamp(currentAcceleration - dt, 0, 1);
-  runningSpeed_.Set(animation_, currentAcceleration);
+  actor::SetRunningSpeed(running_.Of(animation_), currentAcceleration);
   if (currentAcceleration < kRecoveringBelow) stamina += kStaminaRecovery * dt;
   stamina = engine::Clamp(stamina, kStaminaFloor, STAMINA_MAX);
   StepState();

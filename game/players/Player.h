@@ -162,7 +162,7 @@ class Player : public engine::Component {
   void Accelerate(float factor = 1);
 
   engine::Animation* animation_ = nullptr;
-  actor::RunningSpeed runningSpeed_;
+  actor::ClipState running_{"running"};
   CoreGame* coreOfMatch_ = nullptr;  // the controller on `core`: the final whistle and the score
   // KeepUprightAtHeight's last turn and the upright pose it gave: most frames bring no new turn.
   engine::Quaternion uprightFrom_{0, 0, 0, 0};

@@ -6,6 +6,17 @@
 namespace keeper_test {
 namespace {
 
+TEST_F(KeeperTest, EveryDiveClipCountsAsFlyingWhileItPlays) {
+  LoadKeepers();
+  for (const char* dive : game::GoalKeeper::kDiveClips) {
+    ASSERT_TRUE(KeeperAnimation().Play(dive));
+    EXPECT_TRUE(game::CoreGame::CheckIfGKisFlying(keeper)) << dive;
+    KeeperAnimation().Play("rest");
+    EXPECT_FALSE(game::CoreGame::CheckIfGKisFlying(keeper)) << dive;
+  }
+  EXPECT_FALSE(game::CoreGame::CheckIfGKisFlying(nullptr));
+}
+
 TEST_F(KeeperTest, OneShotInFiveIsLetThroughByTheDraw) {
   LoadKeepers();
   engine::Random::Seed(11);

@@ -214,26 +214,38 @@ TEST(PlayerRunningClip, QuickensWithTheAccelerationOnEveryFigure) {
   }
 }
 
-TEST(PlayerRunningClip, AClipAddedOrReplacedAfterTheFirstFrameStillTakesTheSpeed) {
+TEST(FigureClipState, FoundOnceYetFollowsAClipAddedLaterAndAnotherAnimation) {
   engine::Engine engine;
-  GameObject& figure = engine.scene().CreateGameObject("figure");
-  auto& animation = figure.AddComponent<engine::Animation>();
-  game::actor::RunningSpeed running;
-  running.Set(&animation, 0.5f);  // no running clip yet: nothing to set
-  auto clip = [](const char* name) {
+  const auto figure = [&](const char* name) -> engine::Animation& {
+    return engine.scene().CreateGameObject(name).AddComponent<engine::Animation>();
+  };
+  const auto clip = [](const char* name) {
     auto c = std::make_shared<engine::AnimationClip>();
     c->name = name;
     c->length = 1;
+    c->wrapMode = engine::WrapMode::Loop;
     return c;
   };
-  animation.AddClip(clip("walk"));
-  animation.AddClip(clip("running"));
-  running.Set(&animation, 0.5f);
-  EXPECT_FLOAT_EQ(animation["running"]->speed, 0.5f + game::actor::kRunningBaseSpeed);
-  animation.AddClip(clip("rest"));     // more clips: the state found stays the clip's
-  animation.AddClip(clip("running"));  // the clip replaced under its name
-  running.Set(&animation, 0.25f);
-  EXPECT_FLOAT_EQ(animation["running"]->speed, 0.25f + game::actor::kRunningBaseSpeed);
+  engine::Animation& first = figure("first");
+  const game::actor::ClipState running("running");
+  EXPECT_EQ(running.Of(&first), nullptr);  // no such clip yet
+  EXPECT_FALSE(running.IsPlaying(&first));
+  first.AddClip(clip("walk"));
+  first.AddClip(clip("running"));
+  ASSERT_EQ(running.Of(&first), first["running"]);
+  first.Play("running");
+  EXPECT_TRUE(running.IsPlaying(&first));
+  first.AddClip(clip("rest"));     // more clips: the state found stays the clip's
+  first.AddClip(clip("running"));  // the clip replaced under its name
+  game::actor::SetRunningSpeed(running.Of(&first), 0.25f);
+  EXPECT_FLOAT_EQ(first["running"]->speed, 0.25f + game::actor::kRunningBaseSpeed);
+  first.Play("walk");
+  EXPECT_FALSE(running.IsPlaying(&first));
+
+  engine::Animation& second = figure("second");
+  second.AddClip(clip("running"));
+  EXPECT_EQ(running.Of(&second), second["running"]);
+  EXPECT_EQ(running.Of(nullptr), nullptr);
 }
 
 struct ShiftCase {
