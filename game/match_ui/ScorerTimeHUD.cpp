@@ -1,7 +1,6 @@
 #include "game/match_ui/ScorerTimeHUD.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -50,9 +49,9 @@ void ScorerTimeHUD::FixedUpdate() {
 }
 
 std::string ScorerTimeHUD::ClockText() const {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
-  return text;
+  // What "%02d:%02d" prints, for a fraction of a formatted print's cost (a new text every few steps).
+  const auto twoDigits = [](int v) { return v >= 0 && v < 10 ? "0" + std::to_string(v) : std::to_string(v); };
+  return twoDigits(minutes) + ":" + twoDigits(seconds);
 }
 
 void ScorerTimeHUD::ShowClock() {

@@ -1,6 +1,9 @@
 // The match clock, the score text, pause and resume, the home button.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <utility>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -60,6 +63,17 @@ TEST_F(HudTest, ClockReadsMinutesAndSecondsAndStopsOutsideOpenPlay) {
   const float stopped = match.clock->timeMatch;
   Step(30);
   EXPECT_FLOAT_EQ(match.clock->timeMatch, stopped);
+}
+
+TEST_F(HudTest, ClockTextIsTwoDigitsEachSideWhateverTheReading) {
+  Load();
+  for (const auto& [minutes, seconds] : {std::pair{0, 0}, {5, 9}, {9, 10}, {31, 0}, {12, 59}, {100, 5}, {-3, -12}}) {
+    match.clock->minutes = minutes;
+    match.clock->seconds = seconds;
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%02d:%02d", minutes, seconds);
+    EXPECT_EQ(match.clock->ClockText(), expected);
+  }
 }
 
 TEST_F(HudTest, ScoreShowsBothSidesWithTwoSpaces) {
