@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BulletBody.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
@@ -237,7 +238,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
   auto entry = std::make_unique<Impl::BodyEntry>();
   entry->rigidbody = &rb;
   btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &w.emptyShape);
-  entry->body = std::make_unique<btRigidBody>(info);
+  entry->body = std::make_unique<physics::BulletBody>(info);
   entry->body->setUserIndex(Impl::kBodyNode);
   entry->body->setUserPointer(entry.get());
   entry->body->setSleepingThresholds(0.1f, 0.1f);
