@@ -14,6 +14,7 @@
 namespace engine {
 
 using physics::BodyEntry;
+using physics::CentredPose;
 using physics::ColliderEntry;
 
 namespace {
@@ -45,6 +46,11 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, Vector3 sc
   const float thinnest = std::min({b.halfExtents.x, b.halfExtents.y, b.halfExtents.z});
   box->setMargin(std::min(0.04f, thinnest * 0.25f));
   return box;
+}
+
+// The Bullet pose of a point fixed in the object, at centre in its frame.
+btTransform PoseOf(CentredPose& pose, const Transform& t, Vector3 centre) {
+  return pose.CentreFor(t.rotation(), t.position(), centre);
 }
 
 }  // namespace
@@ -125,7 +131,7 @@ void PhysicsWorld::Impl::MakeLone(ColliderEntry& e) {
                          (e.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
   ApplyMaterial(node, e.collider);
   const Transform& t = e.collider->transform();
-  node.setWorldTransform(PoseOf(t) * Offset(e.center));
+  node.setWorldTransform(PoseOf(e.pose, t, e.center));
   e.syncedVersion = t.version();
   world.addCollisionObject(&node, kAllGroups, kAllGroups);
   // A trigger riding on a body moves every step; a plain static collider rests until moved.
@@ -191,14 +197,14 @@ void PhysicsWorld::Impl::BuildBody(BodyEntry& b) {
     b.center = b.parts[0]->center;
   } else {
     b.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.parts.size()));
-    for (ColliderEntry* p : b.parts) b.compound->addChildShape(Offset(p->center), p->shape.get());
+    for (ColliderEntry* p : b.parts) b.compound->addChildShape(Translation(p->center), p->shape.get());
     body.setCollisionShape(b.compound.get());
   }
   ApplySettings(b);
   ApplyMaterial(body, b.parts.empty() ? nullptr : b.parts[0]->collider);
   SetUpSweep(b);
   const Transform& t = b.rigidbody->transform();
-  body.setWorldTransform(PoseOf(t) * Offset(b.center));
+  body.setWorldTransform(PoseOf(b.pose, t, b.center));
   body.setInterpolationWorldTransform(body.getWorldTransform());
   b.syncedVersion = t.version();
   world.addRigidBody(&body, kAllGroups, kAllGroups);
@@ -264,7 +270,7 @@ void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {
   if (t.version() == b.syncedVersion) return;
   b.syncedVersion = t.version();
   btRigidBody& body = *b.body;
-  body.setWorldTransform(PoseOf(t) * Offset(b.center));
+  body.setWorldTransform(PoseOf(b.pose, t, b.center));
   // A kinematic body keeps its last pose as the start of its move, so Bullet gives it the
   // velocity that pushes what it meets; a dynamic body is teleported.
   if (b.kinematic) return;
@@ -276,7 +282,7 @@ void PhysicsWorld::Impl::SyncLone(ColliderEntry& e) {
   const Transform& t = e.collider->transform();
   if (t.version() == e.syncedVersion) return;
   e.syncedVersion = t.version();
-  e.lone->setWorldTransform(PoseOf(t) * Offset(e.center));
+  e.lone->setWorldTransform(PoseOf(e.pose, t, e.center));
   // Once moved it counts as active: Bullet then refreshes its bounds and tests it against
   // sleeping bodies too.
   if (e.lone->getActivationState() == ISLAND_SLEEPING) e.lone->forceActivationState(ACTIVE_TAG);
@@ -299,9 +305,9 @@ void PhysicsWorld::Impl::Sync() {
 void PhysicsWorld::Impl::WriteBack() {
   for (auto& b : bodies) {
     if (b->kinematic || (!b->activeBeforeStep && !b->body->isActive())) continue;
-    const btTransform pose = b->body->getWorldTransform() * Offset(-b->center);
+    const CentredPose::ObjectPose pose = b->pose.ObjectFor(b->body->getWorldTransform(), b->center);
     Transform& t = b->rigidbody->transform();
-    t.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+    t.SetPositionAndRotation(pose.position, pose.rotation);
     b->syncedVersion = t.version();
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CapsuleBoxContact.h"
+#include "engine/physics/CentredPose.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -42,6 +43,7 @@ struct ColliderEntry {
   unsigned id;
   std::unique_ptr<btCollisionShape> shape;
   Vector3 center{0};  // scaled, in the object's frame
+  CentredPose pose;   // of the lone object
   Vector3 scale{1};
   unsigned long long scaleCheckedVersion = 0;
   bool trigger = false;
@@ -61,6 +63,7 @@ struct BodyEntry {
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderEntry*> parts;
   Vector3 center{0};  // the body's origin (centre of mass) in the object's frame
+  CentredPose pose;
   unsigned long long syncedVersion = 0;
   Vector3 preStepVelocity{0};
   bool activeBeforeStep = false;
@@ -78,9 +81,6 @@ struct PhysicsWorld::Impl {
   static constexpr int kBodyNode = 1;
   static constexpr int kColliderNode = 2;
   static constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
-
-  static btTransform PoseOf(const Transform& t) { return btTransform(ToBullet(t.rotation()), ToBullet(t.position())); }
-  static btTransform Offset(Vector3 local) { return btTransform(btQuaternion::getIdentity(), ToBullet(local)); }
 
   // Two colliders touching in one step; a is the one registered first.
   struct Pair {
