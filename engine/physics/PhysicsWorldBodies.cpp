@@ -258,17 +258,17 @@ void PhysicsWorld::Impl::Reinsert(ColliderEntry& e) {
 }
 
 bool PhysicsWorld::Impl::ScaleChanged(ColliderEntry& e) {
-  const Transform& t = e.collider->transform();
-  if (t.version() == e.scaleCheckedVersion) return false;
-  e.scaleCheckedVersion = t.version();
-  return t.lossyScale() != e.scale;
+  if (e.version == e.scaleCheckedVersion) return false;
+  e.scaleCheckedVersion = e.version;
+  return e.collider->transform().lossyScale() != e.scale;
 }
 
 void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {
   if (b.settingsChanged) ApplySettings(b);
   const Transform& t = b.rigidbody->transform();
-  if (t.version() == b.syncedVersion) return;
-  b.syncedVersion = t.version();
+  const unsigned long long version = t.version();
+  if (version == b.syncedVersion) return;
+  b.syncedVersion = version;
   btRigidBody& body = *b.body;
   body.setWorldTransform(PoseOf(b.pose, t, b.center));
   // A kinematic body keeps its last pose as the start of its move, so Bullet gives it the
@@ -279,10 +279,9 @@ void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {
 }
 
 void PhysicsWorld::Impl::SyncLone(ColliderEntry& e) {
-  const Transform& t = e.collider->transform();
-  if (t.version() == e.syncedVersion) return;
-  e.syncedVersion = t.version();
-  e.lone->setWorldTransform(PoseOf(e.pose, t, e.center));
+  if (e.version == e.syncedVersion) return;
+  e.syncedVersion = e.version;
+  e.lone->setWorldTransform(PoseOf(e.pose, e.collider->transform(), e.center));
   // Once moved it counts as active: Bullet then refreshes its bounds and tests it against
   // sleeping bodies too.
   if (e.lone->getActivationState() == ISLAND_SLEEPING) e.lone->forceActivationState(ACTIVE_TAG);
@@ -291,6 +290,7 @@ void PhysicsWorld::Impl::SyncLone(ColliderEntry& e) {
 
 void PhysicsWorld::Impl::Sync() {
   for (auto& c : colliders) {
+    c->version = c->collider->transform().version();
     if (c->shapeChanged || ScaleChanged(*c)) Restructure(c->collider->gameObject());
   }
   for (auto& c : colliders) {

@@ -46,6 +46,8 @@ struct ColliderEntry {
   CentredPose pose;   // of the lone object
   Vector3 scale{1};
   unsigned long long scaleCheckedVersion = 0;
+  // The transform's version, read once at the start of each Sync: nothing in it writes a pose.
+  unsigned long long version = 0;
   bool trigger = false;
   // The body on the same object, if any: its shape holds this collider unless it is a trigger.
   BodyEntry* owner = nullptr;
@@ -162,7 +164,7 @@ struct PhysicsWorld::Impl {
   // Takes a Bullet object out and back in, so that its pairs are looked at afresh.
   void Reinsert(ColliderEntry& e);
 
-  // Whether the object's scale moved since the shape was built.
+  // Whether the object's scale moved since the shape was built (e.version as now).
   bool ScaleChanged(ColliderEntry& e);
 
   void SyncBody(BodyEntry& b);

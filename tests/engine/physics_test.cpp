@@ -261,6 +261,21 @@ TEST_F(Physics, ScaleAppliesToShapes) {
   EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.02f);
 }
 
+// A parent's scale, changed mid-play, reaches the collider below it (whose own transform was
+// never written) and its pose in the same step as its move.
+TEST_F(Physics, ScaleAndMoveOfAParentMidPlayReachTheShapeBelow) {
+  GameObject& stand = scene().CreateGameObject("Stand");
+  GameObject& floor = Box("Floor", {0, -1, 0}, {1, 2, 1});
+  floor.transform().SetParent(&stand.transform(), false);
+  GameObject& ball = Ball({5, 3, 0});
+  RunSeconds(0.2);  // falling, wide of the narrow floor
+  ASSERT_GT(ball.transform().position().y, 2.0f);
+  stand.transform().SetLocalScale({40, 1, 40});
+  stand.transform().SetPosition({0, 0.5f, 0});
+  RunSeconds(2);
+  EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.02f);  // on the floor's top, now at 0.5
+}
+
 TEST_F(Physics, BallHittingACapsuleReportsOnBothWithNormalsAndImpactSpeed) {
   GameObject& player = scene().CreateGameObject("Player");
   player.transform().SetPosition({3, 0, 0});
