@@ -48,6 +48,14 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, Vector3 sc
   return box;
 }
 
+// Whether the object's scale moved since the shape was built (e.version as now). Asked of every
+// collider every step, and mostly answered by the version alone: kept to this file, so inlined.
+bool ScaleChanged(ColliderEntry& e) {
+  if (e.version == e.scaleCheckedVersion) return false;
+  e.scaleCheckedVersion = e.version;
+  return e.collider->transform().lossyScale() != e.scale;
+}
+
 // The Bullet pose of a point fixed in the object, at centre in its frame.
 btTransform PoseOf(CentredPose& pose, const Transform& t, Vector3 centre) {
   return pose.CentreFor(t.rotation(), t.position(), centre);
@@ -255,12 +263,6 @@ void PhysicsWorld::Impl::Reinsert(ColliderEntry& e) {
   btRigidBody* body = e.owner->body.get();
   world.removeRigidBody(body);
   world.addRigidBody(body, kAllGroups, kAllGroups);
-}
-
-bool PhysicsWorld::Impl::ScaleChanged(ColliderEntry& e) {
-  if (e.version == e.scaleCheckedVersion) return false;
-  e.scaleCheckedVersion = e.version;
-  return e.collider->transform().lossyScale() != e.scale;
 }
 
 void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {

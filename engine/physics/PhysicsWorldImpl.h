@@ -164,9 +164,6 @@ struct PhysicsWorld::Impl {
   // Takes a Bullet object out and back in, so that its pairs are looked at afresh.
   void Reinsert(ColliderEntry& e);
 
-  // Whether the object's scale moved since the shape was built (e.version as now).
-  bool ScaleChanged(ColliderEntry& e);
-
   void SyncBody(BodyEntry& b);
 
   void SyncLone(ColliderEntry& e);
