@@ -205,6 +205,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   if (collider.entry_) return;
   auto entry = std::make_unique<Impl::ColliderEntry>();
   entry->collider = &collider;
+  entry->transform = &collider.transform();
   entry->id = w.nextId++;
   collider.entry_ = entry.get();
   w.colliders.push_back(std::move(entry));
@@ -237,6 +238,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
   if (rb.entry_) return;
   auto entry = std::make_unique<Impl::BodyEntry>();
   entry->rigidbody = &rb;
+  entry->transform = &rb.transform();
   btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &w.emptyShape);
   entry->body = std::make_unique<physics::BulletBody>(info);
   entry->body->setUserIndex(Impl::kBodyNode);

@@ -53,7 +53,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, Vector3 sc
 bool ScaleChanged(ColliderEntry& e) {
   if (e.version == e.scaleCheckedVersion) return false;
   e.scaleCheckedVersion = e.version;
-  return e.collider->transform().lossyScale() != e.scale;
+  return e.transform->lossyScale() != e.scale;
 }
 
 // The Bullet pose of a point fixed in the object, at centre in its frame. A root object's world
@@ -112,7 +112,7 @@ bool PhysicsWorld::Impl::NeedsPair(const btCollisionObject& x, const btCollision
 }
 
 void PhysicsWorld::Impl::BuildShape(ColliderEntry& e) {
-  const Transform& t = e.collider->transform();
+  const Transform& t = *e.transform;
   e.scale = t.lossyScale();
   e.scaleCheckedVersion = t.version();
   e.shapeChanged = false;
@@ -142,7 +142,7 @@ void PhysicsWorld::Impl::MakeLone(ColliderEntry& e) {
   node.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                          (e.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
   ApplyMaterial(node, e.collider);
-  const Transform& t = e.collider->transform();
+  const Transform& t = *e.transform;
   node.setWorldTransform(PoseOf(e.pose, t, e.center));
   e.syncedVersion = t.version();
   world.addCollisionObject(&node, kAllGroups, kAllGroups);
@@ -215,7 +215,7 @@ void PhysicsWorld::Impl::BuildBody(BodyEntry& b) {
   ApplySettings(b);
   ApplyMaterial(body, b.parts.empty() ? nullptr : b.parts[0]->collider);
   SetUpSweep(b);
-  const Transform& t = b.rigidbody->transform();
+  const Transform& t = *b.transform;
   body.setWorldTransform(PoseOf(b.pose, t, b.center));
   body.setInterpolationWorldTransform(body.getWorldTransform());
   b.syncedVersion = t.version();
@@ -271,7 +271,7 @@ void PhysicsWorld::Impl::Reinsert(ColliderEntry& e) {
 
 void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {
   if (b.settingsChanged) ApplySettings(b);
-  const Transform& t = b.rigidbody->transform();
+  const Transform& t = *b.transform;
   const unsigned long long version = t.version();
   if (version == b.syncedVersion) return;
   b.syncedVersion = version;
@@ -287,7 +287,7 @@ void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {
 void PhysicsWorld::Impl::SyncLone(ColliderEntry& e) {
   if (e.version == e.syncedVersion) return;
   e.syncedVersion = e.version;
-  e.lone->setWorldTransform(PoseOf(e.pose, e.collider->transform(), e.center));
+  e.lone->setWorldTransform(PoseOf(e.pose, *e.transform, e.center));
   // Once moved it counts as active: Bullet then refreshes its bounds and tests it against
   // sleeping bodies too.
   if (e.lone->getActivationState() == ISLAND_SLEEPING) e.lone->forceActivationState(ACTIVE_TAG);
@@ -296,7 +296,7 @@ void PhysicsWorld::Impl::SyncLone(ColliderEntry& e) {
 
 void PhysicsWorld::Impl::Sync() {
   for (auto& c : colliders) {
-    c->version = c->collider->transform().version();
+    c->version = c->transform->version();
     if (c->shapeChanged || ScaleChanged(*c)) Restructure(c->collider->gameObject());
   }
   for (auto& c : colliders) {
@@ -312,7 +312,7 @@ void PhysicsWorld::Impl::WriteBack() {
   for (auto& b : bodies) {
     if (b->kinematic || (!b->activeBeforeStep && !b->body->isActive())) continue;
     const CentredPose::ObjectPose pose = b->pose.ObjectFor(b->body->getWorldTransform(), b->center);
-    Transform& t = b->rigidbody->transform();
+    Transform& t = *b->transform;
     t.SetPositionAndRotation(pose.position, pose.rotation);
     b->syncedVersion = t.version();
   }

@@ -40,6 +40,7 @@ bool Assign(T& field, T value) {
 // the next step, so several changes in one frame cost one rebuild.
 struct ColliderEntry {
   Collider* collider;
+  const Transform* transform;  // of the collider's object, read every step
   unsigned id;
   std::unique_ptr<btCollisionShape> shape;
   Vector3 center{0};  // scaled, in the object's frame
@@ -61,6 +62,7 @@ struct ColliderEntry {
 // A body in the world, flagged by its component the same way.
 struct BodyEntry {
   Rigidbody* rigidbody;
+  Transform* transform;  // of the body's object, read and written every step
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderEntry*> parts;
