@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BulletBody.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
@@ -204,6 +205,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   if (collider.entry_) return;
   auto entry = std::make_unique<Impl::ColliderEntry>();
   entry->collider = &collider;
+  entry->transform = &collider.transform();
   entry->id = w.nextId++;
   collider.entry_ = entry.get();
   w.colliders.push_back(std::move(entry));
@@ -236,8 +238,9 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
   if (rb.entry_) return;
   auto entry = std::make_unique<Impl::BodyEntry>();
   entry->rigidbody = &rb;
+  entry->transform = &rb.transform();
   btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &w.emptyShape);
-  entry->body = std::make_unique<btRigidBody>(info);
+  entry->body = std::make_unique<physics::BulletBody>(info);
   entry->body->setUserIndex(Impl::kBodyNode);
   entry->body->setUserPointer(entry.get());
   entry->body->setSleepingThresholds(0.1f, 0.1f);

@@ -14,6 +14,7 @@
 namespace engine {
 
 using physics::BodyEntry;
+using physics::CentredPose;
 using physics::ColliderEntry;
 
 namespace {
@@ -45,6 +46,23 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, Vector3 sc
   const float thinnest = std::min({b.halfExtents.x, b.halfExtents.y, b.halfExtents.z});
   box->setMargin(std::min(0.04f, thinnest * 0.25f));
   return box;
+}
+
+// Whether the object's scale moved since the shape was built (e.version as now). Asked of every
+// collider every step, and mostly answered by the version alone: kept to this file, so inlined.
+bool ScaleChanged(ColliderEntry& e) {
+  if (e.version == e.scaleCheckedVersion) return false;
+  e.scaleCheckedVersion = e.version;
+  return e.transform->lossyScale() != e.scale;
+}
+
+// The Bullet pose of a point fixed in the object, at centre in its frame. A root object's world
+// pose is its local one, the same floats (Transform::RefreshWorld copies them): read so, a pose
+// the game has just written is not rebuilt as a world matrix for the physics alone, which writes
+// the body's pose back over it after the step.
+btTransform PoseOf(CentredPose& pose, const Transform& t, Vector3 centre) {
+  if (!t.parent()) return pose.CentreFor(t.localRotation(), t.localPosition(), centre);
+  return pose.CentreFor(t.rotation(), t.position(), centre);
 }
 
 }  // namespace
@@ -94,7 +112,7 @@ bool PhysicsWorld::Impl::NeedsPair(const btCollisionObject& x, const btCollision
 }
 
 void PhysicsWorld::Impl::BuildShape(ColliderEntry& e) {
-  const Transform& t = e.collider->transform();
+  const Transform& t = *e.transform;
   e.scale = t.lossyScale();
   e.scaleCheckedVersion = t.version();
   e.shapeChanged = false;
@@ -124,8 +142,8 @@ void PhysicsWorld::Impl::MakeLone(ColliderEntry& e) {
   node.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                          (e.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
   ApplyMaterial(node, e.collider);
-  const Transform& t = e.collider->transform();
-  node.setWorldTransform(PoseOf(t) * Offset(e.center));
+  const Transform& t = *e.transform;
+  node.setWorldTransform(PoseOf(e.pose, t, e.center));
   e.syncedVersion = t.version();
   world.addCollisionObject(&node, kAllGroups, kAllGroups);
   // A trigger riding on a body moves every step; a plain static collider rests until moved.
@@ -191,14 +209,14 @@ void PhysicsWorld::Impl::BuildBody(BodyEntry& b) {
     b.center = b.parts[0]->center;
   } else {
     b.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.parts.size()));
-    for (ColliderEntry* p : b.parts) b.compound->addChildShape(Offset(p->center), p->shape.get());
+    for (ColliderEntry* p : b.parts) b.compound->addChildShape(Translation(p->center), p->shape.get());
     body.setCollisionShape(b.compound.get());
   }
   ApplySettings(b);
   ApplyMaterial(body, b.parts.empty() ? nullptr : b.parts[0]->collider);
   SetUpSweep(b);
-  const Transform& t = b.rigidbody->transform();
-  body.setWorldTransform(PoseOf(t) * Offset(b.center));
+  const Transform& t = *b.transform;
+  body.setWorldTransform(PoseOf(b.pose, t, b.center));
   body.setInterpolationWorldTransform(body.getWorldTransform());
   b.syncedVersion = t.version();
   world.addRigidBody(&body, kAllGroups, kAllGroups);
@@ -251,20 +269,14 @@ void PhysicsWorld::Impl::Reinsert(ColliderEntry& e) {
   world.addRigidBody(body, kAllGroups, kAllGroups);
 }
 
-bool PhysicsWorld::Impl::ScaleChanged(ColliderEntry& e) {
-  const Transform& t = e.collider->transform();
-  if (t.version() == e.scaleCheckedVersion) return false;
-  e.scaleCheckedVersion = t.version();
-  return t.lossyScale() != e.scale;
-}
-
 void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {
   if (b.settingsChanged) ApplySettings(b);
-  const Transform& t = b.rigidbody->transform();
-  if (t.version() == b.syncedVersion) return;
-  b.syncedVersion = t.version();
+  const Transform& t = *b.transform;
+  const unsigned long long version = t.version();
+  if (version == b.syncedVersion) return;
+  b.syncedVersion = version;
   btRigidBody& body = *b.body;
-  body.setWorldTransform(PoseOf(t) * Offset(b.center));
+  body.setWorldTransform(PoseOf(b.pose, t, b.center));
   // A kinematic body keeps its last pose as the start of its move, so Bullet gives it the
   // velocity that pushes what it meets; a dynamic body is teleported.
   if (b.kinematic) return;
@@ -273,10 +285,9 @@ void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {
 }
 
 void PhysicsWorld::Impl::SyncLone(ColliderEntry& e) {
-  const Transform& t = e.collider->transform();
-  if (t.version() == e.syncedVersion) return;
-  e.syncedVersion = t.version();
-  e.lone->setWorldTransform(PoseOf(t) * Offset(e.center));
+  if (e.version == e.syncedVersion) return;
+  e.syncedVersion = e.version;
+  e.lone->setWorldTransform(PoseOf(e.pose, *e.transform, e.center));
   // Once moved it counts as active: Bullet then refreshes its bounds and tests it against
   // sleeping bodies too.
   if (e.lone->getActivationState() == ISLAND_SLEEPING) e.lone->forceActivationState(ACTIVE_TAG);
@@ -285,6 +296,7 @@ void PhysicsWorld::Impl::SyncLone(ColliderEntry& e) {
 
 void PhysicsWorld::Impl::Sync() {
   for (auto& c : colliders) {
+    c->version = c->transform->version();
     if (c->shapeChanged || ScaleChanged(*c)) Restructure(c->collider->gameObject());
   }
   for (auto& c : colliders) {
@@ -299,9 +311,9 @@ void PhysicsWorld::Impl::Sync() {
 void PhysicsWorld::Impl::WriteBack() {
   for (auto& b : bodies) {
     if (b->kinematic || (!b->activeBeforeStep && !b->body->isActive())) continue;
-    const btTransform pose = b->body->getWorldTransform() * Offset(-b->center);
-    Transform& t = b->rigidbody->transform();
-    t.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+    const CentredPose::ObjectPose pose = b->pose.ObjectFor(b->body->getWorldTransform(), b->center);
+    Transform& t = *b->transform;
+    t.SetPositionAndRotation(pose.position, pose.rotation);
     b->syncedVersion = t.version();
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CapsuleBoxContact.h"
+#include "engine/physics/CentredPose.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -39,11 +40,15 @@ bool Assign(T& field, T value) {
 // the next step, so several changes in one frame cost one rebuild.
 struct ColliderEntry {
   Collider* collider;
+  const Transform* transform;  // of the collider's object, read every step
   unsigned id;
   std::unique_ptr<btCollisionShape> shape;
   Vector3 center{0};  // scaled, in the object's frame
+  CentredPose pose;   // of the lone object
   Vector3 scale{1};
   unsigned long long scaleCheckedVersion = 0;
+  // The transform's version, read once at the start of each Sync: nothing in it writes a pose.
+  unsigned long long version = 0;
   bool trigger = false;
   // The body on the same object, if any: its shape holds this collider unless it is a trigger.
   BodyEntry* owner = nullptr;
@@ -57,10 +62,12 @@ struct ColliderEntry {
 // A body in the world, flagged by its component the same way.
 struct BodyEntry {
   Rigidbody* rigidbody;
+  Transform* transform;  // of the body's object, read and written every step
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderEntry*> parts;
   Vector3 center{0};  // the body's origin (centre of mass) in the object's frame
+  CentredPose pose;
   unsigned long long syncedVersion = 0;
   Vector3 preStepVelocity{0};
   bool activeBeforeStep = false;
@@ -78,9 +85,6 @@ struct PhysicsWorld::Impl {
   static constexpr int kBodyNode = 1;
   static constexpr int kColliderNode = 2;
   static constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
-
-  static btTransform PoseOf(const Transform& t) { return btTransform(ToBullet(t.rotation()), ToBullet(t.position())); }
-  static btTransform Offset(Vector3 local) { return btTransform(btQuaternion::getIdentity(), ToBullet(local)); }
 
   // Two colliders touching in one step; a is the one registered first.
   struct Pair {
@@ -161,9 +165,6 @@ struct PhysicsWorld::Impl {
 
   // Takes a Bullet object out and back in, so that its pairs are looked at afresh.
   void Reinsert(ColliderEntry& e);
-
-  // Whether the object's scale moved since the shape was built.
-  bool ScaleChanged(ColliderEntry& e);
 
   void SyncBody(BodyEntry& b);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -261,6 +263,21 @@ TEST_F(Physics, ScaleAppliesToShapes) {
   EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.02f);
 }
 
+// A parent's scale, changed mid-play, reaches the collider below it (whose own transform was
+// never written) and its pose in the same step as its move.
+TEST_F(Physics, ScaleAndMoveOfAParentMidPlayReachTheShapeBelow) {
+  GameObject& stand = scene().CreateGameObject("Stand");
+  GameObject& floor = Box("Floor", {0, -1, 0}, {1, 2, 1});
+  floor.transform().SetParent(&stand.transform(), false);
+  GameObject& ball = Ball({5, 3, 0});
+  RunSeconds(0.2);  // falling, wide of the narrow floor
+  ASSERT_GT(ball.transform().position().y, 2.0f);
+  stand.transform().SetLocalScale({40, 1, 40});
+  stand.transform().SetPosition({0, 0.5f, 0});
+  RunSeconds(2);
+  EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.02f);  // on the floor's top, now at 0.5
+}
+
 TEST_F(Physics, BallHittingACapsuleReportsOnBothWithNormalsAndImpactSpeed) {
   GameObject& player = scene().CreateGameObject("Player");
   player.transform().SetPosition({3, 0, 0});
@@ -333,6 +350,30 @@ TEST_F(Physics, TransformWrittenByCodeTeleportsADynamicBody) {
   EXPECT_NEAR(p.x, 20.0f, 1e-4f);
   EXPECT_NEAR(p.z, -4.0f, 1e-4f);
   EXPECT_NEAR(p.y, 50.0f + (fallSpeed - 9.81f * 0.02f) * 0.02f, 0.01f);  // kept falling from there
+}
+
+// The world reads a root object's pose from its local pose, which must be its world pose to the
+// bit after every kind of write code makes, or bodies would be placed a rounding away.
+TEST_F(Physics, ARootObjectsWorldPoseIsItsLocalPoseToTheBit) {
+  engine::Transform& t = scene().CreateGameObject("Root").transform();
+  const auto same = [&](const char* after) {
+    const Vector3 p = t.position(), lp = t.localPosition();
+    const engine::Quaternion q = t.rotation(), lq = t.localRotation();
+    EXPECT_EQ(std::memcmp(&p, &lp, sizeof p), 0) << "position after " << after;
+    EXPECT_EQ(std::memcmp(&q, &lq, sizeof q), 0) << "rotation after " << after;
+  };
+  t.SetLocalScale({1.5f, -2, 0.3f});
+  t.SetPosition({1.1f, -0.0f, 7.3f});
+  same("SetPosition");
+  t.SetEulerAngles({10, 33.3f, -71});
+  same("SetEulerAngles");
+  t.SetPositionAndRotation({-3.7f, 0.25f, 1e-7f}, engine::Quaternion(0.3f, -0.5f, 0.7f, 0.1f));
+  same("SetPositionAndRotation");
+  t.Rotate({0, 1, 0}, 17.5f);
+  t.Translate({0.1f, 0.2f, -0.3f});
+  same("Rotate and Translate");
+  t.LookAt(Vector3(4, 5, 6));
+  same("LookAt");
 }
 
 TEST_F(Physics, TimeScaleZeroRunsNoPhysics) {
