@@ -35,6 +35,7 @@ float Normalise(WrapMode mode, float time, float length) {
   time = std::max(Finite(time, 0), 0.0f);
   if (!Cycles(mode)) return std::min(time, length);
   const float period = Period(mode, length);
+  if (time < period) return time;  // what fmod gives back, without its cost
   return period > 0 ? std::fmod(time, period) : 0;
 }
 
