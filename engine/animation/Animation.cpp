@@ -244,6 +244,7 @@ void Animation::Advance(Entry& entry, float dt) {
 // from < point <= to, and at from itself when the clip has just started.
 void Animation::CollectEvents(Entry& entry, float from, float to) {
   const AnimationClip& clip = *entry.state.clip;
+  if (clip.events.empty()) return;  // most clips have none
   const WrapMode mode = entry.state.wrapMode;
   const float length = std::max(Finite(clip.length, 0), 0.0f);
   const float period = Cycles(mode) ? Period(mode, length) : 0;
