@@ -206,12 +206,13 @@ void Animation::Animate(float dt) {
     Advance(*e, dt);
     posed = posed || e->state.weight > 0;
   }
-  if (posed) Sample();
+  // Headless, only the bones play reads are posed (most rigs have none): the rest would only be drawn.
+  if (posed && (Engine::ComputesUnseen() || !keptSlots_.empty())) Sample();
   // Only a playing entry ends; from the back, as each one leaves the list.
   for (size_t i = playing_.size(); i-- > 0;) {
     if (playing_[i]->endsNow) StopEntry(*playing_[i]);
   }
-  FireEvents();
+  if (!pending_.empty()) FireEvents();
 }
 
 void Animation::Advance(Entry& entry, float dt) {
@@ -233,7 +234,7 @@ void Animation::Advance(Entry& entry, float dt) {
     to = length;
     if (s.wrapMode == WrapMode::Once) entry.endsNow = true;
   }
-  if (advance > 0 && !fadingOut) CollectEvents(entry, from, to);
+  if (advance > 0 && !fadingOut && !s.clip->events.empty()) CollectEvents(entry, from, to);  // most clips have none
   if (advance > 0) entry.fresh = false;
   s.time = Normalise(s.wrapMode, to, length);
   entry.sampleTime = LocalTime(s.wrapMode, s.time, length);
@@ -244,7 +245,6 @@ void Animation::Advance(Entry& entry, float dt) {
 // from < point <= to, and at from itself when the clip has just started.
 void Animation::CollectEvents(Entry& entry, float from, float to) {
   const AnimationClip& clip = *entry.state.clip;
-  if (clip.events.empty()) return;  // most clips have none
   const WrapMode mode = entry.state.wrapMode;
   const float length = std::max(Finite(clip.length, 0), 0.0f);
   const float period = Cycles(mode) ? Period(mode, length) : 0;
@@ -293,7 +293,6 @@ bool Animation::IsKept(const Transform& bone) const {
 }
 
 void Animation::Sample() {
-  // Headless, only the bones play reads are posed: the rest would only be drawn.
   const bool all = Engine::ComputesUnseen();
   auto eachSlot = [&](auto&& f) {
     if (all) {
