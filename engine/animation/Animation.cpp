@@ -162,7 +162,7 @@ void Animation::SetPlaying(Entry& entry, bool playing) {
 }
 
 void Animation::StopEntry(Entry& entry) {
-  SetPlaying(entry, false);
+  if (entry.state.enabled) SetPlaying(entry, false);  // Play stops every clip, most of them stopped already
   entry.state.time = 0;
   entry.state.weight = 0;
   entry.targetWeight = 0;
