@@ -359,13 +359,18 @@ void Animation::WriteBone(Slot& slot) {
 
 void Animation::Bind() {
   bindingDirty_ = false;
+  // Clips share most of their bones: each name is looked for in the rig once.
+  std::unordered_map<std::string_view, int> slotByName;
   for (auto& [name, e] : entries_) {
     const std::vector<BoneTrack>& tracks = e.state.clip->tracks;
     e.trackSlots.assign(tracks.size(), -1);
     for (size_t i = 0; i < tracks.size(); ++i) {
-      Transform* bone = transform().FindDeep(tracks[i].bone);
-      if (!bone) continue;
-      const int slot = SlotFor(*bone);
+      auto [known, added] = slotByName.try_emplace(tracks[i].bone, -1);
+      if (added) {
+        if (Transform* bone = transform().FindDeep(tracks[i].bone)) known->second = SlotFor(*bone);
+      }
+      const int slot = known->second;
+      if (slot < 0) continue;
       e.trackSlots[i] = slot;
       slots_[static_cast<size_t>(slot)].animatesPosition |= !tracks[i].positionTimes.empty();
       slots_[static_cast<size_t>(slot)].animatesRotation |= !tracks[i].rotationTimes.empty();
