@@ -30,8 +30,9 @@ float LocalTime(WrapMode mode, float time, float length) {
   return Clamp(time, 0, length);
 }
 
-// State time brought back into the range its wrap mode uses.
-float Normalise(WrapMode mode, float time, float length) {
+// State time brought back into the range its wrap mode uses. Inline: it runs twice for every
+// playing clip every frame, and is mostly a comparison or two.
+inline float Normalise(WrapMode mode, float time, float length) {
   time = std::max(Finite(time, 0), 0.0f);
   if (!Cycles(mode)) return std::min(time, length);
   const float period = Period(mode, length);
