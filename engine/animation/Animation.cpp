@@ -84,6 +84,10 @@ const Animation::Entry* Animation::Find(const std::string& name) const {
   for (const auto& [recentName, recent] : recent_) {
     if (recent && recentName == name) return recent;
   }
+  return FindByHash(name);
+}
+
+const Animation::Entry* Animation::FindByHash(const std::string& name) const {
   auto it = byName_.find(name);
   if (it == byName_.end()) return nullptr;
   recent_[recentNext_] = *it;

@@ -155,6 +155,9 @@ class Animation : public Component {
   void SetPlaying(Entry& entry, bool playing);
   Entry* Find(const std::string& name);
   const Entry* Find(const std::string& name) const;
+  // Find's way for a name not among the recent ones. Cold: apart from the rare call, it keeps
+  // Find itself small (a name is looked for over a hundred thousand times a match).
+  [[gnu::cold]] const Entry* FindByHash(const std::string& name) const;
 
   std::map<std::string, Entry, std::less<>> entries_;
   // entries_ by name in a hash table: players look clips up by name several times a frame.
