@@ -342,7 +342,7 @@ void Animation::Sample() {
     slot.rotationWeight += weight;
   }
   Vector3 p;
-  if (bones.SamplePosition(entry.sampleTime, p)) {
+  if (SamplePositionOf(bones, entry.sampleTime, p)) {
     slot.positionSum += p * weight;
     slot.positionWeight += weight;
   }
