@@ -309,12 +309,7 @@ void Animation::Sample() {
       for (size_t i : keptSlots_) f(slots_[i]);
     }
   };
-  eachSlot([](Slot& slot) {
-    slot.positionSum = Vector3(0);
-    slot.positionWeight = 0;
-    slot.rotationSum = Quaternion(0, 0, 0, 0);
-    slot.rotationWeight = 0;
-  });
+  // The sums start at zero: a frame adds only to the slots it writes, and WriteBone clears them.
   for (const Entry* e : playing_) {
     const float w = Clamp(Finite(e->state.weight, 0), 0, 1);
     if (w <= 0 || !e->state.clip) continue;
@@ -363,6 +358,10 @@ void Animation::Sample() {
     const Vector3 p = w >= 1 ? slot.positionSum / w : slot.positionSum + slot.restPosition * (1 - w);
     if (bone.localPosition() != p) bone.SetLocalPosition(p);
   }
+  slot.positionSum = Vector3(0);
+  slot.positionWeight = 0;
+  slot.rotationSum = Quaternion(0, 0, 0, 0);
+  slot.rotationWeight = 0;
 }
 
 void Animation::Bind() {

@@ -110,7 +110,8 @@ class Animation : public Component {
  private:
   friend class AnimationWorld;
 
-  // One bone written by this component, with its rest pose and this frame's weighted sums.
+  // One bone written by this component, with its rest pose and this frame's weighted sums (zero
+  // between frames).
   struct Slot {
     Transform* bone = nullptr;
     Vector3 restPosition{0};
