@@ -209,18 +209,25 @@ void Animation::Animate(float dt) {
   if (bindingDirty_) Bind();
   dt = std::max(Finite(dt, 0), 0.0f);
   bool posed = false;
+  bool ends = false;
   for (Entry* e : playing_) {
     if (!e->state.clip) continue;
     Advance(*e, dt);
     posed = posed || e->state.weight > 0;
+    ends = ends || e->endsNow;
   }
   // Headless, only the bones play reads are posed (most rigs have none): the rest would only be drawn.
   if (posed && (Engine::ComputesUnseen() || !keptSlots_.empty())) Sample();
-  // Only a playing entry ends; from the back, as each one leaves the list.
+  if (ends) StopEnded();
+  if (!pending_.empty()) FireEvents();
+}
+
+// Only a playing entry ends, and only in the frame that advanced it to its end.
+void Animation::StopEnded() {
+  // From the back, as each one leaves the list.
   for (size_t i = playing_.size(); i-- > 0;) {
     if (playing_[i]->endsNow) StopEntry(*playing_[i]);
   }
-  if (!pending_.empty()) FireEvents();
 }
 
 [[gnu::always_inline]] inline void Animation::Advance(Entry& entry, float dt) {

@@ -144,6 +144,7 @@ class Animation : public Component {
   void Animate(float dt);
   void Advance(Entry& entry, float dt);
   void CollectEvents(Entry& entry, float from, float to);
+  void StopEnded();
   void Sample();
   void AddTrack(const Entry& entry, size_t track, float weight);
   void WriteBone(Slot& slot);
