@@ -36,7 +36,8 @@ inline bool SamplePositionOf(const BoneTrack& track, float t, Vector3& out) {
 }
 
 /// As BoneTrack::SampleRotation, without the final normalisation (the blend normalises once).
-inline bool SampleRotationUnnormalized(const BoneTrack& track, float t, Quaternion& out) {
+/// Forced in line: left to itself the compiler calls it, for every posed track every frame.
+[[gnu::always_inline]] inline bool SampleRotationUnnormalized(const BoneTrack& track, float t, Quaternion& out) {
   if (track.rotationTimes.empty() || track.rotations.size() != track.rotationTimes.size()) return false;
   const clip_sampling_detail::KeySpan s = clip_sampling_detail::FindSpan(track.rotationTimes, t);
   const Quaternion& a = track.rotations[s.a];
