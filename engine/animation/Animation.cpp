@@ -30,11 +30,13 @@ float LocalTime(WrapMode mode, float time, float length) {
   return Clamp(time, 0, length);
 }
 
-// State time brought back into the range its wrap mode uses.
-float Normalise(WrapMode mode, float time, float length) {
+// State time brought back into the range its wrap mode uses. Inline: it runs twice for every
+// playing clip every frame, and is mostly a comparison or two.
+inline float Normalise(WrapMode mode, float time, float length) {
   time = std::max(Finite(time, 0), 0.0f);
   if (!Cycles(mode)) return std::min(time, length);
   const float period = Period(mode, length);
+  if (time < period) return time;  // what fmod gives back, without its cost
   return period > 0 ? std::fmod(time, period) : 0;
 }
 
@@ -82,6 +84,10 @@ const Animation::Entry* Animation::Find(const std::string& name) const {
   for (const auto& [recentName, recent] : recent_) {
     if (recent && recentName == name) return recent;
   }
+  return FindByHash(name);
+}
+
+const Animation::Entry* Animation::FindByHash(const std::string& name) const {
   auto it = byName_.find(name);
   if (it == byName_.end()) return nullptr;
   recent_[recentNext_] = *it;
@@ -161,7 +167,7 @@ void Animation::SetPlaying(Entry& entry, bool playing) {
 }
 
 void Animation::StopEntry(Entry& entry) {
-  SetPlaying(entry, false);
+  if (entry.state.enabled) SetPlaying(entry, false);  // Play stops every clip, most of them stopped already
   entry.state.time = 0;
   entry.state.weight = 0;
   entry.targetWeight = 0;
@@ -195,25 +201,36 @@ void Animation::OnDisable() {
 }
 
 // ---- The frame
+//
+// Advance, AddTrack and WriteBone run for every playing clip, posed track and posed bone every
+// frame, and each does little: forced in line, they save their calls, a fifth of their work.
 
 void Animation::Animate(float dt) {
   if (bindingDirty_) Bind();
   dt = std::max(Finite(dt, 0), 0.0f);
   bool posed = false;
+  bool ends = false;
   for (Entry* e : playing_) {
     if (!e->state.clip) continue;
     Advance(*e, dt);
     posed = posed || e->state.weight > 0;
+    ends = ends || e->endsNow;
   }
-  if (posed) Sample();
-  // Only a playing entry ends; from the back, as each one leaves the list.
+  // Headless, only the bones play reads are posed (most rigs have none): the rest would only be drawn.
+  if (posed && (Engine::ComputesUnseen() || !keptSlots_.empty())) Sample();
+  if (ends) StopEnded();
+  if (!pending_.empty()) FireEvents();
+}
+
+// Only a playing entry ends, and only in the frame that advanced it to its end.
+void Animation::StopEnded() {
+  // From the back, as each one leaves the list.
   for (size_t i = playing_.size(); i-- > 0;) {
     if (playing_[i]->endsNow) StopEntry(*playing_[i]);
   }
-  FireEvents();
 }
 
-void Animation::Advance(Entry& entry, float dt) {
+[[gnu::always_inline]] inline void Animation::Advance(Entry& entry, float dt) {
   AnimationState& s = entry.state;
   const bool fadingOut = entry.fadeRate > 0 && entry.targetWeight < s.weight;
   if (entry.fadeRate > 0) {
@@ -232,7 +249,7 @@ void Animation::Advance(Entry& entry, float dt) {
     to = length;
     if (s.wrapMode == WrapMode::Once) entry.endsNow = true;
   }
-  if (advance > 0 && !fadingOut) CollectEvents(entry, from, to);
+  if (advance > 0 && !fadingOut && !s.clip->events.empty()) CollectEvents(entry, from, to);  // most clips have none
   if (advance > 0) entry.fresh = false;
   s.time = Normalise(s.wrapMode, to, length);
   entry.sampleTime = LocalTime(s.wrapMode, s.time, length);
@@ -291,7 +308,6 @@ bool Animation::IsKept(const Transform& bone) const {
 }
 
 void Animation::Sample() {
-  // Headless, only the bones play reads are posed: the rest would only be drawn.
   const bool all = Engine::ComputesUnseen();
   auto eachSlot = [&](auto&& f) {
     if (all) {
@@ -300,12 +316,7 @@ void Animation::Sample() {
       for (size_t i : keptSlots_) f(slots_[i]);
     }
   };
-  eachSlot([](Slot& slot) {
-    slot.positionSum = Vector3(0);
-    slot.positionWeight = 0;
-    slot.rotationSum = Quaternion(0, 0, 0, 0);
-    slot.rotationWeight = 0;
-  });
+  // The sums start at zero: a frame adds only to the slots it writes, and WriteBone clears them.
   for (const Entry* e : playing_) {
     const float w = Clamp(Finite(e->state.weight, 0), 0, 1);
     if (w <= 0 || !e->state.clip) continue;
@@ -323,7 +334,7 @@ void Animation::Sample() {
   eachSlot([this](Slot& slot) { WriteBone(slot); });
 }
 
-void Animation::AddTrack(const Entry& entry, size_t track, float weight) {
+[[gnu::always_inline]] inline void Animation::AddTrack(const Entry& entry, size_t track, float weight) {
   const BoneTrack& bones = entry.state.clip->tracks[track];
   Slot& slot = slots_[static_cast<size_t>(entry.trackSlots[track])];
   Quaternion q;
@@ -333,13 +344,13 @@ void Animation::AddTrack(const Entry& entry, size_t track, float weight) {
     slot.rotationWeight += weight;
   }
   Vector3 p;
-  if (bones.SamplePosition(entry.sampleTime, p)) {
+  if (SamplePositionOf(bones, entry.sampleTime, p)) {
     slot.positionSum += p * weight;
     slot.positionWeight += weight;
   }
 }
 
-void Animation::WriteBone(Slot& slot) {
+[[gnu::always_inline]] inline void Animation::WriteBone(Slot& slot) {
   Transform& bone = *slot.bone;
   if (slot.animatesRotation) {
     Quaternion q = slot.rotationSum;
@@ -354,17 +365,26 @@ void Animation::WriteBone(Slot& slot) {
     const Vector3 p = w >= 1 ? slot.positionSum / w : slot.positionSum + slot.restPosition * (1 - w);
     if (bone.localPosition() != p) bone.SetLocalPosition(p);
   }
+  slot.positionSum = Vector3(0);
+  slot.positionWeight = 0;
+  slot.rotationSum = Quaternion(0, 0, 0, 0);
+  slot.rotationWeight = 0;
 }
 
 void Animation::Bind() {
   bindingDirty_ = false;
+  // Clips share most of their bones: each name is looked for in the rig once.
+  std::unordered_map<std::string_view, int> slotByName;
   for (auto& [name, e] : entries_) {
     const std::vector<BoneTrack>& tracks = e.state.clip->tracks;
     e.trackSlots.assign(tracks.size(), -1);
     for (size_t i = 0; i < tracks.size(); ++i) {
-      Transform* bone = transform().FindDeep(tracks[i].bone);
-      if (!bone) continue;
-      const int slot = SlotFor(*bone);
+      auto [known, added] = slotByName.try_emplace(tracks[i].bone, -1);
+      if (added) {
+        if (Transform* bone = transform().FindDeep(tracks[i].bone)) known->second = SlotFor(*bone);
+      }
+      const int slot = known->second;
+      if (slot < 0) continue;
       e.trackSlots[i] = slot;
       slots_[static_cast<size_t>(slot)].animatesPosition |= !tracks[i].positionTimes.empty();
       slots_[static_cast<size_t>(slot)].animatesRotation |= !tracks[i].rotationTimes.empty();

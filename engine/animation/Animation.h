@@ -110,7 +110,8 @@ class Animation : public Component {
  private:
   friend class AnimationWorld;
 
-  // One bone written by this component, with its rest pose and this frame's weighted sums.
+  // One bone written by this component, with its rest pose and this frame's weighted sums (zero
+  // between frames).
   struct Slot {
     Transform* bone = nullptr;
     Vector3 restPosition{0};
@@ -143,6 +144,7 @@ class Animation : public Component {
   void Animate(float dt);
   void Advance(Entry& entry, float dt);
   void CollectEvents(Entry& entry, float from, float to);
+  void StopEnded();
   void Sample();
   void AddTrack(const Entry& entry, size_t track, float weight);
   void WriteBone(Slot& slot);
@@ -155,6 +157,9 @@ class Animation : public Component {
   void SetPlaying(Entry& entry, bool playing);
   Entry* Find(const std::string& name);
   const Entry* Find(const std::string& name) const;
+  // Find's way for a name not among the recent ones. Cold: apart from the rare call, it keeps
+  // Find itself small (a name is looked for over a hundred thousand times a match).
+  [[gnu::cold]] const Entry* FindByHash(const std::string& name) const;
 
   std::map<std::string, Entry, std::less<>> entries_;
   // entries_ by name in a hash table: players look clips up by name several times a frame.

@@ -310,3 +310,57 @@ TEST(AnimationUnseen, OnlyKeptChainsArePosedWhenNothingIsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+struct BonePoses {
+  Quaternion thigh, forearm;
+  Vector3 hips;
+};
+
+// Plays "a", cross-fades to "b" and back, and records the thigh's, the forearm's and the hips'
+// poses after every frame; `drawnOn` says which frames pose every bone (the thigh is kept posed).
+std::vector<BonePoses> PlayAndRecord(bool (*drawnOn)(int frame)) {
+  Rig rig;
+  auto a = Swing("a", 1, WrapMode::Loop, -60, 30);
+  BoneTrack forearm;
+  forearm.bone = "Bip001 R Forearm";
+  forearm.rotationTimes = {0, 1};
+  forearm.rotations = {EulerToQuaternion({0, 0, 45}), EulerToQuaternion({0, 0, -30})};
+  a->tracks.push_back(forearm);
+  rig.animation.AddClip(a);
+  rig.animation.AddClip(Swing("b", 0.75f, WrapMode::PingPong, 45, -20));
+  rig.animation.KeepPosed(rig.Bone(kThigh));
+  rig.animation.Play("a");
+  std::vector<BonePoses> poses;
+  for (int frame = 0; frame < 30; ++frame) {
+    if (frame == 6) rig.animation.CrossFade("b", 0.5f);
+    if (frame == 17) rig.animation.CrossFade("a", 0.25f);
+    rig.engine.SetComputeUnseen(drawnOn(frame));
+    rig.Run(1.0f / 16);
+    poses.push_back({rig.Bone(kThigh).localRotation(), rig.Bone("Bip001 R Forearm").localRotation(),
+                     rig.Bone("Bip001").localPosition()});
+  }
+  return poses;
+}
+
+// The blend's sums carry nothing from one frame into the next, whichever bones each frame poses:
+// a rig that switches between posing every bone and only the kept ones poses them, to the bit, as
+// one that poses every bone every frame (the unkept forearm on the frames that pose it).
+bool SomeFramesDrawn(int frame) { return frame % 3 == 0 || frame == 7; }
+
+TEST(AnimationUnseen, FramesThatPoseAllOrOnlyKeptBonesBlendAlike) {
+  const std::vector<BonePoses> always = PlayAndRecord([](int) { return true; });
+  const std::vector<BonePoses> switching = PlayAndRecord(SomeFramesDrawn);
+  ASSERT_EQ(always.size(), switching.size());
+  for (size_t frame = 0; frame < always.size(); ++frame) {
+    SCOPED_TRACE(frame);
+    EXPECT_TRUE(always[frame].thigh == switching[frame].thigh);
+    EXPECT_TRUE(always[frame].hips == switching[frame].hips);
+    if (SomeFramesDrawn(static_cast<int>(frame))) {
+      EXPECT_TRUE(always[frame].forearm == switching[frame].forearm);
+    }
+  }
+}
+
+}  // namespace
