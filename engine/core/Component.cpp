@@ -37,6 +37,7 @@ void Component::RefreshLive() {
   const bool live = awoken_ && !destroyed_ && enabled_ && owner_->activeInHierarchy();
   if (live == live_) return;
   live_ = live;
+  ++owner_->scene().liveChanges_;
   GameObject::HierarchyChanged();
   if (live) {
     if (!started_) owner_->scene().startsPending_ = true;

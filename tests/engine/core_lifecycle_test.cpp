@@ -121,6 +121,41 @@ TEST_F(LifecycleTest, DestroyHappensAtTheEndOfTheFrameChildrenToo) {
   EXPECT_EQ(scene().FindIncludingInactive("c"), nullptr);
 }
 
+// The scene walks only the components that are on; one switched on during a walk still gets the
+// hook when it comes later in the order, as it would in a walk over every component.
+TEST_F(LifecycleTest, AComponentSwitchedOnOrOffMidFrameJoinsOrLeavesTheHooksStillToRun) {
+  auto& a = scene().CreateGameObject("a").AddComponent<Recorder>("a");
+  auto& b = scene().CreateGameObject("b").AddComponent<Recorder>("b");
+  auto& c = scene().CreateGameObject("c").AddComponent<Recorder>("c");
+  engine_.Step(0);
+  b.SetEnabled(false);
+  c.SetEnabled(false);
+  Calls();
+  engine_.Step(0);  // no fixed step
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a.Update", "a.LateUpdate"}));
+
+  a.onUpdate = [&] {
+    a.onUpdate = nullptr;
+    c.SetEnabled(true);
+  };
+  c.onUpdate = [&] {
+    c.onUpdate = nullptr;
+    b.SetEnabled(true);  // b comes before c: its Update waits for the next frame
+  };
+  engine_.Step(0);  // no fixed step
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a.Update", "c.OnEnable", "c.Update", "b.OnEnable", "a.LateUpdate",
+                                               "b.LateUpdate", "c.LateUpdate"}));
+
+  a.onUpdate = [&] {
+    a.onUpdate = nullptr;
+    c.SetEnabled(false);
+  };
+  engine_.Step(0);  // no fixed step
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a.Update", "c.OnDisable", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+  engine_.Step(0);  // no fixed step
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
 // GetComponent remembers its answers; adding or destroying a component must make it ask again.
 class Loud : public Recorder {
  public:
