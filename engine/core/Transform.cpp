@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 
@@ -22,17 +23,24 @@ Transform::~Transform() {
   }
 }
 
-void Transform::MarkDirty() {
+void Transform::Wrote(Stale change) {
   version_ = ++g_versionCounter;
-  MarkSubtreeDirty();
+  if (change == Stale::All) {
+    MarkSubtreeDirty();
+  } else if (change == Stale::Translation && stale_ == Stale::None) {
+    stale_ = Stale::Translation;
+    for (Transform* child : children_) child->MarkSubtreeDirty();
+  }
 }
 
-// A clean pose has clean ancestors (a world matrix is built from its parent's), so a dirty one
-// has dirty descendants: the walk stops there. Animation writes every bone of a rig in a frame
-// and would otherwise walk each bone's subtree again.
+// A clean pose has clean ancestors (a world matrix is built from its parent's), so a stale one
+// has wholly stale descendants: the walk stops there. Animation writes every bone of a rig in a
+// frame and would otherwise walk each bone's subtree again.
 void Transform::MarkSubtreeDirty() {
-  if (dirty_) return;
-  dirty_ = true;
+  if (stale_ == Stale::All) return;
+  const bool wasClean = stale_ == Stale::None;
+  stale_ = Stale::All;
+  if (!wasClean) return;
   for (Transform* child : children_) child->MarkSubtreeDirty();
 }
 
@@ -50,14 +58,31 @@ void Transform::SetDrawPose(Vector3 position, Quaternion rotation, Vector3 scale
   MarkSubtreeDirty();
 }
 
+namespace {
+// Players and the ball write the pose they already have several times a frame.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Column of m * n whose column of n is given, summed in the order glm's matrix product sums it,
+// so that it comes out the same to the bit.
+Vector4 ProductColumn(const Matrix4& m, Vector4 column) {
+  return m[0] * column[0] + m[1] * column[1] + m[2] * column[2] + m[3] * column[3];
+}
+}  // namespace
+
 void Transform::SetLocalPosition(Vector3 p) {
+  const bool moved = !SameBits(p, localPosition_);
   localPosition_ = p;
-  MarkDirty();
+  Wrote(moved ? Stale::Translation : Stale::None);
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
-  localRotation_ = glm::normalize(q);
-  MarkDirty();
+  const Quaternion turn = glm::normalize(q);
+  const bool turned = !SameBits(turn, localRotation_);
+  localRotation_ = turn;
+  Wrote(turned ? Stale::All : Stale::None);
 }
 
 void Transform::SetLocalScale(Vector3 s) {
@@ -67,6 +92,15 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 
 void Transform::RefreshWorld() const {
+  inverseDirty_ = true;
+  // The rotation and scale columns stand as they were: the parent has not changed either, or
+  // this pose would be wholly stale.
+  if (stale_ == Stale::Translation) {
+    const Vector4 local(localPosition_, 1);
+    world_[3] = parent_ ? ProductColumn(parent_->localToWorldMatrix(), local) : local;
+    stale_ = Stale::None;
+    return;
+  }
   Matrix4 local = glm::mat4_cast(localRotation_);
   local[0] *= localScale_.x;
   local[1] *= localScale_.y;
@@ -74,19 +108,18 @@ void Transform::RefreshWorld() const {
   local[3] = Vector4(localPosition_, 1);
   world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
   worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
-  dirty_ = false;
-  inverseDirty_ = true;
+  stale_ = Stale::None;
 }
 
 const Matrix4& Transform::localToWorldMatrix() const {
-  if (dirty_) RefreshWorld();
+  if (stale_ != Stale::None) RefreshWorld();
   return world_;
 }
 
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 
 Quaternion Transform::rotation() const {
-  if (dirty_) RefreshWorld();
+  if (stale_ != Stale::None) RefreshWorld();
   return worldRotation_;
 }
 
@@ -101,9 +134,14 @@ void Transform::SetRotation(Quaternion q) {
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
-  MarkDirty();
+  const Vector3 position = parent_ ? parent_->InverseTransformPoint(p) : p;
+  const Quaternion turn = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  const Stale change = !SameBits(turn, localRotation_)      ? Stale::All
+                       : !SameBits(position, localPosition_) ? Stale::Translation
+                                                             : Stale::None;
+  localPosition_ = position;
+  localRotation_ = turn;
+  Wrote(change);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a GameObject, local to its parent, with the world pose derived.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -95,7 +96,12 @@ class Transform {
   void SetDrawPose(Vector3 position, Quaternion rotation, Vector3 scale);
 
  private:
-  void MarkDirty();
+  // How much of the world pose a write left stale: nothing (the same bits written again), the
+  // translation alone (a new local position), or all of it.
+  enum class Stale : uint8_t { None, Translation, All };
+  /// Notes a write by code: the version moves whatever was written.
+  void Wrote(Stale change);
+  void MarkDirty() { Wrote(Stale::All); }
   void MarkSubtreeDirty();
   void RefreshWorld() const;
 
@@ -108,7 +114,7 @@ class Transform {
   // The world pose, rebuilt from the parent's on the first read after any change up the chain.
   mutable Matrix4 world_{1};
   mutable Quaternion worldRotation_{kIdentity};
-  mutable bool dirty_ = true;
+  mutable Stale stale_ = Stale::All;
   mutable Matrix4 inverseWorld_{1};
   mutable bool inverseDirty_ = true;  // set with every rebuild of world_
   unsigned long long version_ = 0;  // of the last write to this pose; ancestors keep their own
