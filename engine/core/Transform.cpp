@@ -1,7 +1,6 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
 
@@ -59,12 +58,6 @@ void Transform::SetDrawPose(Vector3 position, Quaternion rotation, Vector3 scale
 }
 
 namespace {
-// Players and the ball write the pose they already have several times a frame.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 // Column of m * n whose column of n is given, summed in the order glm's matrix product sums it,
 // so that it comes out the same to the bit.
 Vector4 ProductColumn(const Matrix4& m, Vector4 column) {
@@ -72,6 +65,7 @@ Vector4 ProductColumn(const Matrix4& m, Vector4 column) {
 }
 }  // namespace
 
+// Players and the ball write the pose they already have several times a frame.
 void Transform::SetLocalPosition(Vector3 p) {
   const bool moved = !SameBits(p, localPosition_);
   localPosition_ = p;
