@@ -22,25 +22,26 @@ Transform::~Transform() {
   }
 }
 
-void Transform::Wrote(Stale change) {
-  version_ = ++g_versionCounter;
-  if (change == Stale::All) {
-    MarkSubtreeDirty();
-  } else if (change == Stale::Translation && stale_ == Stale::None) {
-    stale_ = Stale::Translation;
-    for (Transform* child : children_) child->MarkSubtreeDirty();
-  }
+// A child's matrix is worked out from its parent's whole matrix, and its turn from its parent's
+// turn, so a pose whose matrix (or turn) is stale has descendants whose matrices (or turns) are
+// wholly stale: the walk down stops there, and does not start while every child is stale already.
+// Animation writes every bone of a rig in a frame and would otherwise walk each bone's subtree again.
+inline void Transform::MarkStale(uint8_t parts) {
+  const uint8_t below = ((parts & kMatrix) && !(stale_ & kMatrix) ? kMatrix : 0) | (parts & kRotation & ~stale_);
+  stale_ |= parts;
+  if (below & ~childrenStale_) MarkChildrenStale(below);
 }
 
-// A clean pose has clean ancestors (a world matrix is built from its parent's), so a stale one
-// has wholly stale descendants: the walk stops there. Animation writes every bone of a rig in a
-// frame and would otherwise walk each bone's subtree again.
-void Transform::MarkSubtreeDirty() {
-  if (stale_ == Stale::All) return;
-  const bool wasClean = stale_ == Stale::None;
-  stale_ = Stale::All;
-  if (!wasClean) return;
-  for (Transform* child : children_) child->MarkSubtreeDirty();
+void Transform::MarkChildrenStale(uint8_t parts) {
+  for (Transform* child : children_) {
+    if ((child->stale_ & parts) != parts) child->MarkStale(parts);
+  }
+  childrenStale_ |= parts;
+}
+
+void Transform::Wrote(uint8_t parts) {
+  version_ = ++g_versionCounter;
+  MarkStale(parts);
 }
 
 unsigned long long Transform::version() const {
@@ -54,7 +55,7 @@ void Transform::SetDrawPose(Vector3 position, Quaternion rotation, Vector3 scale
   localRotation_ = rotation;
   if (scale != localScale_) GameObject::HierarchyChanged();
   localScale_ = scale;
-  MarkSubtreeDirty();
+  MarkStale(kAllParts);
 }
 
 namespace {
@@ -69,14 +70,14 @@ Vector4 ProductColumn(const Matrix4& m, Vector4 column) {
 void Transform::SetLocalPosition(Vector3 p) {
   const bool moved = !SameBits(p, localPosition_);
   localPosition_ = p;
-  Wrote(moved ? Stale::Translation : Stale::None);
+  Wrote(moved ? kTranslation : 0);
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
   const Quaternion turn = glm::normalize(q);
   const bool turned = !SameBits(turn, localRotation_);
   localRotation_ = turn;
-  Wrote(turned ? Stale::All : Stale::None);
+  Wrote(turned ? kBasis | kRotation : 0);
 }
 
 void Transform::SetLocalScale(Vector3 s) {
@@ -85,14 +86,17 @@ void Transform::SetLocalScale(Vector3 s) {
   MarkDirty();
 }
 
-void Transform::RefreshWorld() const {
+void Transform::RefreshTranslation() const {
+  const Vector4 local(localPosition_, 1);
+  world_[3] = parent_ ? ProductColumn(parent_->localToWorldMatrix(), local) : local;
+  stale_ &= ~kTranslation;
   inverseDirty_ = true;
-  // The rotation and scale columns stand as they were: the parent has not changed either, or
-  // this pose would be wholly stale.
-  if (stale_ == Stale::Translation) {
-    const Vector4 local(localPosition_, 1);
-    world_[3] = parent_ ? ProductColumn(parent_->localToWorldMatrix(), local) : local;
-    stale_ = Stale::None;
+  if (parent_) parent_->childrenStale_ &= ~kMatrix;
+}
+
+void Transform::RefreshMatrix() const {
+  if (!(stale_ & kBasis)) {
+    RefreshTranslation();
     return;
   }
   Matrix4 local = glm::mat4_cast(localRotation_);
@@ -101,20 +105,15 @@ void Transform::RefreshWorld() const {
   local[2] *= localScale_.z;
   local[3] = Vector4(localPosition_, 1);
   world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  stale_ &= ~kMatrix;
+  inverseDirty_ = true;
+  if (parent_) parent_->childrenStale_ &= ~kMatrix;
+}
+
+void Transform::RefreshRotation() const {
   worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
-  stale_ = Stale::None;
-}
-
-const Matrix4& Transform::localToWorldMatrix() const {
-  if (stale_ != Stale::None) RefreshWorld();
-  return world_;
-}
-
-Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
-
-Quaternion Transform::rotation() const {
-  if (stale_ != Stale::None) RefreshWorld();
-  return worldRotation_;
+  stale_ &= ~kRotation;
+  if (parent_) parent_->childrenStale_ &= ~kRotation;
 }
 
 Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
@@ -130,12 +129,11 @@ void Transform::SetRotation(Quaternion q) {
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
   const Vector3 position = parent_ ? parent_->InverseTransformPoint(p) : p;
   const Quaternion turn = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
-  const Stale change = !SameBits(turn, localRotation_)      ? Stale::All
-                       : !SameBits(position, localPosition_) ? Stale::Translation
-                                                             : Stale::None;
+  const uint8_t changed = (SameBits(position, localPosition_) ? 0 : kTranslation) |
+                          (SameBits(turn, localRotation_) ? 0 : kBasis | kRotation);
   localPosition_ = position;
   localRotation_ = turn;
-  Wrote(change);
+  Wrote(changed);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -194,7 +192,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) parent_->children_.push_back(this);  // wholly stale below, as a child of it must be
   if (worldPositionStays) {
     const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1);
     localScale_ = worldScale / parentScale;

@@ -91,4 +91,13 @@ TEST_F(TransformWrites, AWorldPoseKeptAcrossWritesIsTheOneWorkedOutAfresh) {
   }
 }
 
+// The turn alone is read below while turns are written above: each write must reach it.
+TEST_F(TransformWrites, ATurnReadAloneFollowsEveryTurnAbove) {
+  for (float degrees : {10.0f, 20.0f, 30.0f}) {
+    middle.SetLocalRotation(engine::AngleAxis(degrees, engine::kVectorUp));
+    const engine::Quaternion expected = glm::normalize(middle.rotation() * leaf.localRotation());
+    EXPECT_EQ(leaf.rotation(), expected) << degrees;
+  }
+}
+
 }  // namespace
