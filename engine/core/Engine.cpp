@@ -10,8 +10,6 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
-
 using Clock = std::chrono::steady_clock;
 
 // Adds the time since the last mark to one bucket of the profile.
@@ -29,8 +27,8 @@ class PhaseTimer {
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(options), scenes_(std::make_unique<SceneManager>()) {
-  assert(!g_current && "one Engine at a time");
-  g_current = this;
+  assert(!current_ && "one Engine at a time");
+  current_ = this;
   Time::Reset();
   Random::Seed(options_.seed);
   scenes_->SetOnLoaded([this](Scene& scene) {
@@ -44,15 +42,13 @@ Engine::~Engine() {
   // Scenes go before systems: components may still talk to them while being destroyed.
   scenes_.reset();
   systems_.clear();
-  g_current = nullptr;
+  current_ = nullptr;
 }
 
 Engine& Engine::Get() {
-  assert(g_current);
-  return *g_current;
+  assert(current_);
+  return *current_;
 }
-
-Engine* Engine::Current() { return g_current; }
 
 bool Engine::Start(const std::string& sceneName) { return scenes_->LoadSceneNow(sceneName); }
 

@@ -66,7 +66,7 @@ class Engine {
 
   /// The engine being run; there is one at a time.
   static Engine& Get();
-  static Engine* Current();
+  static Engine* Current() { return current_; }
 
   SceneManager& sceneManager() { return *scenes_; }
   Scene& scene() { return scenes_->active(); }
@@ -157,6 +157,7 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
  private:
+  static inline Engine* current_ = nullptr;  // asked for several hundred times a frame
   EngineOptions options_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;

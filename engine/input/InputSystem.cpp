@@ -3,17 +3,12 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-InputSystem* g_live = nullptr;
-}
 
-InputSystem::InputSystem() : sources_{keyboard_, gamepads_, virtual_} { g_live = this; }
+InputSystem::InputSystem() : sources_{keyboard_, gamepads_, virtual_} { live_ = this; }
 
 InputSystem::~InputSystem() {
-  if (g_live == this) g_live = nullptr;
+  if (live_ == this) live_ = nullptr;
 }
-
-InputSystem* InputSystem::Current() { return g_live; }
 
 void InputSystem::AddSource(std::shared_ptr<InputSource> source) {
   if (source) sources_.push_back(std::move(source));
