@@ -29,9 +29,10 @@ void InputSystem::SampleInput() {
   frame_.axes.clear();
   frame_.buttons.clear();
   frame_.keys.clear();
-  // A source may add or remove sources while sampling; walk a copy.
-  const std::vector<std::shared_ptr<InputSource>> sources = sources_;
-  for (const auto& source : sources) source->Sample(frame_);
+  // A source may add or remove sources while sampling; walk a copy, kept from frame to frame.
+  sampling_.assign(sources_.begin(), sources_.end());
+  for (const auto& source : sampling_) source->Sample(frame_);
+  sampling_.clear();
 
   std::swap(previous_, current_);
   current_.Make(frame_);

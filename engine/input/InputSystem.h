@@ -88,6 +88,7 @@ class InputSystem : public EngineSystem {
   std::shared_ptr<GamepadInput> gamepads_ = std::make_shared<GamepadInput>();
   std::shared_ptr<VirtualControls> virtual_ = std::make_shared<VirtualControls>();
   std::vector<std::shared_ptr<InputSource>> sources_;
+  std::vector<std::shared_ptr<InputSource>> sampling_;  // sources_ as the sampling began
   PointerInput pointers_;
   InputFrame frame_;
   State current_, previous_;
