@@ -45,6 +45,30 @@ Engine::~Engine() {
   current_ = nullptr;
 }
 
+template <class F>
+void Engine::ForEachSystemWith(EngineSystem::Hook hook, F&& f) {
+  if (systemHooksDirty_) RebuildSystemHooks();
+  const uint8_t bit = EngineSystem::HookBit(hook);
+  const std::vector<EngineSystem*>& list = systemHooks_[static_cast<size_t>(hook)];
+  for (size_t i = 0; i < list.size(); ++i) {
+    EngineSystem& s = *list[i];
+    f(s);
+    if (s.unusedHooks_ & bit) systemHooksDirty_ = true;
+  }
+}
+
+void Engine::RebuildSystemHooks() {
+  systemHooksDirty_ = false;
+  for (size_t hook = 0; hook < systemHooks_.size(); ++hook) {
+    const uint8_t bit = EngineSystem::HookBit(static_cast<EngineSystem::Hook>(hook));
+    std::vector<EngineSystem*>& list = systemHooks_[hook];
+    list.clear();
+    for (const auto& s : systems_) {
+      if (!(s->unusedHooks_ & bit)) list.push_back(s.get());
+    }
+  }
+}
+
 Engine& Engine::Get() {
   assert(current_);
   return *current_;
@@ -60,7 +84,7 @@ void Engine::Step(float unscaledDelta) {
 
 void Engine::BeginFrame() {
   const auto start = Clock::now();
-  for (auto& s : systems_) s->BeginFrame();
+  ForEachSystemWith(EngineSystem::Hook::BeginFrame, [](EngineSystem& s) { s.BeginFrame(); });
   const double spent = std::chrono::duration<double>(Clock::now() - start).count();
   profile_.systems += spent;
   profile_.total += spent;
@@ -98,7 +122,7 @@ void Engine::Simulate(float unscaledDelta) {
   Time::inFixedStep = false;
   Time::deltaTime = frameDelta;
 
-  for (auto& s : systems_) s->SampleInput();
+  ForEachSystemWith(EngineSystem::Hook::SampleInput, [](EngineSystem& s) { s.SampleInput(); });
   timer.Charge(profile_.systems);
   scene.RunStarts();  // components made in physics callbacks start before their first Update
   scene.RunUpdate();
@@ -108,7 +132,7 @@ void Engine::Simulate(float unscaledDelta) {
   timer.Charge(profile_.animation);
   scene.RunLateUpdate();
   timer.Charge(profile_.components);
-  for (auto& s : systems_) s->EndStep(scene);
+  ForEachSystemWith(EngineSystem::Hook::EndStep, [&](EngineSystem& s) { s.EndStep(scene); });
   timer.Charge(profile_.systems);
 
   scene.FlushDestroyed();
@@ -129,14 +153,14 @@ void Engine::Draw(float alpha) {
   ++Time::frameSerial;
   Scene& scene = scenes_->active();
   if (interpolateDraw_) interpolation_.Apply(alpha);
-  for (auto& s : systems_) s->Render(scene);
-  for (auto& s : systems_) s->BeginGUI();
+  ForEachSystemWith(EngineSystem::Hook::Render, [&](EngineSystem& s) { s.Render(scene); });
+  ForEachSystemWith(EngineSystem::Hook::BeginGUI, [](EngineSystem& s) { s.BeginGUI(); });
   timer.Charge(profile_.systems);
   scene.RunOnGUI();
   timer.Charge(profile_.components);
-  for (auto& s : systems_) s->EndGUI();
+  ForEachSystemWith(EngineSystem::Hook::EndGUI, [](EngineSystem& s) { s.EndGUI(); });
   interpolation_.Restore();
-  for (auto& s : systems_) s->EndFrame();
+  ForEachSystemWith(EngineSystem::Hook::EndFrame, [](EngineSystem& s) { s.EndFrame(); });
   timer.Charge(profile_.systems);
   profile_.total += std::chrono::duration<double>(Clock::now() - drawStart).count();
 }

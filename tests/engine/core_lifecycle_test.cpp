@@ -1,6 +1,7 @@
 // Lifecycle order, activity, destruction and scene loads of the component model.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,37 @@ class NeedsTarget : public Component {
   GameObject* target = nullptr;
   int updates = 0;
 };
+
+// The engine calls each per-frame hook only on the systems that have it: in the order they were
+// added, a system added later included.
+class Stepper : public engine::EngineSystem {
+ public:
+  explicit Stepper(std::string id) : id_(std::move(id)) {}
+  void EndStep(Scene&) override { g_calls.push_back(id_ + ".EndStep"); }
+
+ protected:
+  std::string id_;
+};
+
+class Drawer : public Stepper {
+ public:
+  using Stepper::Stepper;
+  void Render(Scene&) override { g_calls.push_back(id_ + ".Render"); }
+};
+
+TEST_F(LifecycleTest, EachSystemHookRunsOnTheSystemsThatHaveItInTheOrderTheyWereAdded) {
+  engine_.AddSystem(std::make_unique<Stepper>("a"));
+  engine_.AddSystem(std::make_unique<Drawer>("b"));
+  for (int frame = 0; frame < 2; ++frame) {
+    engine_.Step(0);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"a.EndStep", "b.EndStep", "b.Render"}));
+  }
+  engine_.AddSystem(std::make_unique<Stepper>("c"));
+  for (int frame = 0; frame < 2; ++frame) {
+    engine_.Step(0);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"a.EndStep", "b.EndStep", "c.EndStep", "b.Render"}));
+  }
+}
 
 }  // namespace
 
