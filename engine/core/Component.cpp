@@ -11,7 +11,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }
 
 void Component::SetEnabled(bool enabled) {
@@ -37,6 +36,7 @@ void Component::RefreshLive() {
   const bool live = awoken_ && !destroyed_ && enabled_ && owner_->activeInHierarchy();
   if (live == live_) return;
   live_ = live;
+  ++owner_->scene().liveChanges_;
   GameObject::HierarchyChanged();
   if (live) {
     if (!started_) owner_->scene().startsPending_ = true;

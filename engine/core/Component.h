@@ -32,7 +32,7 @@ class Component {
   virtual ~Component();
 
   GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   Scene& scene() const;
 
   /// The component's own switch; hooks run only while it and its object are on.
@@ -118,6 +118,7 @@ class Component {
   void Tick(float gameDelta, float realDelta, long long frame);
 
   GameObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, asked for many times a frame
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -10,8 +10,6 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
-
 using Clock = std::chrono::steady_clock;
 
 // Adds the time since the last mark to one bucket of the profile.
@@ -29,8 +27,8 @@ class PhaseTimer {
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(options), scenes_(std::make_unique<SceneManager>()) {
-  assert(!g_current && "one Engine at a time");
-  g_current = this;
+  assert(!current_ && "one Engine at a time");
+  current_ = this;
   Time::Reset();
   Random::Seed(options_.seed);
   scenes_->SetOnLoaded([this](Scene& scene) {
@@ -44,15 +42,37 @@ Engine::~Engine() {
   // Scenes go before systems: components may still talk to them while being destroyed.
   scenes_.reset();
   systems_.clear();
-  g_current = nullptr;
+  current_ = nullptr;
+}
+
+template <class F>
+void Engine::ForEachSystemWith(EngineSystem::Hook hook, F&& f) {
+  if (systemHooksDirty_) RebuildSystemHooks();
+  const uint8_t bit = EngineSystem::HookBit(hook);
+  const std::vector<EngineSystem*>& list = systemHooks_[static_cast<size_t>(hook)];
+  for (size_t i = 0; i < list.size(); ++i) {
+    EngineSystem& s = *list[i];
+    f(s);
+    if (s.unusedHooks_ & bit) systemHooksDirty_ = true;
+  }
+}
+
+void Engine::RebuildSystemHooks() {
+  systemHooksDirty_ = false;
+  for (size_t hook = 0; hook < systemHooks_.size(); ++hook) {
+    const uint8_t bit = EngineSystem::HookBit(static_cast<EngineSystem::Hook>(hook));
+    std::vector<EngineSystem*>& list = systemHooks_[hook];
+    list.clear();
+    for (const auto& s : systems_) {
+      if (!(s->unusedHooks_ & bit)) list.push_back(s.get());
+    }
+  }
 }
 
 Engine& Engine::Get() {
-  assert(g_current);
-  return *g_current;
+  assert(current_);
+  return *current_;
 }
-
-Engine* Engine::Current() { return g_current; }
 
 bool Engine::Start(const std::string& sceneName) { return scenes_->LoadSceneNow(sceneName); }
 
@@ -64,7 +84,7 @@ void Engine::Step(float unscaledDelta) {
 
 void Engine::BeginFrame() {
   const auto start = Clock::now();
-  for (auto& s : systems_) s->BeginFrame();
+  ForEachSystemWith(EngineSystem::Hook::BeginFrame, [](EngineSystem& s) { s.BeginFrame(); });
   const double spent = std::chrono::duration<double>(Clock::now() - start).count();
   profile_.systems += spent;
   profile_.total += spent;
@@ -102,7 +122,7 @@ void Engine::Simulate(float unscaledDelta) {
   Time::inFixedStep = false;
   Time::deltaTime = frameDelta;
 
-  for (auto& s : systems_) s->SampleInput();
+  ForEachSystemWith(EngineSystem::Hook::SampleInput, [](EngineSystem& s) { s.SampleInput(); });
   timer.Charge(profile_.systems);
   scene.RunStarts();  // components made in physics callbacks start before their first Update
   scene.RunUpdate();
@@ -112,7 +132,7 @@ void Engine::Simulate(float unscaledDelta) {
   timer.Charge(profile_.animation);
   scene.RunLateUpdate();
   timer.Charge(profile_.components);
-  for (auto& s : systems_) s->EndStep(scene);
+  ForEachSystemWith(EngineSystem::Hook::EndStep, [&](EngineSystem& s) { s.EndStep(scene); });
   timer.Charge(profile_.systems);
 
   scene.FlushDestroyed();
@@ -133,14 +153,14 @@ void Engine::Draw(float alpha) {
   ++Time::frameSerial;
   Scene& scene = scenes_->active();
   if (interpolateDraw_) interpolation_.Apply(alpha);
-  for (auto& s : systems_) s->Render(scene);
-  for (auto& s : systems_) s->BeginGUI();
+  ForEachSystemWith(EngineSystem::Hook::Render, [&](EngineSystem& s) { s.Render(scene); });
+  ForEachSystemWith(EngineSystem::Hook::BeginGUI, [](EngineSystem& s) { s.BeginGUI(); });
   timer.Charge(profile_.systems);
   scene.RunOnGUI();
   timer.Charge(profile_.components);
-  for (auto& s : systems_) s->EndGUI();
+  ForEachSystemWith(EngineSystem::Hook::EndGUI, [](EngineSystem& s) { s.EndGUI(); });
   interpolation_.Restore();
-  for (auto& s : systems_) s->EndFrame();
+  ForEachSystemWith(EngineSystem::Hook::EndFrame, [](EngineSystem& s) { s.EndFrame(); });
   timer.Charge(profile_.systems);
   profile_.total += std::chrono::duration<double>(Clock::now() - drawStart).count();
 }

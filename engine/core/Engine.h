@@ -2,7 +2,9 @@
 // The frame loop: one Engine runs the active scene frame by frame, with the subsystems that
 // live outside scenes (window, input, renderer, audio) plugged in as EngineSystems.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,20 +18,22 @@ namespace engine {
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  // The base versions of the per-frame hooks note that the system has none of its own, so the
+  // engine stops calling that hook on it (a system overriding one never calls the base).
   /// Start of a frame, before any clock moves (window events).
-  virtual void BeginFrame() {}
+  virtual void BeginFrame() { NoHook(Hook::BeginFrame); }
   /// After the fixed steps, before Update (the touch-input layer samples here).
-  virtual void SampleInput() {}
+  virtual void SampleInput() { NoHook(Hook::SampleInput); }
   /// After LateUpdate in every step of frame logic, drawn or not (the UI's layout, which the
   /// next step's clicks hit).
-  virtual void EndStep(Scene& /*scene*/) {}
+  virtual void EndStep(Scene& /*scene*/) { NoHook(Hook::EndStep); }
   /// Drawing a picture, after the steps of its display frame.
-  virtual void Render(Scene& /*scene*/) {}
+  virtual void Render(Scene& /*scene*/) { NoHook(Hook::Render); }
   /// Around the components' OnGUI calls.
-  virtual void BeginGUI() {}
-  virtual void EndGUI() {}
+  virtual void BeginGUI() { NoHook(Hook::BeginGUI); }
+  virtual void EndGUI() { NoHook(Hook::EndGUI); }
   /// End of a drawn frame (present the picture).
-  virtual void EndFrame() {}
+  virtual void EndFrame() { NoHook(Hook::EndFrame); }
   /// A new scene has been built.
   virtual void SceneLoaded(Scene& /*scene*/) {}
   /// The app went to the background (true) or came back (false).
@@ -38,6 +42,14 @@ class EngineSystem {
   virtual void GraphicsContextLost() {}
   /// A new GL context is current: make again what GraphicsContextLost dropped.
   virtual void GraphicsContextMade() {}
+
+ private:
+  friend class Engine;
+  enum class Hook : uint8_t { BeginFrame, SampleInput, EndStep, Render, BeginGUI, EndGUI, EndFrame };
+  static constexpr int kHookCount = 7;
+  static constexpr uint8_t HookBit(Hook hook) { return static_cast<uint8_t>(1u << static_cast<unsigned>(hook)); }
+  void NoHook(Hook hook) { unusedHooks_ |= HookBit(hook); }
+  uint8_t unusedHooks_ = 0;  // per-frame hooks found to be the base's empty ones
 };
 
 /// CPU seconds spent in each part of the frame since the engine started.
@@ -66,7 +78,7 @@ class Engine {
 
   /// The engine being run; there is one at a time.
   static Engine& Get();
-  static Engine* Current();
+  static Engine* Current() { return current_; }
 
   SceneManager& sceneManager() { return *scenes_; }
   Scene& scene() { return scenes_->active(); }
@@ -77,6 +89,7 @@ class Engine {
   T& AddSystem(std::unique_ptr<T> system) {
     T& ref = *system;
     systems_.push_back(std::move(system));
+    systemHooksDirty_ = true;
     return ref;
   }
   template <class T>
@@ -157,9 +170,17 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
  private:
+  static inline Engine* current_ = nullptr;  // asked for several hundred times a frame
   EngineOptions options_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  // The systems that have each per-frame hook, in the order they were added; rebuilt when one
+  // comes or turns out to have only the base's hook. Most systems have two or three of the seven.
+  std::array<std::vector<EngineSystem*>, EngineSystem::kHookCount> systemHooks_;
+  bool systemHooksDirty_ = true;
+  template <class F>
+  void ForEachSystemWith(EngineSystem::Hook hook, F&& f);
+  void RebuildSystemHooks();
   double fixedAccumulator_ = 0;
   // Seconds the display's clock is ahead of the frame logic's: above 0 a step is due; after the
   // steps of a frame between minus one step and 0.

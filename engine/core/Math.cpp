@@ -26,7 +26,8 @@ Quaternion EulerToQuaternion(Vector3 degrees) {
 
 namespace {
 float Wrap360(float degrees) {
-  float d = std::fmod(degrees, 360.0f);
+  // fmod leaves an angle inside one turn as it is, to the bit: angles from an arctangent are.
+  float d = std::abs(degrees) < 360.0f ? degrees : std::fmod(degrees, 360.0f);
   if (d < 0) d += 360.0f;
   return d >= 360.0f ? 0.0f : d;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Vector types and rotation helpers. y is up, x right, z forward; a positive angle about y
 // turns +z toward +x. Euler angles are degrees, applied z, then x, then y.
+#include <cstring>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -31,6 +33,13 @@ inline constexpr Quaternion kIdentity{1, 0, 0, 0};
 
 /// One of the three axes of a frame; its value indexes a Vector3.
 enum class Axis { X, Y, Z };
+
+/// Whether two values hold the same bits, as an answer remembered from them needs: 0 and -0
+/// differ, and a NaN is the same as itself.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 /// Rotation from Euler angles in degrees (z, then x, then y).
 Quaternion EulerToQuaternion(Vector3 degrees);

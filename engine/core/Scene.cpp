@@ -111,8 +111,24 @@ std::vector<GameObject*> Scene::objects() const {
   return all;
 }
 
+void Scene::RefreshHookLists() {
+  if (hooksDirty_) RebuildHookLists();
+  if (runningListsAt_ == liveChanges_) return;
+  runningListsAt_ = liveChanges_;
+  for (size_t hook = 0; hook < hookLists_.size(); ++hook) {
+    const std::vector<Component*>& list = hookLists_[hook];
+    std::vector<uint32_t>& running = runningLists_[hook];
+    running.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+      const Component* c = list[i];
+      if (c->live_ && c->started_ && !c->destroyed_) running.push_back(static_cast<uint32_t>(i));
+    }
+  }
+}
+
 void Scene::RebuildHookLists() {
   hooksDirty_ = false;
+  ++liveChanges_;  // the places in the lists move
   for (size_t hook = 0; hook < hookLists_.size(); ++hook) {
     const uint8_t bit = Component::HookBit(static_cast<Component::Hook>(hook));
     std::vector<Component*>& list = hookLists_[hook];
@@ -136,6 +152,7 @@ void Scene::RunStarts() {
     Component* c = components_[i];
     if (!c || !c->live_ || c->started_ || c->destroyed_) continue;
     c->started_ = true;
+    ++liveChanges_;
     c->Start();
   }
 }

@@ -135,17 +135,26 @@ class Scene {
   // turn out to have only the base's empty hook leave its list.
   template <class F>
   void ForEachWithHook(Component::Hook hook, F&& f) {
-    if (hooksDirty_) RebuildHookLists();
+    RefreshHookLists();
     const uint8_t bit = Component::HookBit(hook);
     const std::vector<Component*>& list = hookLists_[static_cast<size_t>(hook)];
-    const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = list[i];
-      if (!c->live_ || !c->started_ || c->destroyed_) continue;
+    const std::vector<uint32_t>& running = runningLists_[static_cast<size_t>(hook)];
+    auto call = [&](Component* c) {
+      if (!c->live_ || !c->started_ || c->destroyed_) return;
       f(*c);
       if (c->unusedHooks_ & bit) hooksDirty_ = true;
+    };
+    const unsigned long long changes = liveChanges_;
+    size_t next = 0;  // the place in list after the last one called
+    for (size_t k = 0; k < running.size() && liveChanges_ == changes; ++k) {
+      next = running[k] + 1;
+      call(list[running[k]]);
     }
+    if (liveChanges_ == changes) return;
+    // One came on during the walk: the rest goes through the whole list, which it may be in.
+    for (size_t i = next; i < list.size(); ++i) call(list[i]);
   }
+  void RefreshHookLists();
   void RebuildHookLists();
 
   template <class F>
@@ -167,6 +176,12 @@ class Scene {
   std::vector<SceneExtension*> extensionOrder_;
   // Components that have each per-frame hook, in registration order; rebuilt when one comes or goes.
   std::array<std::vector<Component*>, Component::kHookCount> hookLists_;
+  // Of each hook list, the places of the components live and started: most are off (panels not
+  // shown, other screens' buttons), so a frame walks these alone. Rebuilt when liveChanges_ moves:
+  // a component came on, went off or started.
+  std::array<std::vector<uint32_t>, Component::kHookCount> runningLists_;
+  unsigned long long liveChanges_ = 0;
+  unsigned long long runningListsAt_ = 0;
   // Components that have had a delayed call or a routine, in registration order; rebuilt with them.
   std::vector<Component*> tickers_;
   bool hooksDirty_ = true;

@@ -22,18 +22,26 @@ Transform::~Transform() {
   }
 }
 
-void Transform::MarkDirty() {
-  version_ = ++g_versionCounter;
-  MarkSubtreeDirty();
+// A child's matrix is worked out from its parent's whole matrix, and its turn from its parent's
+// turn, so a pose whose matrix (or turn) is stale has descendants whose matrices (or turns) are
+// wholly stale: the walk down stops there, and does not start while every child is stale already.
+// Animation writes every bone of a rig in a frame and would otherwise walk each bone's subtree again.
+inline void Transform::MarkStale(uint8_t parts) {
+  const uint8_t below = ((parts & kMatrix) && !(stale_ & kMatrix) ? kMatrix : 0) | (parts & kRotation & ~stale_);
+  stale_ |= parts;
+  if (below & ~childrenStale_) MarkChildrenStale(below);
 }
 
-// A clean pose has clean ancestors (a world matrix is built from its parent's), so a dirty one
-// has dirty descendants: the walk stops there. Animation writes every bone of a rig in a frame
-// and would otherwise walk each bone's subtree again.
-void Transform::MarkSubtreeDirty() {
-  if (dirty_) return;
-  dirty_ = true;
-  for (Transform* child : children_) child->MarkSubtreeDirty();
+void Transform::MarkChildrenStale(uint8_t parts) {
+  for (Transform* child : children_) {
+    if ((child->stale_ & parts) != parts) child->MarkStale(parts);
+  }
+  childrenStale_ |= parts;
+}
+
+void Transform::Wrote(uint8_t parts) {
+  version_ = ++g_versionCounter;
+  MarkStale(parts);
 }
 
 unsigned long long Transform::version() const {
@@ -47,17 +55,29 @@ void Transform::SetDrawPose(Vector3 position, Quaternion rotation, Vector3 scale
   localRotation_ = rotation;
   if (scale != localScale_) GameObject::HierarchyChanged();
   localScale_ = scale;
-  MarkSubtreeDirty();
+  MarkStale(kAllParts);
 }
 
+namespace {
+// Column of m * n whose column of n is given, summed in the order glm's matrix product sums it,
+// so that it comes out the same to the bit.
+Vector4 ProductColumn(const Matrix4& m, Vector4 column) {
+  return m[0] * column[0] + m[1] * column[1] + m[2] * column[2] + m[3] * column[3];
+}
+}  // namespace
+
+// Players and the ball write the pose they already have several times a frame.
 void Transform::SetLocalPosition(Vector3 p) {
+  const bool moved = !SameBits(p, localPosition_);
   localPosition_ = p;
-  MarkDirty();
+  Wrote(moved ? kTranslation : 0);
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
-  localRotation_ = glm::normalize(q);
-  MarkDirty();
+  const Quaternion turn = glm::normalize(q);
+  const bool turned = !SameBits(turn, localRotation_);
+  localRotation_ = turn;
+  Wrote(turned ? kBasis | kRotation : 0);
 }
 
 void Transform::SetLocalScale(Vector3 s) {
@@ -66,28 +86,34 @@ void Transform::SetLocalScale(Vector3 s) {
   MarkDirty();
 }
 
-void Transform::RefreshWorld() const {
+void Transform::RefreshTranslation() const {
+  const Vector4 local(localPosition_, 1);
+  world_[3] = parent_ ? ProductColumn(parent_->localToWorldMatrix(), local) : local;
+  stale_ &= ~kTranslation;
+  inverseDirty_ = true;
+  if (parent_) parent_->childrenStale_ &= ~kMatrix;
+}
+
+void Transform::RefreshMatrix() const {
+  if (!(stale_ & kBasis)) {
+    RefreshTranslation();
+    return;
+  }
   Matrix4 local = glm::mat4_cast(localRotation_);
   local[0] *= localScale_.x;
   local[1] *= localScale_.y;
   local[2] *= localScale_.z;
   local[3] = Vector4(localPosition_, 1);
   world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-  worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
-  dirty_ = false;
+  stale_ &= ~kMatrix;
   inverseDirty_ = true;
+  if (parent_) parent_->childrenStale_ &= ~kMatrix;
 }
 
-const Matrix4& Transform::localToWorldMatrix() const {
-  if (dirty_) RefreshWorld();
-  return world_;
-}
-
-Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
-
-Quaternion Transform::rotation() const {
-  if (dirty_) RefreshWorld();
-  return worldRotation_;
+void Transform::RefreshRotation() const {
+  worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  stale_ &= ~kRotation;
+  if (parent_) parent_->childrenStale_ &= ~kRotation;
 }
 
 Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
@@ -101,9 +127,13 @@ void Transform::SetRotation(Quaternion q) {
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
-  MarkDirty();
+  const Vector3 position = parent_ ? parent_->InverseTransformPoint(p) : p;
+  const Quaternion turn = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  const uint8_t changed = (SameBits(position, localPosition_) ? 0 : kTranslation) |
+                          (SameBits(turn, localRotation_) ? 0 : kBasis | kRotation);
+  localPosition_ = position;
+  localRotation_ = turn;
+  Wrote(changed);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -162,7 +192,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) parent_->children_.push_back(this);  // wholly stale below, as a child of it must be
   if (worldPositionStays) {
     const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1);
     localScale_ = worldScale / parentScale;

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a GameObject, local to its parent, with the world pose derived.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +32,14 @@ class Transform {
   void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(EulerToQuaternion(degrees)); }
 
   // ---- World pose
-  Vector3 position() const;
-  Quaternion rotation() const;
+  Vector3 position() const {
+    if (stale_ & kTranslation) RefreshTranslation();
+    return Vector3(world_[3]);
+  }
+  Quaternion rotation() const {
+    if (stale_ & kRotation) RefreshRotation();
+    return worldRotation_;
+  }
   void SetPosition(Vector3 p);
   void SetRotation(Quaternion q);
   Vector3 eulerAngles() const { return QuaternionToEuler(rotation()); }
@@ -54,7 +61,10 @@ class Transform {
   Vector3 InverseTransformPoint(Vector3 world) const;
   Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
   Vector3 InverseTransformDirection(Vector3 world) const { return glm::inverse(rotation()) * world; }
-  const Matrix4& localToWorldMatrix() const;
+  const Matrix4& localToWorldMatrix() const {
+    if (stale_ & kMatrix) RefreshMatrix();
+    return world_;
+  }
   /// The inverse of localToWorldMatrix, kept until the world pose changes (players ask for it
   /// several times a frame).
   const Matrix4& worldToLocalMatrix() const;
@@ -95,9 +105,26 @@ class Transform {
   void SetDrawPose(Vector3 position, Quaternion rotation, Vector3 scale);
 
  private:
-  void MarkDirty();
-  void MarkSubtreeDirty();
-  void RefreshWorld() const;
+  // The parts of the world pose, each worked out on its first read after a change up the chain:
+  // physics and most play read the position and the turn alone, so a move leaves the matrix's
+  // turn and scale columns to whoever asks for the whole matrix.
+  enum Part : uint8_t {
+    kTranslation = 1,  // world_[3]
+    kBasis = 2,        // world_[0..2], the turn and scale
+    kRotation = 4,     // worldRotation_
+    kMatrix = kTranslation | kBasis,
+    kAllParts = kMatrix | kRotation,
+  };
+  /// Notes a write by code that changed these parts of this pose (none when it wrote the bits
+  /// already there): the version moves whatever was written.
+  void Wrote(uint8_t parts);
+  void MarkDirty() { Wrote(kAllParts); }
+  /// Marks parts of this pose stale, and what hangs on them below.
+  void MarkStale(uint8_t parts);
+  void MarkChildrenStale(uint8_t parts);
+  void RefreshTranslation() const;
+  void RefreshMatrix() const;
+  void RefreshRotation() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -105,12 +132,15 @@ class Transform {
   Vector3 localPosition_{0};
   Quaternion localRotation_{kIdentity};
   Vector3 localScale_{1};
-  // The world pose, rebuilt from the parent's on the first read after any change up the chain.
+  // The world pose, worked out from the parent's.
   mutable Matrix4 world_{1};
   mutable Quaternion worldRotation_{kIdentity};
-  mutable bool dirty_ = true;
+  mutable uint8_t stale_ = kAllParts;
+  // Of kMatrix and kRotation, those wholly stale in every child: a write need not walk them again.
+  // A child clears its bit when it works out that part.
+  mutable uint8_t childrenStale_ = 0;
   mutable Matrix4 inverseWorld_{1};
-  mutable bool inverseDirty_ = true;  // set with every rebuild of world_
+  mutable bool inverseDirty_ = true;  // set with every change to world_
   unsigned long long version_ = 0;  // of the last write to this pose; ancestors keep their own
 };
 

@@ -3,17 +3,12 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-InputSystem* g_live = nullptr;
-}
 
-InputSystem::InputSystem() : sources_{keyboard_, gamepads_, virtual_} { g_live = this; }
+InputSystem::InputSystem() : sources_{keyboard_, gamepads_, virtual_} { live_ = this; }
 
 InputSystem::~InputSystem() {
-  if (g_live == this) g_live = nullptr;
+  if (live_ == this) live_ = nullptr;
 }
-
-InputSystem* InputSystem::Current() { return g_live; }
 
 void InputSystem::AddSource(std::shared_ptr<InputSource> source) {
   if (source) sources_.push_back(std::move(source));
@@ -34,9 +29,10 @@ void InputSystem::SampleInput() {
   frame_.axes.clear();
   frame_.buttons.clear();
   frame_.keys.clear();
-  // A source may add or remove sources while sampling; walk a copy.
-  const std::vector<std::shared_ptr<InputSource>> sources = sources_;
-  for (const auto& source : sources) source->Sample(frame_);
+  // A source may add or remove sources while sampling; walk a copy, kept from frame to frame.
+  sampling_.assign(sources_.begin(), sources_.end());
+  for (const auto& source : sampling_) source->Sample(frame_);
+  sampling_.clear();
 
   std::swap(previous_, current_);
   current_.Make(frame_);

@@ -28,7 +28,7 @@ class InputSystem : public EngineSystem {
   ~InputSystem() override;
 
   /// The live system, or null.
-  static InputSystem* Current();
+  static InputSystem* Current() { return live_; }
 
   /// Adds a source; it is sampled from the next frame on, after those added before it.
   void AddSource(std::shared_ptr<InputSource> source);
@@ -72,6 +72,7 @@ class InputSystem : public EngineSystem {
   PointerInput& pointerInput() { return pointers_; }
 
  private:
+  static inline InputSystem* live_ = nullptr;
   // A frame holds a handful of axes, buttons and keys: flat lists, searched in turn, kept from
   // frame to frame so that sampling allocates nothing.
   struct State {
@@ -87,6 +88,7 @@ class InputSystem : public EngineSystem {
   std::shared_ptr<GamepadInput> gamepads_ = std::make_shared<GamepadInput>();
   std::shared_ptr<VirtualControls> virtual_ = std::make_shared<VirtualControls>();
   std::vector<std::shared_ptr<InputSource>> sources_;
+  std::vector<std::shared_ptr<InputSource>> sampling_;  // sources_ as the sampling began
   PointerInput pointers_;
   InputFrame frame_;
   State current_, previous_;

@@ -76,8 +76,6 @@ void QueuedControls::Set(const Change& change) {
 
 bool QueuedControls::ButtonHeld(std::string_view name) const { return Contains(buttons_, name); }
 
-bool QueuedControls::KeyHeld(KeyCode key) const { return Contains(keys_, key); }
-
 void QueuedControls::AddTo(InputFrame& frame) const {
   frame.axes.insert(frame.axes.end(), axes_.begin(), axes_.end());
   frame.buttons.insert(frame.buttons.end(), buttons_.begin(), buttons_.end());

@@ -1,6 +1,7 @@
 #pragma once
 // What one source holds: axis levels, set at once, and buttons and keys, changed through a queue
 // so that a press and a release arriving between two samples are each seen in a frame of their own.
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ class QueuedControls {
 
   /// Held after the last Apply().
   bool ButtonHeld(std::string_view name) const;
-  bool KeyHeld(KeyCode key) const;
+  bool KeyHeld(KeyCode key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
   /// Adds every axis and every held button and key to the frame.
   void AddTo(InputFrame& frame) const;
 

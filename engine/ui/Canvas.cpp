@@ -10,7 +10,8 @@ namespace engine {
 
 float Canvas::ScaleFor(Vector2 screenSize) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1;
-  if (scaled_.screen == screenSize && scaled_.reference == referenceResolution && scaled_.match == matchWidthOrHeight)
+  if (SameBits(scaled_.screen, screenSize) && SameBits(scaled_.reference, referenceResolution) &&
+      SameBits(scaled_.match, matchWidthOrHeight))
     return scaled_.scale;
   const float byWidth = Log2(screenSize.x / referenceResolution.x);
   const float byHeight = Log2(screenSize.y / referenceResolution.y);

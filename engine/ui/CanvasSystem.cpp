@@ -75,7 +75,12 @@ void CanvasSystem::EndStep(Scene& scene) {
   RelayoutMovedRects();
 }
 
+// Most rectangles keep their fields to the bit from one step to the next, which settles them at
+// once; one whose bits changed is compared by value, as before.
 bool CanvasSystem::RectInputs::Moved() const {
+  if (SameBits(rect->anchorMin, anchorMin) && SameBits(rect->anchorMax, anchorMax) && SameBits(rect->pivot, pivot) &&
+      SameBits(rect->anchoredPosition, anchoredPosition) && SameBits(rect->sizeDelta, sizeDelta))
+    return false;
   return rect->anchorMin != anchorMin || rect->anchorMax != anchorMax || rect->pivot != pivot ||
          rect->anchoredPosition != anchoredPosition || rect->sizeDelta != sizeDelta;
 }

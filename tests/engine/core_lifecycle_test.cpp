@@ -1,6 +1,7 @@
 // Lifecycle order, activity, destruction and scene loads of the component model.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,41 @@ TEST_F(LifecycleTest, DestroyHappensAtTheEndOfTheFrameChildrenToo) {
   EXPECT_EQ(scene().FindIncludingInactive("c"), nullptr);
 }
 
+// The scene walks only the components that are on; one switched on during a walk still gets the
+// hook when it comes later in the order, as it would in a walk over every component.
+TEST_F(LifecycleTest, AComponentSwitchedOnOrOffMidFrameJoinsOrLeavesTheHooksStillToRun) {
+  auto& a = scene().CreateGameObject("a").AddComponent<Recorder>("a");
+  auto& b = scene().CreateGameObject("b").AddComponent<Recorder>("b");
+  auto& c = scene().CreateGameObject("c").AddComponent<Recorder>("c");
+  engine_.Step(0);
+  b.SetEnabled(false);
+  c.SetEnabled(false);
+  Calls();
+  engine_.Step(0);  // no fixed step
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a.Update", "a.LateUpdate"}));
+
+  a.onUpdate = [&] {
+    a.onUpdate = nullptr;
+    c.SetEnabled(true);
+  };
+  c.onUpdate = [&] {
+    c.onUpdate = nullptr;
+    b.SetEnabled(true);  // b comes before c: its Update waits for the next frame
+  };
+  engine_.Step(0);  // no fixed step
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a.Update", "c.OnEnable", "c.Update", "b.OnEnable", "a.LateUpdate",
+                                               "b.LateUpdate", "c.LateUpdate"}));
+
+  a.onUpdate = [&] {
+    a.onUpdate = nullptr;
+    c.SetEnabled(false);
+  };
+  engine_.Step(0);  // no fixed step
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a.Update", "c.OnDisable", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+  engine_.Step(0);  // no fixed step
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
 // GetComponent remembers its answers; adding or destroying a component must make it ask again.
 class Loud : public Recorder {
  public:
@@ -219,6 +255,37 @@ class NeedsTarget : public Component {
   GameObject* target = nullptr;
   int updates = 0;
 };
+
+// The engine calls each per-frame hook only on the systems that have it: in the order they were
+// added, a system added later included.
+class Stepper : public engine::EngineSystem {
+ public:
+  explicit Stepper(std::string id) : id_(std::move(id)) {}
+  void EndStep(Scene&) override { g_calls.push_back(id_ + ".EndStep"); }
+
+ protected:
+  std::string id_;
+};
+
+class Drawer : public Stepper {
+ public:
+  using Stepper::Stepper;
+  void Render(Scene&) override { g_calls.push_back(id_ + ".Render"); }
+};
+
+TEST_F(LifecycleTest, EachSystemHookRunsOnTheSystemsThatHaveItInTheOrderTheyWereAdded) {
+  engine_.AddSystem(std::make_unique<Stepper>("a"));
+  engine_.AddSystem(std::make_unique<Drawer>("b"));
+  for (int frame = 0; frame < 2; ++frame) {
+    engine_.Step(0);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"a.EndStep", "b.EndStep", "b.Render"}));
+  }
+  engine_.AddSystem(std::make_unique<Stepper>("c"));
+  for (int frame = 0; frame < 2; ++frame) {
+    engine_.Step(0);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"a.EndStep", "b.EndStep", "c.EndStep", "b.Render"}));
+  }
+}
 
 }  // namespace
 
