@@ -17,6 +17,19 @@ class GUI {
   /// Tint multiplied into every later draw (textures, text, boxes); stays until changed.
   static inline Color color = Color::White();
 
+  /// Sets the tint for its lifetime and puts back the one before: for a drawer whose colours are
+  /// its own whatever an earlier drawer left (the tint outlives a frame and a scene).
+  class Tint {
+   public:
+    explicit Tint(Color c) : previous_(color) { color = c; }
+    ~Tint() { color = previous_; }
+    Tint(const Tint&) = delete;
+    Tint& operator=(const Tint&) = delete;
+
+   private:
+    Color previous_;
+  };
+
   /// Draws the whole texture stretched over the rectangle.
   static void DrawTexture(const Rect& rect, const UiTexture& texture, UiLayer layer = UiLayer::Overlay);
   /// Draws text in the rectangle, placed by the style's alignment.

@@ -135,6 +135,8 @@ void BannerBgManager::DrawLabel(float x, float y, const char* text) const {
 void BannerBgManager::OnGUI() {
   const AdsManager* manager = AdsManager::Instance;
   if (!manager || !manager->showBannerBackground) return;
+  // An advert's frame and label keep their colours: a match leaves the tint of its last stamina bar.
+  const engine::GUI::Tint untinted(engine::Color::White());
   showBannerBg = bannerWidht > 0 && bannerHeight > 0;
   showAdaptiveBg = adaptiveBannerWidht > 0 && adaptiveBannerHeight > 0;
   showNativeBg = nativeWidht > 0 && nativeHeight > 0;

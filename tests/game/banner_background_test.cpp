@@ -8,6 +8,7 @@
 #include "MenuFixture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/UiDrawList.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/BannerBgManager.h"
@@ -163,6 +164,32 @@ TEST_F(BannerBackgroundTest, TheSafeAreaIsAppliedOnAChangeOnly) {
   Step(3);
   EXPECT_EQ(applied(), 1);
   EXPECT_FLOAT_EQ(backgrounds().LastSafeArea.x, 60);
+}
+
+// A match's stamina bar leaves the GUI's tint green (or yellow, or red) into the next scene: the
+// frames and their "AD" labels still show in their own colours, and the tint is left as it was.
+TEST_F(BannerBackgroundTest, FramesAndLabelsKeepTheirColoursUnderATintLeftBehind) {
+  const engine::Color green{0, 1, 0, 1};
+  engine::GUI::color = green;
+  backgrounds().SetDefaultBannerSize();
+  backgrounds().SetDefaultNativeSize();
+  Step();
+  int frames = 0, labels = 0;
+  for (const engine::UiDrawCommand& c : engine::UiDrawList::Commands()) {
+    if (c.layer != engine::UiLayer::Overlay) continue;
+    if (c.kind == engine::UiDrawKind::Texture) {
+      ++frames;
+      EXPECT_EQ(c.color, engine::Color::White());
+    }
+    if (c.kind == engine::UiDrawKind::Text) {
+      ++labels;
+      EXPECT_EQ(c.color, backgrounds().adLabelColor) << c.text;
+    }
+  }
+  EXPECT_EQ(frames, 2);
+  EXPECT_EQ(labels, 2);
+  EXPECT_EQ(engine::GUI::color, green);
+  engine::GUI::color = engine::Color::White();
 }
 
 }  // namespace
