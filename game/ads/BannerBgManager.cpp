@@ -183,6 +183,13 @@ void BannerBgManager::OnGUI() {
   }
 }
 
+std::optional<engine::Rect> BannerBgManager::NativeBackgroundRect() const {
+  const AdsManager* manager = AdsManager::Instance;
+  if (!manager || !manager->showBannerBackground || !showNativeBg || !nativeTexture) return std::nullopt;
+  const float width = static_cast<float>(nativeTexture->width()), height = static_cast<float>(nativeTexture->height());
+  return engine::Rect{nativePos.posX, ScreenH() - nativePos.posY - height, width, height};
+}
+
 float BannerBgManager::AdaptiveTopBackgroundBottom(float bannerHeight) {
   return kLandscapeTop + bannerHeight + kAdaptiveExtraHeight;
 }

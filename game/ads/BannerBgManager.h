@@ -84,6 +84,10 @@ class BannerBgManager : public engine::Component, public engine::LiveInstance<Ba
   BannerPositionValues GetBannerPosition(platform::AdPosition position, const engine::Texture& texture,
                                          bool applySafeArea, BannerAdTypes kind) const;
 
+  /// The big banner's background as last drawn, in screen pixels with the origin at the
+  /// bottom-left (as laid-out UI rectangles are); none while it is not drawn.
+  std::optional<engine::Rect> NativeBackgroundRect() const;
+
   // ---- Safe area
   engine::Rect GetSafeArea() const;
   void Refresh();

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdBanners.h"
+#include "game/ads/ClearOfBigBanner.h"
 #include "game/ads/OrlimBigBannerAd.h"
 #include "game/match/Ball.h"
 #include "game/match/CoreGame.h"
@@ -267,6 +268,7 @@ PauseScript& BuildPanels(GameObject& canvas, CoreGame& core, MatchRecorder& reco
   pauseMenu.SetActive(false);
   // Added while the menu is off: the big banner shows with the menu, not as the scene is built.
   pauseMenu.AddComponent<OrlimBigBannerAd>();
+  pauseMenu.AddComponent<ClearOfBigBanner>();
   auto& pause = canvas.AddComponent<PauseScript>();
   pause.pausemenu = &pauseMenu;
   pause.Player_Team_to_Off = core.Player_Team_to_Off;
@@ -324,6 +326,8 @@ void BuildAttackArrow(Scene& scene, CoreGame& core, GameObject& hud) {
   shows.caption =
       &uikit::CreatePanel(hud, "AttackCaption", {{0.5f, 0.36f}, {0, 0}, {640, 56}}, kPanelColor, 24).gameObject();
   shows.captionText = &uikit::CreateLabel(*shows.caption, "AttackCaptionText", {{0.5f, 0.5f}, {0, 0}, {640, 56}}, "", 28);
+  // Under every panel: a pause during a restart covers the caption, not the caption the pause.
+  shows.caption->transform().SetSiblingIndex(core.Level_time_Strip->transform().GetSiblingIndex());
   GameObject& arrow = scene.CreateGameObject("AttackArrowPicture", &holder.transform());
   arrow.transform().SetLocalPosition({0, 0.04f, 0});
   arrow.AddComponent<engine::MeshFilter>(BuildArrowMesh());

@@ -9,11 +9,14 @@
 
 #include "tests/game/MatchFixture.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/BannerBgManager.h"
 #include "game/match/CoreGame.h"
 #include "game/match_ui/PauseScript.h"
 #include "game/match_ui/ScorerTimeHUD.h"
@@ -130,6 +133,32 @@ TEST_P(PanelPlacementTest, ThePausePanelLeavesTheClockUncovered) {
   ExpectClear("PauseMenu");
 }
 
+// A phone's medium rectangle (300 × 250 at its density) sits at the bottom left while the game is
+// paused: the panel moves clear of its background, and back once it goes.
+TEST_P(PanelPlacementTest, ThePausePanelLeavesTheBigBannerUncovered) {
+  const auto [width, height] = GetParam();
+  engine::Screen::density = static_cast<float>(height) / 360;  // 320 dpi at 720 rows, 480 at 1080
+  LoadMatch();
+  pause().pause();
+  Step(10);
+  game::AdsManager& ads = *game::AdsManager::Instance;
+  ASSERT_TRUE(ads.showBannerBackground && ads.bannerBGScript);
+  ads.bannerBGScript->SetDefaultNativeSize();
+  Step(3);
+  Layout();
+  const std::optional<Rect> banner = ads.bannerBGScript->NativeBackgroundRect();
+  ASSERT_TRUE(banner);
+  ExpectClear("PauseMenu");
+  const Rect overlap = Rect::Intersection(*Shown("PauseMenu"), *banner);
+  EXPECT_TRUE(overlap.width == 0 || overlap.height == 0) << "the pause panel lies under the big banner";
+
+  ads.bannerBGScript->DestroyNativeG();
+  Step(3);
+  Layout();
+  EXPECT_FLOAT_EQ(Shown("PauseMenu")->x + Shown("PauseMenu")->width / 2, width / 2.0f);
+  engine::Screen::density = 1;
+}
+
 TEST_P(PanelPlacementTest, TheResultPanelsLeaveTheScorecardUncovered) {
   for (const bool won : {true, false}) {
     SCOPED_TRACE(won ? "won" : "lost");
@@ -149,6 +178,24 @@ INSTANTIATE_TEST_SUITE_P(Phones, PanelPlacementTest,
                          [](const testing::TestParamInfo<ScreenSize>& size) {
                            return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
                          });
+
+// The kick-off caption shows for the first seconds of play: a pause then covers it.
+TEST_F(HudScreenTest, ThePausePanelCoversTheKickOffCaption) {
+  LoadMatch();
+  ASSERT_TRUE(Shown("AttackCaption"));
+  pause().pause();
+  Step(10);
+  ASSERT_TRUE(Shown("AttackCaption") && Shown("PauseMenu"));
+  const auto& commands = engine::UiDrawList::Commands();
+  const auto drawn = [&](std::string_view text) {
+    return std::find_if(commands.begin(), commands.end(), [&](const engine::UiDrawCommand& c) {
+      return c.kind == engine::UiDrawKind::Text && c.text.find(text) != std::string::npos;
+    });
+  };
+  ASSERT_NE(drawn("ATTACK THIS WAY"), commands.end());
+  ASSERT_NE(drawn("RESUME"), commands.end());
+  EXPECT_LT(drawn("ATTACK THIS WAY"), drawn("RESUME"));
+}
 
 TEST_F(HudScreenTest, BarsOverPlayersLieUnderTheHud) {
   LoadMatch();
