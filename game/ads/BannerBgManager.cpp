@@ -124,12 +124,13 @@ std::shared_ptr<engine::Texture> BannerBgManager::MakeFramed(int width, int heig
   return engine::Texture::FromPixels(w, h, std::move(rgba), "BannerBackground");
 }
 
-void BannerBgManager::DrawLabel(float x, float y, const char* text) const {
+void BannerBgManager::DrawLabel(float x, float y, const char* text, float width) const {
   engine::GUIStyle style;
   style.bold = true;
   style.fontSize = static_cast<float>(label_FontSize);
   style.textColor = adLabelColor;
-  engine::GUI::Label({x, y, static_cast<float>(label_Widht), static_cast<float>(label_Height)}, text, style);
+  const float w = width > 0 ? width : static_cast<float>(label_Widht);
+  engine::GUI::Label({x, y, w, static_cast<float>(label_Height)}, text, style);
 }
 
 void BannerBgManager::OnGUI() {
@@ -179,7 +180,8 @@ void BannerBgManager::OnGUI() {
     engine::GUI::DrawTexture({nativePos.posX, nativePos.posY, static_cast<float>(nativeTexture->width()),
                               static_cast<float>(nativeTexture->height())},
                              *nativeTexture);
-    DrawLabel(nativePos.labelX - kNativeLabelShift, nativePos.labelY - 4, "ADVERTISEMENT");
+    // The long word starts that far left of the short label's place, and has that width to itself.
+    DrawLabel(nativePos.labelX - kNativeLabelShift, nativePos.labelY - 4, "ADVERTISEMENT", kNativeLabelShift);
   }
 }
 

@@ -96,7 +96,8 @@ class BannerBgManager : public engine::Component, public engine::LiveInstance<Ba
  private:
   std::shared_ptr<engine::Texture> MakeFramed(int width, int height, engine::Color fill, engine::Color border,
                                               bool thinSides) const;
-  void DrawLabel(float x, float y, const char* text) const;
+  /// A label label_Widht wide, or as wide as asked: a word wider than its rectangle is broken.
+  void DrawLabel(float x, float y, const char* text, float width = 0) const;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "MenuFixture.h"
@@ -164,6 +165,21 @@ TEST_F(BannerBackgroundTest, TheSafeAreaIsAppliedOnAChangeOnly) {
   Step(3);
   EXPECT_EQ(applied(), 1);
   EXPECT_FLOAT_EQ(backgrounds().LastSafeArea.x, 60);
+}
+
+// A label narrower than its word breaks it ("AD", "VE", "RT" down the frame): each has room for
+// its word on one line, at 0.9 of the font's size a letter (more than a bold capital takes).
+TEST_F(BannerBackgroundTest, EveryLabelHasRoomForItsWordOnOneLine) {
+  backgrounds().SetDefaultBannerSize();
+  backgrounds().SetDefaultNativeSize();
+  Step();
+  std::vector<std::string> labels;
+  for (const engine::UiDrawCommand& c : engine::UiDrawList::Commands()) {
+    if (c.kind != engine::UiDrawKind::Text || c.layer != engine::UiLayer::Overlay) continue;
+    labels.push_back(c.text);
+    EXPECT_GE(c.rect.width, 0.9f * c.style.fontSize * static_cast<float>(c.text.size())) << c.text;
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"AD", "ADVERTISEMENT"}));
 }
 
 // A match's stamina bar leaves the GUI's tint green (or yellow, or red) into the next scene: the
