@@ -6,24 +6,21 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
-#include "engine/resources/Resources.h"
-#include "engine/store/Store.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UiDrawList.h"
 #include "game/Game.h"
 #include "game/match/CoreGame.h"
 #include "game/match_ui/PauseScript.h"
 #include "platform/ads/AdScreen.h"
-#include "platform/ads/Orlim.h"
-#include "platform/ads/Zorva.h"
 #include "tests/e2e/DrawOnDemand.h"
 #include "tests/e2e/E2e.h"
+#include "tests/e2e/LocalAdverts.h"
 #include "tests/game/CameraMoments.h"
 
 namespace {
@@ -36,12 +33,8 @@ class AdsCover : public ::testing::TestWithParam<ScreenSize> {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    engine::Log::SetEnabled(false);
-    engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
-    engine::Store::Open((e2e::TempFolder("ads-cover-" + std::to_string(GetParam().width)) / "store.db").string());
+    adverts_.emplace("ads-cover-" + std::to_string(GetParam().width));
     platform::ClearRecordedAdEvents();
-    platform::orlim::Network::Set(std::make_shared<platform::orlim::LocalNetwork>());
-    platform::zorva::Network::Set(std::make_shared<platform::zorva::LocalNetwork>());
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 4});
     ASSERT_TRUE(e2e::AddWindowedSystems(*engine_, GetParam().width, GetParam().height));
     // Every request fills, quickly; adverts close by themselves as with nobody to tap them.
@@ -51,11 +44,8 @@ class AdsCover : public ::testing::TestWithParam<ScreenSize> {
   }
   void TearDown() override {
     engine_.reset();
-    platform::orlim::Network::Set(nullptr);
-    platform::zorva::Network::Set(nullptr);
+    adverts_.reset();
     engine::Time::timeScale = 1;
-    engine::Store::Close();
-    engine::Log::SetEnabled(true);
   }
 
   // Runs frames; in each one of running play, checks that nothing of the adverts covers a control.
@@ -98,6 +88,7 @@ class AdsCover : public ::testing::TestWithParam<ScreenSize> {
     return shown;
   }
 
+  std::optional<e2e::LocalAdverts> adverts_;
   std::unique_ptr<engine::Engine> engine_;
   int runningFrames = 0;
 };

@@ -10,14 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/resources/Resources.h"
-#include "engine/store/Store.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/UiDrawList.h"
@@ -25,10 +23,9 @@
 #include "game/match_ui/PauseScript.h"
 #include "game/shared/Names.h"
 #include "platform/ads/AdScreen.h"
-#include "platform/ads/Orlim.h"
-#include "platform/ads/Zorva.h"
 #include "tests/e2e/DrawOnDemand.h"
 #include "tests/e2e/E2e.h"
+#include "tests/e2e/LocalAdverts.h"
 #include "tests/e2e/Pictures.h"
 
 namespace {
@@ -63,11 +60,7 @@ class AdvertColours : public ::testing::Test {
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     folder_ = e2e::ShotsFolder("advert-colours");
-    engine::Log::SetEnabled(false);
-    engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
-    engine::Store::Open((e2e::TempFolder("advert-colours-store") / "store.db").string());
-    platform::orlim::Network::Set(std::make_shared<platform::orlim::LocalNetwork>());
-    platform::zorva::Network::Set(std::make_shared<platform::zorva::LocalNetwork>());
+    adverts_.emplace("advert-colours-store");
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 5});
     draw_ = e2e::AddWindowedSystems(*engine_, 1280, 720);
     ASSERT_TRUE(draw_);
@@ -81,12 +74,9 @@ class AdvertColours : public ::testing::Test {
   }
   void TearDown() override {
     engine_.reset();
-    platform::orlim::Network::Set(nullptr);
-    platform::zorva::Network::Set(nullptr);
+    adverts_.reset();
     engine::Time::timeScale = 1;
     engine::GUI::color = engine::Color::White();  // as the match's stamina bars left it
-    engine::Store::Close();
-    engine::Log::SetEnabled(true);
   }
 
   // Photographs the next frame; the picture, with that frame's draw list still current.
@@ -132,6 +122,7 @@ class AdvertColours : public ::testing::Test {
   }
 
   fs::path folder_;
+  std::optional<e2e::LocalAdverts> adverts_;
   std::unique_ptr<engine::Engine> engine_;
   e2e::DrawOnDemand* draw_ = nullptr;
   platform::AdScreen* screen_ = nullptr;

@@ -7,15 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
-#include "engine/resources/Resources.h"
-#include "engine/store/Store.h"
 #include "engine/ui/UiDrawList.h"
 #include "game/Game.h"
 #include "game/ads/AdsManager.h"
@@ -23,11 +21,9 @@
 #include "game/scenes/AdsKit.h"
 #include "game/scenes/MenuKit.h"
 #include "platform/ads/AdScreen.h"
-#include "platform/ads/Orlim.h"
-#include "platform/ads/Zorva.h"
-#include "platform/safe_area/SafeArea.h"
 #include "tests/e2e/DrawOnDemand.h"
 #include "tests/e2e/E2e.h"
+#include "tests/e2e/LocalAdverts.h"
 #include "tests/e2e/Pictures.h"
 
 namespace {
@@ -44,14 +40,7 @@ class BannerBackgroundPictures : public ::testing::TestWithParam<Phone> {
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     folder_ = e2e::ShotsFolder("banner-backgrounds");
-    engine::Log::SetEnabled(false);
-    engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
-    engine::Store::Open((e2e::TempFolder("banner-backgrounds-store") / "store.db").string());
-    platform::orlim::Network::Set(std::make_shared<platform::orlim::LocalNetwork>());
-    platform::zorva::Network::Set(std::make_shared<platform::zorva::LocalNetwork>());
-    const platform::SimulatedPhone* phone = platform::FindSimulatedPhone(GetParam().name);
-    if (phone) platform::SafeAreaProvider::Set(std::make_shared<platform::SimulatedSafeArea>(*phone));
-    engine::Screen::simulatedDensity = phone ? phone->dpi / 160 : 0;
+    adverts_.emplace("banner-backgrounds-store", GetParam().name);
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 2});
     draw_ = e2e::AddWindowedSystems(*engine_, 1280, 720);
     ASSERT_TRUE(draw_);
@@ -64,15 +53,11 @@ class BannerBackgroundPictures : public ::testing::TestWithParam<Phone> {
   }
   void TearDown() override {
     engine_.reset();
-    platform::orlim::Network::Set(nullptr);
-    platform::zorva::Network::Set(nullptr);
-    platform::SafeAreaProvider::Set(nullptr);
-    engine::Screen::simulatedDensity = 0;
-    engine::Store::Close();
-    engine::Log::SetEnabled(true);
+    adverts_.reset();
   }
 
   fs::path folder_;
+  std::optional<e2e::LocalAdverts> adverts_;
   std::unique_ptr<engine::Engine> engine_;
   e2e::DrawOnDemand* draw_ = nullptr;
 };

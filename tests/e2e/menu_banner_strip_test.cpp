@@ -8,27 +8,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
-#include "engine/resources/Resources.h"
-#include "engine/store/Store.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
 #include "game/Game.h"
 #include "game/shared/Names.h"
 #include "platform/ads/AdScreen.h"
-#include "platform/ads/Orlim.h"
-#include "platform/ads/Zorva.h"
-#include "platform/safe_area/SafeArea.h"
 #include "tests/e2e/DrawOnDemand.h"
 #include "tests/e2e/E2e.h"
+#include "tests/e2e/LocalAdverts.h"
 #include "tests/e2e/Pictures.h"
 
 namespace {
@@ -52,14 +48,7 @@ class MenuBannerStrip : public ::testing::TestWithParam<Phone> {
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     folder_ = e2e::ShotsFolder("menu-banner-strip");
-    engine::Log::SetEnabled(false);
-    engine::Resources::SetRoot(BRENVOLT_SOURCE_ASSETS);
-    engine::Store::Open((e2e::TempFolder("menu-banner-strip-store") / "store.db").string());
-    platform::orlim::Network::Set(std::make_shared<platform::orlim::LocalNetwork>());
-    platform::zorva::Network::Set(std::make_shared<platform::zorva::LocalNetwork>());
-    const platform::SimulatedPhone* phone = platform::FindSimulatedPhone(GetParam().name);
-    if (phone) platform::SafeAreaProvider::Set(std::make_shared<platform::SimulatedSafeArea>(*phone));
-    engine::Screen::simulatedDensity = phone ? phone->dpi / 160 : 0;
+    adverts_.emplace("menu-banner-strip-store", GetParam().name);
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 6});
     draw_ = e2e::AddWindowedSystems(*engine_, GetParam().width, GetParam().height);
     ASSERT_TRUE(draw_);
@@ -69,12 +58,7 @@ class MenuBannerStrip : public ::testing::TestWithParam<Phone> {
   }
   void TearDown() override {
     engine_.reset();
-    platform::orlim::Network::Set(nullptr);
-    platform::zorva::Network::Set(nullptr);
-    platform::SafeAreaProvider::Set(nullptr);
-    engine::Screen::simulatedDensity = 0;
-    engine::Store::Close();
-    engine::Log::SetEnabled(true);
+    adverts_.reset();
   }
 
   // The top-row elements and the first mode button, in pixels from the top.
@@ -102,6 +86,7 @@ class MenuBannerStrip : public ::testing::TestWithParam<Phone> {
   }
 
   fs::path folder_;
+  std::optional<e2e::LocalAdverts> adverts_;
   std::unique_ptr<engine::Engine> engine_;
   e2e::DrawOnDemand* draw_ = nullptr;
   platform::AdScreen* screen_ = nullptr;
