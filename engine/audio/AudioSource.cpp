@@ -22,14 +22,14 @@ AudioSource::~AudioSource() { Stop(); }
 void AudioSource::Play() {
   if (!clip) return;
   if (main_) Halt(*main_);
-  main_ = Start(clip, 1, loop);
+  main_ = StartVoice(clip, 1, loop);
   scene().Extension<AudioScene>().Started(*this, *clip);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
   if (!oneShot) return;
   scene().Extension<AudioScene>().Started(*this, *oneShot);
-  oneShots_.push_back(Start(std::move(oneShot), volumeScale, false));
+  oneShots_.push_back(StartVoice(std::move(oneShot), volumeScale, false));
 }
 
 void AudioSource::Stop() {
@@ -40,7 +40,7 @@ void AudioSource::Stop() {
   if (auto* audio = scene().FindExtension<AudioScene>()) audio->Remove(*this);
 }
 
-AudioSource::Voice AudioSource::Start(std::shared_ptr<AudioClip> sound, float volumeScale, bool looping) {
+AudioSource::Voice AudioSource::StartVoice(std::shared_ptr<AudioClip> sound, float volumeScale, bool looping) {
   Voice v;
   v.id = mixer::NewVoice();
   v.volumeScale = volumeScale;

@@ -55,7 +55,7 @@ class AudioSource : public Component {
     uint64_t id = 0;
   };
 
-  Voice Start(std::shared_ptr<AudioClip> sound, float volumeScale, bool looping);
+  Voice StartVoice(std::shared_ptr<AudioClip> sound, float volumeScale, bool looping);
   /// False once the voice has ended.
   bool AdvanceVoice(Voice& voice, float dt);
   void Halt(Voice& voice);

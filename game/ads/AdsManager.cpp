@@ -80,7 +80,7 @@ void AdsManager::Awake() {
       {"TopBannerZorva", &AdsManager::TopBannerZorva},
       {"DestroyBannerZorva", &AdsManager::DestroyBannerZorva},
   };
-  for (const auto& [name, operation] : operations) DefineOperation(name, [this, operation] { (this->*operation)(); });
+  for (const auto& [name, operation] : operations) DefineOperation(name, [this, operation = operation] { (this->*operation)(); });
 }
 
 void AdsManager::OnDestroy() {

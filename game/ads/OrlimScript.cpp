@@ -34,7 +34,7 @@ void OrlimScript::Awake() {
       {"LoadNonRewardedAd", &OrlimScript::LoadNonRewardedAd},
       {"ToggleBanner", &OrlimScript::ToggleBanner},
   };
-  for (const auto& [name, operation] : operations) DefineOperation(name, [this, operation] { (this->*operation)(); });
+  for (const auto& [name, operation] : operations) DefineOperation(name, [this, operation = operation] { (this->*operation)(); });
 }
 
 void OrlimScript::Start() {

@@ -68,7 +68,7 @@ void MainMenu::Awake() {
       {"More_Games_Button_Pressed", &MainMenu::More_Games_Button_Pressed},
       {"Share_Button_Pressed", &MainMenu::Share_Button_Pressed},
   };
-  for (const auto& [name, handler] : handlers) DefineOperation(name, [this, handler] { (this->*handler)(); });
+  for (const auto& [name, handler] : handlers) DefineOperation(name, [this, handler = handler] { (this->*handler)(); });
 }
 
 void MainMenu::OnEnable() {

@@ -33,7 +33,7 @@ void events_manager::Awake() {
       {"orlim_int_shown", &events_manager::orlim_int_shown},
       {"orlim_rew_shown_evnt", &events_manager::orlim_rew_shown_evnt},
   };
-  for (const auto& [name, operation] : named) DefineOperation(name, [this, operation] { (this->*operation)(); });
+  for (const auto& [name, operation] : named) DefineOperation(name, [this, operation = operation] { (this->*operation)(); });
 }
 
 void events_manager::level_up_event(int levelNo) {

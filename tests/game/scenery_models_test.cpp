@@ -107,7 +107,8 @@ TEST_P(PitchTest, GrassAndLinesMatchTheSize) {
 }
 
 TEST_P(PitchTest, StripesAlternateAcrossTheLengthInsideADarkerBorder) {
-  const auto [length, width] = GetParam();
+  // Plain names, not a structured binding: the lambda below reads them, which clang 14 refuses.
+  const float length = GetParam().length, width = GetParam().width;
   const PitchColors colors;
   std::shared_ptr<Mesh> pitch = BuildPitch(length, width, colors, 10);
   ASSERT_EQ(pitch->colors.size(), pitch->positions.size());
