@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Plays the same seeded headless runs with two builds of the game and compares their reports.
+"""Plays the same seeded headless runs with two builds of the game (for two CPUs, or by two
+compilers) and compares their reports.
 
     tools/compare_cpus.py BINARY_A BINARY_B [--seeds 1 2 3]
 

@@ -3,8 +3,8 @@
 # (the one tools/play.sh makes) and the AddressSanitizer + UndefinedBehaviorSanitizer build in
 # build-asan/ run every suite under a virtual display; then each fuzzer of fuzz/ runs for a few
 # seconds (build-fuzz/); the game cross-built for ARM64 (build-arm64/) plays seeded runs under
-# qemu-user that must equal build/'s; and Android's resource tool checks the package's manifest
-# and resources. The console shows each step's outcome; the full output goes to build/test.log.
+# qemu-user that must equal build/'s, as must the game built by clang (build-clang/); and
+# Android's resource tool checks the package's manifest and resources. The console shows each step's outcome; the full output goes to build/test.log.
 # The last line counts every test, fuzzer, comparison and check: "N passed, N failed", with
 # ", N skipped" when some were; the exit status is non-zero when anything failed.
 # BRENVOLT_JOBS sets how many compilers and tests run at once (default: one per core).
@@ -108,6 +108,8 @@ say "== build-fuzz: fuzzers"
 run_counted build-fuzz tools/fuzz.sh 5
 say "== build-arm64: the same seeds on ARM64 (qemu-user) against build/"
 run_counted build-arm64 tools/arm64.sh build
+say "== build-clang: the same seeds built by clang, as for Android, against build/"
+run_counted build-clang tools/clang.sh build
 say "== android: the manifest and resources through aapt"
 run_counted android tools/android_check.sh
 
