@@ -101,7 +101,12 @@ TEST_F(EventFileTest, MovesAsideAtItsLimitSoTwoFilesBoundIt) {
 // A writer killed at a random moment of a flood of events leaves only whole lines.
 TEST_F(EventFileTest, AKilledWriterLeavesOnlyWholeLines) {
   fs::create_directories(folder);
+  const auto written = [&] {
+    std::error_code none;
+    return fs::file_size(path, none) + fs::file_size(path + ".1", none);
+  };
   for (int round = 0; round < 5; ++round) {
+    const auto before = written();
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -109,6 +114,9 @@ TEST_F(EventFileTest, AKilledWriterLeavesOnlyWholeLines) {
       const std::string line = "{\"name\":\"" + std::string(200 + round * 300, 'e') + "\"}";
       for (;;) file.Append(line);
     }
+    // The flood has begun (a loaded machine may start the child late), then runs a while more.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (written() == before && std::chrono::steady_clock::now() < end) std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::milliseconds(20 + round * 7));
     ::kill(child, SIGKILL);
     int status = 0;
