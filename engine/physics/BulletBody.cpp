@@ -1,23 +1,9 @@
 #include "engine/physics/BulletBody.h"
 
-#include <cstring>
-
 namespace engine::physics {
-namespace {
-
-bool SameBits(const btVector3& a, const btVector3& b) {
-  // The fourth float of Bullet's vectors is padding, never set.
-  return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
-}
-
-bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
-  return SameBits(a[0], b[0]) && SameBits(a[1], b[1]) && SameBits(a[2], b[2]);
-}
-
-}  // namespace
 
 bool BulletBody::Remembers(const btMatrix3x3& from, btScalar step) const {
-  return known_ && std::memcmp(&last_.step, &step, sizeof step) == 0 && SameBits(last_.from, from) &&
+  return known_ && SameBits(last_.step, step) && SameBits(last_.from, from) &&
          SameBits(last_.angularVelocity, getAngularVelocity());
 }
 

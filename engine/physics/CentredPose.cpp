@@ -1,24 +1,6 @@
 #include "engine/physics/CentredPose.h"
 
-#include <cstring>
-
 namespace engine::physics {
-namespace {
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-// Bullet's vectors and matrices carry a fourth float of padding in every row, never set.
-bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
-  for (int row = 0; row < 3; ++row) {
-    if (std::memcmp(a[row].m_floats, b[row].m_floats, 3 * sizeof(btScalar)) != 0) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 CentredPose::Turned CentredPose::Turn(const btMatrix3x3& basis, Vector3 offset) {
   // A translation's basis, built from the identity rotation: the same bits for every offset.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "game/match/Ball.h"
@@ -49,7 +48,7 @@ float MyCamera::headingMax() const { return headingNoted_ ? headingMax_ : Headin
 void MyCamera::NoteHeading() {
   // The same turn, to the bit, has the same heading.
   const engine::Quaternion turn = transform().rotation();
-  if (std::memcmp(&turn, &headingFrom_, sizeof turn) != 0) {
+  if (!engine::SameBits(turn, headingFrom_)) {
     headingFrom_ = turn;
     heading_ = HeadingOf(turn);
   }

@@ -1,7 +1,6 @@
 #include "game/players/Player.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Engine.h"
@@ -651,7 +650,7 @@ void Player::KeepUprightAtHeight() {
   const Vector3 p = transform().position();
   const engine::Quaternion turn = transform().rotation();
   // The same turn, to the bit, gives the same upright pose: work it out only for a new one.
-  if (std::memcmp(&turn, &uprightFrom_, sizeof turn) != 0) {
+  if (!engine::SameBits(turn, uprightFrom_)) {
     uprightFrom_ = turn;
     upright_ = engine::EulerToQuaternion({0, engine::HeadingDegrees(turn), 0});
   }
