@@ -180,8 +180,13 @@ void BannerBgManager::OnGUI() {
     engine::GUI::DrawTexture({nativePos.posX, nativePos.posY, static_cast<float>(nativeTexture->width()),
                               static_cast<float>(nativeTexture->height())},
                              *nativeTexture);
-    // The long word starts that far left of the short label's place, and has that width to itself.
-    DrawLabel(nativePos.labelX - kNativeLabelShift, nativePos.labelY - 4, "ADVERTISEMENT", kNativeLabelShift);
+    // The long word starts that far left of the short label's place, but inside the frame's part
+    // on the screen (a frame of a screen's low density is narrower than the shift, and a
+    // bottom-left one reaches past the edge), and runs to where the short label ends.
+    const float right = nativePos.labelX + static_cast<float>(label_Widht);
+    const float left =
+        std::max({nativePos.labelX - kNativeLabelShift, nativePos.posX + static_cast<float>(borderWidth), 0.0f});
+    DrawLabel(left, nativePos.labelY - 4, "ADVERTISEMENT", right - left);
   }
 }
 

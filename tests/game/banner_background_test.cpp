@@ -168,18 +168,27 @@ TEST_F(BannerBackgroundTest, TheSafeAreaIsAppliedOnAChangeOnly) {
 }
 
 // A label narrower than its word breaks it ("AD", "VE", "RT" down the frame): each has room for
-// its word on one line, at 0.9 of the font's size a letter (more than a bold capital takes).
+// its word on one line, at 0.9 of the font's size a letter (more than a bold capital takes), and
+// lies on the screen, on a phone's dense screen and on a desktop's.
 TEST_F(BannerBackgroundTest, EveryLabelHasRoomForItsWordOnOneLine) {
-  backgrounds().SetDefaultBannerSize();
-  backgrounds().SetDefaultNativeSize();
-  Step();
-  std::vector<std::string> labels;
-  for (const engine::UiDrawCommand& c : engine::UiDrawList::Commands()) {
-    if (c.kind != engine::UiDrawKind::Text || c.layer != engine::UiLayer::Overlay) continue;
-    labels.push_back(c.text);
-    EXPECT_GE(c.rect.width, 0.9f * c.style.fontSize * static_cast<float>(c.text.size())) << c.text;
+  for (const float density : {1.0f, 3.0f}) {
+    SCOPED_TRACE(density);
+    engine::Screen::density = density;
+    backgrounds().DestroyBannerBG();
+    backgrounds().DestroyNativeG();
+    backgrounds().SetDefaultBannerSize();
+    backgrounds().SetDefaultNativeSize();
+    Step();
+    std::vector<std::string> labels;
+    for (const engine::UiDrawCommand& c : engine::UiDrawList::Commands()) {
+      if (c.kind != engine::UiDrawKind::Text || c.layer != engine::UiLayer::Overlay) continue;
+      labels.push_back(c.text);
+      EXPECT_GE(c.rect.width, 0.9f * c.style.fontSize * static_cast<float>(c.text.size())) << c.text;
+      EXPECT_GE(c.rect.x, 0) << c.text;
+      EXPECT_LE(c.rect.xMax(), W()) << c.text;
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"AD", "ADVERTISEMENT"}));
   }
-  EXPECT_EQ(labels, (std::vector<std::string>{"AD", "ADVERTISEMENT"}));
 }
 
 // A match's stamina bar leaves the GUI's tint green (or yellow, or red) into the next scene: the
