@@ -56,12 +56,8 @@ bool ScaleChanged(ColliderEntry& e) {
   return e.transform->lossyScale() != e.scale;
 }
 
-// The Bullet pose of a point fixed in the object, at centre in its frame. A root object's world
-// pose is its local one, the same floats (Transform::RefreshWorld copies them): read so, a pose
-// the game has just written is not rebuilt as a world matrix for the physics alone, which writes
-// the body's pose back over it after the step.
+// The Bullet pose of a point fixed in the object, at centre in its frame.
 btTransform PoseOf(CentredPose& pose, const Transform& t, Vector3 centre) {
-  if (!t.parent()) return pose.CentreFor(t.localRotation(), t.localPosition(), centre);
   return pose.CentreFor(t.rotation(), t.position(), centre);
 }
 
