@@ -80,7 +80,8 @@ bool EventFile::Append(std::string line) {
   line += '\n';
   if (fd_ >= 0 && bytes_ > 0 && bytes_ + line.size() > kMaxBytes) Rotate();
   if (fd_ < 0) return false;
-  // One write: a process killed around it leaves the line whole or absent.
+  // One write: a line is whole or absent unless the process is killed in the middle of it (a
+  // fatal signal can stop a write between two pages), and that torn end is cut at the next open.
   const ssize_t wrote = ::write(fd_, line.data(), line.size());
   if (wrote == static_cast<ssize_t>(line.size())) {
     bytes_ += line.size();

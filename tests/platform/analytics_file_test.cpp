@@ -98,7 +98,9 @@ TEST_F(EventFileTest, MovesAsideAtItsLimitSoTwoFilesBoundIt) {
   EXPECT_EQ(Read(path).size() % 1000, 0u);
 }
 
-// A writer killed at a random moment of a flood of events leaves only whole lines.
+// A writer killed at a random moment of a flood of events leaves only whole lines to the next
+// run. A fatal signal can stop a write between two pages, so the file may end in a torn line
+// until it is opened again: each round's writer opens what the last one left, as does the check.
 TEST_F(EventFileTest, AKilledWriterLeavesOnlyWholeLines) {
   fs::create_directories(folder);
   const auto written = [&] {
@@ -124,6 +126,7 @@ TEST_F(EventFileTest, AKilledWriterLeavesOnlyWholeLines) {
   }
   // The flood moves the file aside many times over: the kill may fall anywhere, even between a
   // move and the first line of the new file.
+  { EventFile nextRun(path); }
   size_t lines = 0;
   for (const std::string& file : {path, path + ".1"}) {
     const std::string text = Read(file);
