@@ -352,8 +352,9 @@ TEST_F(Physics, TransformWrittenByCodeTeleportsADynamicBody) {
   EXPECT_NEAR(p.y, 50.0f + (fallSpeed - 9.81f * 0.02f) * 0.02f, 0.01f);  // kept falling from there
 }
 
-// The world reads a root object's pose from its local pose, which must be its world pose to the
-// bit after every kind of write code makes, or bodies would be placed a rounding away.
+// The world writes a root body's pose back as its local pose and reads it as its world pose: the
+// two must be the same to the bit after every kind of write code makes, or bodies would be placed
+// a rounding away.
 TEST_F(Physics, ARootObjectsWorldPoseIsItsLocalPoseToTheBit) {
   engine::Transform& t = scene().CreateGameObject("Root").transform();
   const auto same = [&](const char* after) {
